@@ -1,0 +1,79 @@
+#include <string>
+
+#include "state/checked_arith.h"
+#include "state/form1.h"
+#include "state/game.h"
+#include "state/runtime_error.h"
+
+namespace {
+// Sum of two positions, rounded to a float before it is compared.
+inline float sum(float a, float b) { return checked::f32(a + b); }
+}  // namespace
+
+void Form1::load_segment(int16_t index) {
+    auto& seg = controls.snake;
+    const auto i = static_cast<size_t>(index);
+    if (index < 0) checked::overflow();
+    if (i < seg.size() && seg[i].loaded) throw RunTimeError(errors::already_loaded, "Object already loaded");
+    if (i >= seg.size()) {
+        Segment unloaded;
+        unloaded.loaded = false;
+        seg.resize(i + 1, unloaded);
+    }
+    Segment s = seg[0];   // the look and size of element 0
+    s.loaded = true;
+    s.visible = false;
+    seg[i] = s;
+}
+
+void Form1::Timer1_Timer() {
+    auto& c = controls;
+    int grow_count = 0;   // not reset between the two meal tests
+
+    auto meal = [&] {
+        game_.module1.score = checked::add16(points, game_.module1.score);
+        c.score2lbl.caption = std::to_string(game_.module1.score);
+        place_point();
+        while (grow_count <= 3) {
+            new_seg = checked::add16(added, 9);
+            load_segment(new_seg);
+            c.snake[new_seg].tag = new_seg;
+            move_snake();
+            Segment& s = c.snake[new_seg];
+            s.left = checked::f32(static_cast<float>(dx) * s.width + c.snake[head].left);
+            s.top = checked::f32(static_cast<float>(dy) * s.height + c.snake[head].top);
+            added = checked::add16(added, 1);
+            switch (game_.module1.level) {
+                case 1: grow_count += 3; break;
+                case 2: grow_count += 2; break;
+                case 3: grow_count += 1; break;
+                default: break;
+            }
+            s.visible = true;
+        }
+    };
+
+    move_snake();
+    {
+        const Segment& t = c.snake[head];
+        const bool right = sum(t.width, t.left) >= 4460;
+        const bool left = t.left < -100;
+        const bool top = sum(c.score1lbl.height, 240) > t.top;
+        const bool bottom = sum(t.height, t.top) > 4000;
+        if (right || left || top || bottom) game_over();
+    }
+    {
+        const Segment& t = c.snake[head];
+        const auto& f = c.point1;
+        if (sum(f.left, f.width) >= t.left && t.left > f.left && sum(f.top, f.height) >= t.top &&
+            sum(t.top, t.height) > f.top)
+            meal();
+    }
+    {
+        const Segment& t = c.snake[head];
+        const auto& f = c.point1;
+        if (sum(f.top, f.height) >= t.top && t.top > f.top && sum(f.left, f.width) >= t.left &&
+            sum(t.left, t.width) > f.left)
+            meal();
+    }
+}

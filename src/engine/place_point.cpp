@@ -1,0 +1,28 @@
+#include "state/checked_arith.h"
+#include "state/form1.h"
+#include "state/game.h"
+
+namespace {
+// Below this the food would sit wholly inside the bottom border, where the
+// snake can never reach it alive.
+constexpr float lowest_reachable_top = 3960;
+}  // namespace
+
+void Form1::place_point() {
+    auto& food = controls.point1;
+    RandomSource& rnd = game_.services.random;
+    // Repeats whole attempts (reseed, two draws) until the place is accepted.
+    for (;;) {
+        rnd.reseed_from_clock();
+        const int16_t n1 = checked::round16(checked::f32(rnd.next() * 135.0f));
+        const int16_t n2 = checked::round16(checked::f32(rnd.next() * 135.0f));
+        const int16_t x = checked::mul16(n1, 30);
+        const int16_t y = checked::mul16(n2, 30);
+        food.left = x;
+        food.top = y;
+        if (food.top < 1220) continue;
+        if (food.left < 240) continue;
+        if (food.top > lowest_reachable_top) continue;
+        return;
+    }
+}

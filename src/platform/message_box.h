@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Modal boxes. Timer events keep running while one is open.
+class MessageBox {
+public:
+    static constexpr int yes = 6;
+    static constexpr int no = 7;
+    virtual ~MessageBox() = default;
+    // Yes and No buttons, Yes the default, question icon; returns yes or no.
+    virtual int ask_yes_no(const std::string& text, const std::string& title) = 0;
+    // An information box with an OK button.
+    virtual void inform(const std::string& text, const std::string& title) = 0;
+};

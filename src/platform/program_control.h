@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+class ProgramControl {
+public:
+    virtual ~ProgramControl() = default;
+    // Closes every window and ends the program normally.
+    virtual void end() = 0;
+    // An unhandled run-time error: show the message, end with a non-zero status.
+    virtual void fail(const std::string& message) = 0;
+};

@@ -1,0 +1,27 @@
+#include "scores/score_table.h"
+
+#include "platform/settings_store.h"
+#include "state/game.h"
+
+void save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
+                const std::string& level_text) {
+    // One write, so an entry never has a score without its level.
+    store.write({{"Snake", "Scores", name, score_text}, {"Snake", "level", name, level_text}});
+}
+
+ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
+    ScoreEntry e;
+    e.score = store.read("snake", "scores", name);
+    e.level = store.read("snake", "level", name);
+    return e;
+}
+
+void save_score_entry(Game& game, const std::string& name, const std::string& score_text,
+                      const std::string& level_text) {
+    try {
+        save_entry(game.services.store, name, score_text, level_text);
+    } catch (const StoreError& e) {
+        game.services.message_box.inform(
+            std::string("Your score could not be saved.\n\n") + e.what(), "Scores");
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// An unhandled run-time error: the game shows its message and ends with a
+// non-zero status. Thrown by failed arithmetic checks and failing platform
+// calls; caught only at the event boundary (Game::run).
+class RunTimeError : public std::runtime_error {
+public:
+    RunTimeError(int number, const std::string& message)
+        : std::runtime_error(message), number_(number) {}
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+namespace errors {
+inline constexpr int overflow = 6;
+inline constexpr int invalid_float = 11;   // also covers float overflow
+inline constexpr int already_loaded = 360;
+}  // namespace errors

@@ -1,0 +1,123 @@
+#pragma once
+// Test doubles for the platform services, and a game wired to them.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "state/game.h"
+#include "windows/controls.h"
+
+// Fires the game's timers in time order without real waiting.
+class VirtualClock : public TimerService {
+public:
+    void bind(const Timer& timer, std::function<void()> on_fire) override;
+    void sync() override;
+
+    // Moves time forward, firing every timer that falls due on the way.
+    void advance(int64_t ms);
+    int64_t now() const { return now_; }
+    // Milliseconds at which each bound timer fired, in order (index = bind order).
+    std::vector<std::pair<int64_t, int>> fired;
+
+private:
+    struct Bound {
+        const Timer* timer;
+        std::function<void()> fire;
+        bool running = false;
+        uint64_t stamp = 0;
+        int interval = 0;
+        int64_t due = 0;
+    };
+    std::vector<Bound> timers_;
+    int64_t now_ = 0;
+};
+
+class FakeMessageBox : public MessageBox {
+public:
+    int ask_yes_no(const std::string& text, const std::string& title) override;
+    void inform(const std::string& text, const std::string& title) override;
+
+    std::deque<int> answers;                 // default: yes
+    std::function<void()> while_open;        // runs while the question is open
+    std::vector<std::pair<std::string, std::string>> asked, informed;
+};
+
+// An in-memory store: names fold to lower case, values exact.
+class MemoryStore : public SettingsStore {
+public:
+    std::string read(const std::string& app, const std::string& section, const std::string& key) override;
+    void write(const std::vector<SettingWrite>& values) override;
+
+    bool fail_writes = false;
+    int writes = 0;
+    std::map<std::string, std::string> values;
+};
+
+class FakeBrowser : public UrlOpener {
+public:
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return succeed;
+    }
+    bool succeed = true;
+    std::vector<std::string> opened;
+};
+
+// Plays back given numbers; after they run out, a fixed sequence.
+class ScriptedRandom : public RandomSource {
+public:
+    void reseed_from_clock() override { ++reseeds; }
+    float next() override;
+    std::deque<float> numbers;
+    int reseeds = 0;
+    uint64_t fallback_state = 12345;
+};
+
+class FakeProgram : public ProgramControl {
+public:
+    void end() override { ended = true; }
+    void fail(const std::string& message) override { failure = message; failed = true; }
+    bool ended = false;
+    bool failed = false;
+    std::string failure;
+};
+
+// A game on fakes, started as the program starts.
+struct TestGame {
+    VirtualClock clock;
+    FakeMessageBox message_box;
+    MemoryStore store;
+    FakeBrowser browser;
+    ScriptedRandom random;
+    FakeProgram program;
+    Services services{clock, message_box, store, browser, random, program};
+    Game game{services};
+    Form1& f = game.form1;
+    MainWindowControls& c() { return game.form1.controls; }
+
+    TestGame() { game.run([this] { game.Main(); }); }
+
+    // Outside events, each through the event boundary.
+    void key_down(int16_t code, int16_t shift = 0) {
+        game.run([&] { game.form1.Form_KeyDown(code, shift); });
+    }
+    void key_up(int16_t code, int16_t shift = 0) {
+        game.run([&] { game.form1.Form_KeyUp(code, shift); });
+    }
+    void press(int16_t code) { key_down(code); key_up(code); }
+    void menu(void (Form1::*command)()) { game.run([&] { (game.form1.*command)(); }); }
+    void new_game() { menu(&Form1::MNUnew_Click); }
+    // Runs whole ticks of the current interval.
+    void ticks(int n) { clock.advance(static_cast<int64_t>(n) * c().Timer1.interval()); }
+    // Types into the score window's name box and presses a key there.
+    void type_name(const std::string& name) { game.save.controls.name_txt.text = name; }
+    void score_key(int16_t code, int16_t shift = 0) {
+        game.run([&] { game.save.name_txt_KeyDown(code, shift); });
+    }
+    // The segment whose order number is `order`.
+    const Segment& by_order(int order);
+};
