@@ -69,7 +69,7 @@ void Save::show_entry() {
     c.Level_lbl.caption = game_.form1.controls.levellbl2.caption;
     c.score_lbl.caption = std::to_string(game_.module1.score);
     c.name_txt.visible = false;
-    game_.form1.controls.score2lbl.caption = "0";
+    game_.form1.controls.score2lbl.caption.assign(1, '0');   // a plain "0" trips a false GCC 12 warning
 }
 
 void Save::back_Click() {
