@@ -1,0 +1,45 @@
+#include "qt/game_app.h"
+
+#include <QApplication>
+
+#include "platform/clock_random.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_program_control.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_timer_service.h"
+#include "platform/qt/qt_url_opener.h"
+#include "qt/game_windows.h"
+#include "state/game.h"
+
+struct GameApp::Parts {
+    QtTimerService timers;
+    QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
+    QtSettingsStore store;
+    QtUrlOpener browser;
+    ClockRandom random;
+    QtProgramControl program;
+    Services services{timers, message_box, store, browser, random, program};
+    Game game{services};
+    std::unique_ptr<GameWindows> windows = std::make_unique<GameWindows>(game);
+};
+
+GameApp::GameApp() : parts_(std::make_unique<Parts>()) {}
+
+GameApp::~GameApp() = default;
+
+int GameApp::exec() {
+    Game& game = parts_->game;
+    game.run([&] { game.Main(); });
+    if (game.ended()) return 0;
+    return QApplication::exec();
+}
+
+int run_game(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("snake"));
+    QApplication::setDesktopFileName(QStringLiteral("snake"));
+    // Windows are hidden and shown by the game; only Exit ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    GameApp game;
+    return game.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+// The game as a desktop program: Qt's services, the game and its windows.
+// Construct after the QApplication.
+class GameApp {
+public:
+    GameApp();
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Runs the game's first procedure, then the event loop; returns the
+    // program's exit status.
+    int exec();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// The whole program: the application object and the game.
+int run_game(int& argc, char** argv);

@@ -1,0 +1,124 @@
+#include "qt/main_window_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "qt/key_map.h"
+#include "qt/pictures.h"
+#include "qt/playfield_widget.h"
+#include "state/game.h"
+
+MainWindowView::MainWindowView(Game& game, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      game_(game),
+      playfield_(new PlayfieldWidget(game.form1, this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Snake"));
+    setAccessibleName(QStringLiteral("Snake"));
+    setWindowIcon(pictures::window_icon());
+    setCentralWidget(playfield_);
+    build_menus();
+    // The client area has one size; the window is as big as it and the menus.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+void MainWindowView::build_menus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    bar->setNativeMenuBar(false);   // the menus belong in the window, as designed
+    const MainWindowControls& c = game_.form1.controls;
+    auto caption = [](const MenuItem& item) { return QString::fromStdString(item.caption); };
+
+    add_item(bar->addAction(caption(c.MNUnew)), &MainWindowControls::MNUnew, &Form1::MNUnew_Click);
+    QMenu* level = bar->addMenu(caption(c.MNUlevel));
+    level->setObjectName(QStringLiteral("MNUlevel_menu"));
+    add_item(level->menuAction(), &MainWindowControls::MNUlevel, nullptr);
+    add_item(level->addAction(caption(c.MNUeasy)), &MainWindowControls::MNUeasy, &Form1::MNUeasy_Click);
+    add_item(level->addAction(caption(c.MNUmid)), &MainWindowControls::MNUmid, &Form1::MNUmid_Click);
+    add_item(level->addAction(caption(c.MNUhard)), &MainWindowControls::MNUhard, &Form1::MNUhard_Click);
+    add_item(bar->addAction(caption(c.MNUscore)), &MainWindowControls::MNUscore, &Form1::MNUscore_Click);
+    add_item(bar->addAction(caption(c.MNUmenu)), &MainWindowControls::MNUmenu, &Form1::MNUmenu_Click);
+    add_item(bar->addAction(caption(c.MNUexit)), &MainWindowControls::MNUexit, &Form1::MNUexit_Click);
+
+    const std::pair<QAction*, const char*> names[] = {
+        {menus_[0].action, "MNUnew"},   {menus_[1].action, "MNUlevel"}, {menus_[2].action, "MNUeasy"},
+        {menus_[3].action, "MNUmid"},   {menus_[4].action, "MNUhard"},  {menus_[5].action, "MNUscore"},
+        {menus_[6].action, "MNUmenu"},  {menus_[7].action, "MNUexit"},
+    };
+    for (const auto& [action, name] : names) action->setObjectName(QString::fromLatin1(name));
+}
+
+void MainWindowView::add_item(QAction* action, MenuItem MainWindowControls::*item, void (Form1::*command)()) {
+    // The level items carry check marks; the model sets them, so Qt's own
+    // toggling on a click is undone by the next refresh.
+    const bool level_item = item == &MainWindowControls::MNUeasy || item == &MainWindowControls::MNUmid ||
+                            item == &MainWindowControls::MNUhard;
+    action->setCheckable(level_item);
+    action->setMenuRole(QAction::NoRole);
+    if (command) {
+        connect(action, &QAction::triggered, this, [this, command] {
+            game_.run([this, command] { (game_.form1.*command)(); });
+        });
+    }
+    menus_.push_back({action, item});
+}
+
+void MainWindowView::refresh() {
+    const MainWindowControls& c = game_.form1.controls;
+    for (const MenuBinding& m : menus_) {
+        const MenuItem& item = c.*(m.item);
+        m.action->setEnabled(item.enabled);
+        if (m.action->isCheckable()) m.action->setChecked(item.checked);
+    }
+    playfield_->update_description();
+    playfield_->update();
+
+    const WindowState& w = game_.form1.window;
+    if (w.visible && !isVisible()) show();
+    if (!w.visible && isVisible()) hide();
+    if (w.raise_count != seen_raise_count_) {
+        seen_raise_count_ = w.raise_count;
+        if (w.visible) {
+            raise();
+            activateWindow();
+        }
+    }
+}
+
+bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+    // Taken here, so neither focus navigation (Tab, arrows) nor any widget of
+    // the window acts on the key as well.
+    forward_key(static_cast<QKeyEvent*>(event));
+    event->accept();
+    return true;
+}
+
+void MainWindowView::forward_key(QKeyEvent* event) {
+    int16_t code = keys::virtual_key(*event);
+    const int16_t shift = keys::shift_mask(event->modifiers());
+    if (event->type() == QEvent::KeyPress) {
+        // Held keys repeat their key-downs...
+        game_.run([&] { game_.form1.Form_KeyDown(code, shift); });
+    } else if (!event->isAutoRepeat()) {
+        // ...but come up only once, when they are really released.
+        game_.run([&] { game_.form1.Form_KeyUp(code, shift); });
+    }
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    if (!game_.ended()) game_.run([this] { game_.form1.close_box(); });
+    if (game_.ended()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,178 @@
+#include "qt/score_window_view.h"
+
+#include <QCloseEvent>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "qt/fonts.h"
+#include "qt/link_label.h"
+#include "qt/name_box.h"
+#include "qt/key_map.h"
+#include "qt/pictures.h"
+#include "qt/twips.h"
+#include "state/game.h"
+
+namespace {
+
+QColor color_of(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont window_font() { return fonts::font_for({"Arial", score_window::window_font_points, false, false}); }
+
+}  // namespace
+
+ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      game_(game) {
+    setObjectName(QStringLiteral("Save"));
+    setWindowTitle(QStringLiteral("Scores"));
+    setAccessibleName(QStringLiteral("Scores"));
+    setWindowIcon(pictures::window_icon());
+    setFixedSize(qRound(twips::to_px(score_window::client_width)), qRound(twips::to_px(score_window::client_height)));
+    setFont(window_font());
+
+    back_ = new QPushButton(this);
+    back_->setObjectName(QStringLiteral("back"));
+    // Enter clicks the button when it has the focus, as Space does.
+    back_->setAutoDefault(true);
+    title_ = make_label("title");
+    Label2_ = make_label("Label2");
+    Label3_ = make_label("Label3");
+    Label4_ = make_label("Label4");
+    name_lbl_ = make_label("name_lbl");
+    Level_lbl_ = make_label("Level_lbl");
+    score_lbl_ = make_label("score_lbl");
+    name_lbl_->setAccessibleName(QStringLiteral("Name field"));
+    Level_lbl_->setAccessibleName(QStringLiteral("Level field"));
+    score_lbl_->setAccessibleName(QStringLiteral("Score field"));
+
+    name_txt_ = new NameBox(this);
+    name_txt_->setObjectName(QStringLiteral("name_txt"));
+    name_txt_->setAccessibleName(QStringLiteral("Name"));
+    QPalette box = name_txt_->palette();
+    box.setColor(QPalette::Base, color_of(score_window::name_box_fill));
+    // The toolkit's tool-tip colour, light on the green field.
+    box.setColor(QPalette::Text, QApplication::palette().color(QPalette::ToolTipBase));
+    name_txt_->setPalette(box);
+
+    lblurl_ = new LinkLabel(this);
+    lblurl_->setObjectName(QStringLiteral("lblurl"));
+    lblurl_->setWordWrap(true);
+    lblurl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Labels take no focus: the Back button comes first, then the name box.
+    setTabOrder(back_, name_txt_);
+
+    connect(back_, &QPushButton::clicked, this, [this] { game_.run([this] { game_.save.back_Click(); }); });
+    connect(lblurl_, &LinkLabel::clicked, this, [this] { game_.run([this] { game_.save.lblurl_Click(1); }); });
+    connect(name_txt_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        game_.run([&] { game_.save.controls.name_txt.text = text.toStdString(); });
+    });
+    connect(name_txt_, &NameBox::keyDown, this, [this](QKeyEvent* event) {
+        int16_t code = keys::virtual_key(*event);
+        const int16_t shift = keys::shift_mask(event->modifiers());
+        const std::string text = name_txt_->text().toStdString();
+        game_.run([&] {
+            game_.save.controls.name_txt.text = text;
+            game_.save.name_txt_KeyDown(code, shift);
+        });
+    });
+    refresh();
+}
+
+QLabel* ScoreWindowView::make_label(const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel* ScoreWindowView::label(const char* name) const {
+    return findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void ScoreWindowView::place_label(QLabel* widget, const Label& model) {
+    widget->setGeometry(twips::widget_rect(model));
+    const QString text = QString::fromStdString(model.caption);
+    if (widget->text() != text) widget->setText(text);
+    widget->setFont(fonts::font_for(model.font));
+    widget->setAlignment((model.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    QPalette p = widget->palette();
+    if (p.color(QPalette::WindowText) != color_of(model.color)) {
+        p.setColor(QPalette::WindowText, color_of(model.color));
+        widget->setPalette(p);
+    }
+    widget->setVisible(model.visible);
+}
+
+void ScoreWindowView::refresh() {
+    const ScoreWindowControls& c = game_.save.controls;
+    const WindowState& w = game_.save.window;
+
+    back_->setGeometry(twips::widget_rect(c.back));
+    back_->setText(QString::fromStdString(c.back.caption));
+    back_->setVisible(c.back.visible);
+    place_label(title_, c.title);
+    place_label(Label2_, c.Label2);
+    place_label(Label3_, c.Label3);
+    place_label(Label4_, c.Label4);
+    place_label(name_lbl_, c.name_lbl);
+    place_label(Level_lbl_, c.Level_lbl);
+    place_label(score_lbl_, c.score_lbl);
+    place_label(lblurl_, c.lblurl1);
+    name_txt_->setGeometry(twips::widget_rect(c.name_txt));
+    const QString text = QString::fromStdString(c.name_txt.text);
+    if (name_txt_->text() != text) name_txt_->setText(text);
+    name_txt_->setVisible(c.name_txt.visible);
+
+    if (w.visible && !isVisible()) {
+        place_on_first_show();
+        show();
+    }
+    if (!w.visible && isVisible()) hide();
+    // A freshly loaded window starts with the focus on its first control.
+    if (w.loaded && !was_loaded_) back_->setFocus(Qt::OtherFocusReason);
+    was_loaded_ = w.loaded;
+    if (w.raise_count != seen_raise_count_) {
+        seen_raise_count_ = w.raise_count;
+        if (w.visible) {
+            raise();
+            activateWindow();
+        }
+    }
+    update();
+}
+
+void ScoreWindowView::place_on_first_show() {
+    if (placed_) return;
+    placed_ = true;
+    // Beside the main window when there is room, so the loss message stays
+    // in sight; otherwise wherever the window system puts it.
+    QWidget* main = beside_;
+    if (!main || !main->isVisible() || !main->screen()) return;
+    const QRect frame = main->frameGeometry();
+    const QRect room = main->screen()->availableGeometry();
+    const QPoint spot(frame.right() + 12, frame.top());
+    if (room.contains(QRect(spot, size() + QSize(16, 40)))) move(spot);
+}
+
+void ScoreWindowView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != pictures_ratio_) {
+        pictures_ratio_ = ratio;
+        background_ = pictures::background(ratio);
+    }
+    QPainter p(this);
+    p.fillRect(rect(), color_of(score_window::background));
+    // The same picture as the main window, unscaled from the top-left.
+    if (!background_.isNull()) p.drawPixmap(QPointF(0, 0), background_);
+}
+
+void ScoreWindowView::closeEvent(QCloseEvent* event) {
+    if (!game_.ended()) game_.run([this] { game_.save.close_box(); });
+    event->accept();
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class Game;
+class QLabel;
+class QPushButton;
+class LinkLabel;
+class NameBox;
+struct Label;
+
+// The score window "Scores": real widgets placed and filled from the model
+// of Save, whose procedures get the player's actions.
+class ScoreWindowView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScoreWindowView(Game& game, QWidget* parent = nullptr);
+
+    // Makes the window follow the model; runs after every event.
+    void refresh();
+
+    QPushButton* back_button() const { return back_; }
+    NameBox* name_box() const { return name_txt_; }
+    LinkLabel* link() const { return lblurl_; }
+    QLabel* label(const char* name) const;
+
+    // The window to open beside, the first time this one opens.
+    void open_beside(QWidget* window) { beside_ = window; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* make_label(const char* name);
+    void place_label(QLabel* widget, const Label& model);
+    void place_on_first_show();
+
+    Game& game_;
+    QPushButton* back_;
+    QLabel *title_, *Label2_, *Label3_, *Label4_, *name_lbl_, *Level_lbl_, *score_lbl_;
+    NameBox* name_txt_;
+    LinkLabel* lblurl_;
+    bool was_loaded_ = false;
+    bool placed_ = false;
+    QPointer<QWidget> beside_;
+    unsigned seen_raise_count_ = 0;
+    qreal pictures_ratio_ = 0;
+    QPixmap background_;
+};
