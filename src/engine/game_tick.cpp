@@ -35,7 +35,7 @@ void Form1::Timer1_Timer() {
         c.score2lbl.caption = std::to_string(game_.module1.score);
         place_point();
         while (grow_count <= 3) {
-            new_seg = checked::add16(added, 9);
+            const int16_t new_seg = checked::add16(added, 9);
             load_segment(new_seg);
             c.snake[new_seg].tag = new_seg;
             move_snake();

@@ -14,7 +14,8 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Window variables (16-bit; flags are -1 / 0).
+    // Window variables (16-bit; flags are -1 / 0). Loop counters and the
+    // index of a segment being added are locals of the procedures using them.
     int16_t points = 0;
     int16_t can_turn = 0;
     int16_t dx = 0;
@@ -23,10 +24,6 @@ public:
     int16_t head = 0;
     int16_t f2_down = 0;
     int16_t added = 0;
-    int16_t scan_idx = 0;
-    int16_t move_idx = 0;
-    int16_t renum_idx = 0;
-    int16_t new_seg = 0;
     int16_t playing = 0;
 
     MainWindowControls controls = designed_main_window();
