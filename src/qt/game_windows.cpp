@@ -4,10 +4,12 @@
 
 #include "qt/fonts.h"
 #include "qt/main_window_view.h"
+#include "qt/resources.h"
 #include "qt/score_window_view.h"
 #include "state/game.h"
 
 GameWindows::GameWindows(Game& game) : game_(game) {
+    init_game_resources();
     fonts::load();
     main_ = std::make_unique<MainWindowView>(game);
     scores_ = std::make_unique<ScoreWindowView>(game);
