@@ -1,0 +1,64 @@
+# Install rules and the Debian package. The game itself builds anywhere Qt 6
+# does; only this desktop integration follows the freedesktop.org layout.
+
+# The application id: reverse DNS of the project's home, with the hyphen of
+# "snake-game" turned into an underscore as AppStream ids require.
+set(SNAKE_APP_ID io.github.snake_game.Snake)
+
+if(UNIX AND NOT APPLE)
+  include(GNUInstallDirs)
+
+  install(TARGETS snake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  install(FILES packaging/${SNAKE_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES packaging/${SNAKE_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  foreach(size 32 48 64 128 256)
+    install(FILES assets/icons/snake-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME snake.png)
+  endforeach()
+  install(FILES assets/icons/snake.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+  # The fonts are built into the program; their licences travel with it.
+  install(FILES assets/fonts/LICENSE-ComicNeue.txt assets/fonts/LICENSE-LiberationSans.txt
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+  # Link only the libraries the program really calls, so the package does not
+  # depend on ones Qt's link interface merely drags along (OpenGL).
+  target_link_options(snake PRIVATE "LINKER:--as-needed")
+
+  # --- Debian package (cpack -G DEB) ---
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGE_NAME snake)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_VENDOR "Snake game developers")
+  set(CPACK_PACKAGE_CONTACT "Snake game developers <snake-game@users.noreply.github.com>")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classic arcade game: steer a growing snake to the food")
+  set(CPACK_PACKAGE_DESCRIPTION
+"Snake is a small single-player arcade game. Steer a chain of grey squares
+with the arrow keys to the red food square inside a walled playfield. Every
+meal scores points and makes the snake longer; running into the wall or into
+its own body ends the game.
+.
+Three levels set the pace (Easy, Medium, Hard), and scores can be saved under
+the player's name and looked up again later.")
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_STRIP_FILES ON)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/snake-game/snake")
+  # Depends from the libraries the program links (dpkg-shlibdeps): Qt 6 and
+  # the C/C++ runtime it stands on.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+  include(CPack)
+else()
+  # Elsewhere the program only; bundling Qt beside it is windeployqt's or
+  # macdeployqt's job (docs/BUILDING.md).
+  install(TARGETS snake)
+endif()
