@@ -37,7 +37,8 @@ int GameApp::exec() {
 int run_game(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("snake"));
-    QApplication::setDesktopFileName(QStringLiteral("snake"));
+    // Wayland matches the window to its desktop entry (and icon) by this name.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.snake_game.Snake"));
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     GameApp game;
