@@ -23,7 +23,12 @@ struct GameApp::Parts {
     std::unique_ptr<GameWindows> windows = std::make_unique<GameWindows>(game);
 };
 
-GameApp::GameApp() : parts_(std::make_unique<Parts>()) {}
+GameApp::GameApp() : parts_(std::make_unique<Parts>()) {
+    Game& game = parts_->game;
+    parts_->message_box.before_open = [&game] {
+        if (game.on_change) game.on_change();
+    };
+}
 
 GameApp::~GameApp() = default;
 

@@ -5,14 +5,15 @@
 
 QtMessageBox::QtMessageBox(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
-QWidget* QtMessageBox::parent_window() const {
+QWidget* QtMessageBox::prepare() {
+    if (before_open) before_open();
     if (parent_) return parent_();
     return QApplication::activeWindow();
 }
 
 int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, parent_window());
+                    QMessageBox::Yes | QMessageBox::No, prepare());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? yes : no;
@@ -20,6 +21,6 @@ int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title) 
 
 void QtMessageBox::inform(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, parent_window());
+                    QMessageBox::Ok, prepare());
     box.exec();
 }

@@ -12,10 +12,14 @@ public:
     // `parent` picks the window a box belongs to when it opens.
     explicit QtMessageBox(std::function<QWidget*()> parent = {});
 
+    // Runs before a box opens, so the windows can show what the event has
+    // changed so far: the box's nested loop paints them as they are.
+    std::function<void()> before_open;
+
     int ask_yes_no(const std::string& text, const std::string& title) override;
     void inform(const std::string& text, const std::string& title) override;
 
 private:
-    QWidget* parent_window() const;
+    QWidget* prepare();
     std::function<QWidget*()> parent_;
 };

@@ -1,0 +1,208 @@
+// The score window on real Qt widgets and real key events, with a fake
+// question box and an in-memory score table.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "qt/link_label.h"
+#include "qt/name_box.h"
+#include "qt/qt_test_game.h"
+#include "scores/score_table.h"
+
+namespace {
+
+void lose(QtTestGame& t) {
+    t.game.run([&] {
+        t.f.MNUnew_Click();
+        t.game.module1.score = 35;
+        t.f.game_over();
+    });
+}
+
+void my_score(QtTestGame& t) {
+    t.game.run([&] { t.f.MNUscore_Click(); });
+}
+
+void type_and_enter(QtTestGame& t, const QString& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    NameBox* box = t.scores().name_box();
+    QTest::keyClicks(box, name);
+    QTest::keyClick(box, Qt::Key_Return, modifiers);
+}
+
+QString caption(QtTestGame& t, const char* label) { return t.scores().label(label)->text(); }
+
+}  // namespace
+
+class ScoreWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void laidOutFromTheDesign() {
+        QtTestGame t;
+        lose(t);
+        ScoreWindowView& w = t.scores();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("Scores"));
+        QCOMPARE(w.size(), QSize(319, 205));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w.back_button()->geometry(), QRect(128, 160, 49, 25));
+        QCOMPARE(w.back_button()->text(), QString("Back"));
+        QCOMPARE(w.label("title")->geometry(), QRect(0, 8, 321, 33));
+        QCOMPARE(w.label("title")->text(), QString("enter you name"));
+        QVERIFY(w.label("title")->alignment() & Qt::AlignHCenter);
+        QCOMPARE(w.label("title")->font().pixelSize(), 27);
+        QVERIFY(w.label("title")->font().underline());
+        QCOMPARE(w.label("Label3")->text(), QString("Level"));
+        QCOMPARE(w.label("name_lbl")->geometry(), QRect(8, 88, 105, 97));
+        QVERIFY(w.label("name_lbl")->wordWrap());
+        QCOMPARE(w.label("name_lbl")->font().pixelSize(), 16);
+        QVERIFY(w.label("name_lbl")->font().bold());
+        // The name box lies over the name field, ready for a name.
+        QCOMPARE(w.name_box()->geometry(), QRect(8, 88, 105, 25));
+        QVERIFY(w.name_box()->isVisible());
+        QCOMPARE(w.name_box()->font().pixelSize(), 13);
+        QCOMPARE(w.name_box()->palette().color(QPalette::Base), QColor(0, 0x80, 0));
+        QCOMPARE(w.link()->text(), QString("Play More Games"));
+        QCOMPARE(w.link()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w.link()->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+        // The window's picture shows through every label.
+        for (QLabel* l : w.findChildren<QLabel*>()) QVERIFY(!l->autoFillBackground());
+    }
+
+    void backButtonHasTheFocusWhenLoadedThenTheNameBox() {
+        QtTestGame t;
+        lose(t);
+        ScoreWindowView& w = t.scores();
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.back_button()));
+        QTest::keyClick(w.back_button(), Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.name_box()));
+        // Loaded again after the close box: the focus starts on Back again.
+        w.close();
+        lose(t);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.back_button()));
+    }
+
+    void entryMode_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("yes") << "Anna" << MessageBox::yes << int(Qt::NoModifier);
+        QTest::newRow("no") << "Anna" << MessageBox::no << int(Qt::NoModifier);
+        QTest::newRow("spaces are a name") << "   " << MessageBox::yes << int(Qt::NoModifier);
+        QTest::newRow("shift+enter") << "Bo" << MessageBox::yes << int(Qt::ShiftModifier);
+        QTest::newRow("ctrl+enter") << "Bo" << MessageBox::yes << int(Qt::ControlModifier);
+    }
+    void entryMode() {
+        QFETCH(QString, name);
+        QFETCH(int, answer);
+        QFETCH(int, modifiers);
+        QtTestGame t;
+        lose(t);
+        t.message_box.answers = {answer};
+        type_and_enter(t, name, Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(t.message_box.asked.size(), size_t(1));
+        QCOMPARE(t.message_box.asked[0].first, std::string("Would you like to save this score?"));
+        QCOMPARE(t.message_box.asked[0].second, std::string("save score?"));
+        QCOMPARE(caption(t, "name_lbl"), name);
+        QCOMPARE(caption(t, "Level_lbl"), QString("Medium"));
+        QCOMPARE(caption(t, "score_lbl"), QString("35"));
+        QVERIFY(!t.scores().name_box()->isVisible());
+        QCOMPARE(t.c().score2lbl.caption, std::string("0"));
+        const ScoreEntry stored = read_entry(t.store, name.toStdString());
+        if (answer == MessageBox::yes) {
+            QCOMPARE(stored.score, std::string("35"));
+            QCOMPARE(stored.level, std::string("Medium"));
+        } else {
+            QCOMPARE(t.store.writes, 0);
+        }
+    }
+
+    void enterOnAnEmptyBoxDoesNothing_data() {
+        QTest::addColumn<bool>("lookup");
+        QTest::newRow("entry") << false;
+        QTest::newRow("lookup") << true;
+    }
+    void enterOnAnEmptyBoxDoesNothing() {
+        QFETCH(bool, lookup);
+        QtTestGame t;
+        lookup ? my_score(t) : lose(t);
+        type_and_enter(t, QString());
+        QVERIFY(t.message_box.asked.empty());
+        QVERIFY(t.scores().name_box()->isVisible());
+        QCOMPARE(caption(t, "score_lbl"), QString());
+    }
+
+    void lookupFindsANameInAnyCase() {
+        QtTestGame t;
+        save_entry(t.store, "Anna", "42", "Hard");
+        my_score(t);
+        QVERIFY(!t.main().isVisible());
+        QCOMPARE(t.scores().label("title")->text(), QString("What is your name?"));
+
+        // Not found: the box keeps the name for another try.
+        type_and_enter(t, "Ana");
+        QVERIFY(t.scores().name_box()->isVisible());
+        QCOMPARE(t.scores().name_box()->text(), QString("Ana"));
+        QCOMPARE(caption(t, "score_lbl"), QString());
+
+        t.scores().name_box()->clear();
+        type_and_enter(t, "aNNA");
+        QVERIFY(!t.scores().name_box()->isVisible());
+        QCOMPARE(caption(t, "name_lbl"), QString("aNNA"));
+        QCOMPARE(caption(t, "Level_lbl"), QString("Hard"));
+        QCOMPARE(caption(t, "score_lbl"), QString("42"));
+        QVERIFY(t.message_box.asked.empty());
+    }
+
+    void backButtonClicksOnEnterAndSpace_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+    void backButtonClicksOnEnterAndSpace() {
+        QFETCH(int, key);
+        QtTestGame t;
+        my_score(t);
+        QVERIFY(!t.main().isVisible());
+        QTest::keyClick(t.scores().back_button(), Qt::Key(key));
+        QVERIFY(!t.scores().isVisible());
+        QVERIFY(t.main().isVisible());
+        QVERIFY(t.game.save.window.loaded);
+    }
+
+    void closeBoxBringsTheMainWindowBack() {
+        QtTestGame t;
+        my_score(t);
+        t.scores().close();
+        QVERIFY(!t.scores().isVisible());
+        QVERIFY(!t.game.save.window.loaded);
+        QVERIFY(t.main().isVisible());
+    }
+
+    void linkOpensTheBrowser() {
+        QtTestGame t;
+        lose(t);
+        QTest::mouseClick(t.scores().link(), Qt::LeftButton);
+        QCOMPARE(t.browser.opened, std::vector<std::string>{score_window::default_link});
+    }
+
+    void tickRunsWhileTheQuestionIsOpen() {
+        QtTestGame t;
+        lose(t);
+        // A new game in the main window while the score window waits.
+        t.click_key(Qt::Key_F2);
+        QCOMPARE(t.f.playing, kTrue);
+        const int moves_before = int(t.front().left);
+        int moves_seen = 0;
+        t.message_box.while_open = [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(t.front().left >= moves_before + 3 * 135, 5000);
+            moves_seen = int(t.front().left) - moves_before;
+        };
+        type_and_enter(t, "Cy");
+        QVERIFY(moves_seen >= 3 * 135);
+    }
+};
+
+QTEST_MAIN(ScoreWindowTest)
+#include "widget_score_window.moc"
