@@ -48,6 +48,7 @@ private slots:
 
     void titleScreenHidesSnakeAndShowsStatusText() {
         QtTestGame t;
+        QCOMPARE(t.main().playfield()->accessibleDescription(), QString("Score 0, level Medium"));
         const QImage title = t.playfield_image();
         for (const Segment& s : t.c().snake) {
             QVERIFY(!is_segment_grey(t.pixel_at(title, s.left + 67, s.top + 67)));
@@ -166,11 +167,20 @@ private slots:
         QCOMPARE(t.c().Label1.caption, std::string("Game paused!"));
     }
 
-    void exitEndsTheProgram() {
+    void exitAndTheCloseBoxEndTheProgram_data() {
+        QTest::addColumn<bool>("close_box");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("close box") << true;
+    }
+    void exitAndTheCloseBoxEndTheProgram() {
+        QFETCH(bool, close_box);
         QtTestGame t;
-        action(t, "MNUexit")->trigger();
+        t.click_key(Qt::Key_F2);
+        close_box ? void(t.main().close()) : action(t, "MNUexit")->trigger();
         QVERIFY(t.program.ended);
+        QVERIFY(t.game.ended());
         QVERIFY(!t.main().isVisible());
+        QVERIFY(t.store.values.empty());
     }
 
     void hardTimerIsPrecise() {

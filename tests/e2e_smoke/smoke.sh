@@ -114,8 +114,24 @@ fi
 
 kill -0 "$pid" 2>/dev/null
 check "the game is still running" '[ $? -eq 0 ]'
+
+# "Exit" is the last caption of the menu bar: click the end of its text.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+box=$(convert "$out/5-saved.png" -crop "${WIDTH}x${menu}+$X+$Y" +repage -colorspace gray -threshold 40% -negate -trim \
+      -format '%w %h %X %Y' info: | tr -d '+')
+read -r tw th tx ty <<<"$box"
+xdotool mousemove $((X + tx + tw - 6)) $((Y + ty + th / 2)) click 1
+status=timeout
+for _ in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+check "Exit ends the program with status 0 (got $status)" '[ "$status" = 0 ]'
 kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
 
 echo "screenshots: $out"
 [ "$failures" -eq 0 ]
