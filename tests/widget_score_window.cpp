@@ -1,5 +1,6 @@
 // The score window on real Qt widgets and real key events, with a fake
 // question box and an in-memory score table.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -185,6 +186,14 @@ private slots:
         lose(t);
         QTest::mouseClick(t.scores().link(), Qt::LeftButton);
         QCOMPARE(t.browser.opened, std::vector<std::string>{score_window::default_link});
+
+        // Assistive technology sees a link it can press.
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(t.scores().link());
+        QVERIFY(link && link->actionInterface());
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QString("Play More Games"));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(t.browser.opened.size(), size_t(2));
     }
 
     void tickRunsWhileTheQuestionIsOpen() {
