@@ -23,4 +23,8 @@ public:
     // Writes all values or none, and is durable when it returns; throws
     // StoreError when the store cannot be written.
     virtual void write(const std::vector<SettingWrite>& values) = 0;
+    // Something the player should hear about that the store did on its own
+    // during the last write (e.g. it kept a damaged file aside, and where);
+    // empty when there is nothing. Taking it clears it.
+    virtual std::string take_notice() { return {}; }
 };

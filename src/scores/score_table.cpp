@@ -18,10 +18,16 @@ ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
 
 void save_score_entry(Game& game, const std::string& name, const std::string& score_text,
                       const std::string& level_text) {
+    std::string text;
     try {
         save_entry(game.services.store, name, score_text, level_text);
     } catch (const StoreError& e) {
-        game.services.message_box.inform(
-            std::string("Your score could not be saved.\n\n") + e.what(), "Scores");
+        text = std::string("Your score could not be saved.\n\n") + e.what() +
+               "\n\nThe game goes on, and the scores saved before are unchanged.";
     }
+    // The store may have had to deal with something on the way (a damaged
+    // file kept aside); the player hears of it, saved or not.
+    const std::string notice = game.services.store.take_notice();
+    if (!notice.empty()) text += (text.empty() ? "" : "\n\n") + notice;
+    if (!text.empty()) game.services.message_box.inform(text, "Scores");
 }

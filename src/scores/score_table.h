@@ -19,6 +19,7 @@ void save_entry(SettingsStore& store, const std::string& name, const std::string
 ScoreEntry read_entry(SettingsStore& store, const std::string& name);
 
 // Saves from the score window: a store that cannot be written is reported to
-// the player, and the game goes on.
+// the player, and the game goes on; so is anything the store had to do on its
+// own (such as keeping a damaged file aside).
 void save_score_entry(Game& game, const std::string& name, const std::string& score_text,
                       const std::string& level_text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/settings_store.h"
 #include "state/game.h"
 
 namespace {
@@ -19,16 +20,28 @@ std::string web_address(const std::string& target) {
     if (first == std::string::npos) return {};
     const auto last = target.find_last_not_of(' ');
     std::string url = target.substr(first, last - first + 1);
-    const bool web = starts_with_nocase(url, "http://") || starts_with_nocase(url, "https://");
+    std::size_t host = 0;
+    if (starts_with_nocase(url, "http://")) host = 7;
+    else if (starts_with_nocase(url, "https://")) host = 8;
+    else return {};
+    // Nothing that a handler could read as a second argument or a new line.
     const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char ch) {
-        return ch < 0x20 || ch == 0x7F || ch == ' ';
+        return ch < 0x20 || ch == 0x7F || ch == ' ' || ch == '\\';
     });
-    return web && clean && url.size() > 8 ? url : std::string();
+    const bool has_host = host < url.size() && url.find_first_of("/?#", host) != host;
+    return clean && has_host ? url : std::string();
 }
 
-void open_link(Game& game, const std::string& target) {
-    const std::string url = web_address(target);
+std::string more_games_page(SettingsStore& store, const std::string& designed_target) {
+    const std::string own = web_address(store.read(more_games_app, more_games_section, more_games_key));
+    return own.empty() ? web_address(designed_target) : own;
+}
+
+void open_link(Game& game, const std::string& designed_target) {
+    const std::string url = more_games_page(game.services.store, designed_target);
     if (url.empty() || !game.services.browser.open(url)) {
-        game.services.message_box.inform("The page for more games could not be opened.", "Play More Games");
+        std::string text = "The page for more games could not be opened.";
+        if (!url.empty()) text += "\n\n" + url;
+        game.services.message_box.inform(text, "Play More Games");
     }
 }

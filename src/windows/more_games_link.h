@@ -2,11 +2,24 @@
 #include <string>
 
 class Game;
+class SettingsStore;
 
-// Opens the "Play More Games" page. Only web addresses are opened, never a
-// command line; a failure is reported, not fatal.
-void open_link(Game& game, const std::string& target);
+// Where the player may point "Play More Games" elsewhere: application "Snake",
+// section "Links", key "MoreGames".
+inline constexpr const char* more_games_app = "Snake";
+inline constexpr const char* more_games_section = "Links";
+inline constexpr const char* more_games_key = "MoreGames";
+
+// Opens the "Play More Games" page: the player's own setting when it holds a
+// web address, else the designed target (the link's tag). Only http and https
+// addresses are opened, through the desktop's handler for web addresses,
+// never a command line; a failure is reported, not fatal.
+void open_link(Game& game, const std::string& designed_target);
+
+// The page the link leads to, or empty text when neither the setting nor
+// the designed target is a web address.
+std::string more_games_page(SettingsStore& store, const std::string& designed_target);
 
 // The target with spaces at either end removed, if it is an http or https
-// address; empty text otherwise.
+// address with a host; empty text otherwise.
 std::string web_address(const std::string& target);

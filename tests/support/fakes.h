@@ -51,8 +51,14 @@ class MemoryStore : public SettingsStore {
 public:
     std::string read(const std::string& app, const std::string& section, const std::string& key) override;
     void write(const std::vector<SettingWrite>& values) override;
+    std::string take_notice() override {
+        std::string n;
+        n.swap(notice);
+        return n;
+    }
 
     bool fail_writes = false;
+    std::string notice;                      // what the next take_notice() hands out
     int writes = 0;
     std::map<std::string, std::string> values;
 };

@@ -1,0 +1,237 @@
+// The score window's name entry over an in-memory score table: saving after
+// a lost game, looking a name up, and what the player hears when the table
+// cannot be written.
+#include <QtTest>
+
+#include "scores/score_table.h"
+#include "state/checked_arith.h"
+#include "state/key_codes.h"
+#include "support/fakes.h"
+
+namespace {
+
+// A lost game with the given score, which opens the score window in mode 1.
+void lose(TestGame& t, int16_t score) {
+    t.game.run([&] {
+        t.f.MNUnew_Click();
+        t.game.module1.score = score;
+        t.f.game_over();
+    });
+}
+
+void my_score(TestGame& t) { t.menu(&Form1::MNUscore_Click); }
+
+void enter(TestGame& t, const std::string& name, int16_t shift = 0) {
+    t.type_name(name);
+    t.score_key(vk::enter, shift);
+}
+
+ScoreEntry stored(TestGame& t, const std::string& name) { return read_entry(t.store, name); }
+
+struct Fields {
+    std::string name, level, score;
+    bool box_visible;
+};
+Fields fields(TestGame& t) {
+    const auto& c = t.game.save.controls;
+    return {c.name_lbl.caption, c.Level_lbl.caption, c.score_lbl.caption, c.name_txt.visible};
+}
+
+}  // namespace
+
+class ScoreWindowLogicTest : public QObject {
+    Q_OBJECT
+private slots:
+    void onlyEnterWithANameActs_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::newRow("entry, empty box") << 1 << "" << int(vk::enter);
+        QTest::newRow("lookup, empty box") << 2 << "" << int(vk::enter);
+        QTest::newRow("entry, another key") << 1 << "Bob" << int(vk::space);
+        QTest::newRow("lookup, another key") << 2 << "Bob" << int('B');
+    }
+    void onlyEnterWithANameActs() {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        TestGame t;
+        save_entry(t.store, "Bob", "35", "Hard");
+        const int writes = t.store.writes;
+        if (mode == 1) lose(t, 35);
+        else my_score(t);
+        t.type_name(name.toStdString());
+        t.score_key(int16_t(key));
+        QVERIFY(t.message_box.asked.empty());
+        QVERIFY(t.message_box.informed.empty());
+        QCOMPARE(t.store.writes, writes);
+        const Fields f = fields(t);
+        QVERIFY(f.name.empty() && f.level.empty() && f.score.empty());
+        QVERIFY(f.box_visible);
+        QCOMPARE(t.game.save.controls.name_txt.text, name.toStdString());
+    }
+
+    // Shift and Ctrl with Enter act as Enter.
+    void entryAsksAndSavesOnYes_data() {
+        QTest::addColumn<int>("shift");
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("Shift+Enter") << 1;
+        QTest::newRow("Ctrl+Enter") << 2;
+    }
+    void entryAsksAndSavesOnYes() {
+        QFETCH(int, shift);
+        TestGame t;
+        t.menu(&Form1::MNUhard_Click);
+        lose(t, 35);
+        t.c().score2lbl.caption = "35";
+        enter(t, "Bob", int16_t(shift));
+        QCOMPARE(int(t.message_box.asked.size()), 1);
+        QCOMPARE(t.message_box.asked[0].first, std::string("Would you like to save this score?"));
+        QCOMPARE(t.message_box.asked[0].second, std::string("save score?"));
+        const Fields f = fields(t);
+        QCOMPARE(f.name, std::string("Bob"));
+        QCOMPARE(f.level, std::string("Hard"));
+        QCOMPARE(f.score, std::string("35"));
+        QVERIFY(!f.box_visible);
+        QCOMPARE(t.c().score2lbl.caption, std::string("0"));
+        QCOMPARE(t.game.module1.score, int16_t(35));
+        QCOMPARE(stored(t, "Bob").score, std::string("35"));
+        QCOMPARE(stored(t, "Bob").level, std::string("Hard"));
+        QCOMPARE(t.store.writes, 1);   // score and level in one write
+        QVERIFY(t.message_box.informed.empty());
+    }
+
+    void noStoresNothingAndKeepsTheEntryShown() {
+        TestGame t;
+        lose(t, 20);
+        t.message_box.answers = {MessageBox::no};
+        enter(t, "Bob");
+        QCOMPARE(t.store.writes, 0);
+        QVERIFY(stored(t, "Bob").score.empty());
+        const Fields f = fields(t);
+        QCOMPARE(f.name, std::string("Bob"));
+        QCOMPARE(f.level, std::string("Medium"));
+        QCOMPARE(f.score, std::string("20"));
+        QVERIFY(!f.box_visible);
+        QCOMPARE(t.c().score2lbl.caption, std::string("0"));
+    }
+
+    void aLowerScoreReplacesAHigherOne() {
+        TestGame t;
+        save_entry(t.store, "Bob", "420", "Hard");
+        t.menu(&Form1::MNUeasy_Click);
+        lose(t, 12);
+        enter(t, "Bob");
+        QCOMPARE(stored(t, "Bob").score, std::string("12"));
+        QCOMPARE(stored(t, "Bob").level, std::string("Easy"));
+    }
+
+    void aNameOfSpacesIsStoredAsTyped() {
+        TestGame t;
+        lose(t, 5);
+        enter(t, "   ");
+        QCOMPARE(stored(t, "   ").score, std::string("5"));
+        QVERIFY(stored(t, " ").score.empty());
+        QVERIFY(stored(t, "").score.empty());
+    }
+
+    // The name field shows the name as typed now, not as it was saved.
+    void lookupFindsTheNameInOtherLetterCase_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("small letters") << "bob the great";
+        QTest::newRow("capitals") << "BOB THE GREAT";
+        QTest::newRow("as saved") << "Bob the Great";
+    }
+    void lookupFindsTheNameInOtherLetterCase() {
+        QFETCH(QString, typed);
+        TestGame t;
+        save_entry(t.store, "Bob the Great", "35", "Medium");
+        my_score(t);
+        enter(t, typed.toStdString());
+        const Fields f = fields(t);
+        QCOMPARE(f.name, typed.toStdString());
+        QCOMPARE(f.level, std::string("Medium"));
+        QCOMPARE(f.score, std::string("35"));
+        QVERIFY(!f.box_visible);
+        QVERIFY(t.message_box.asked.empty());
+    }
+
+    void lookupWithoutEntryLetsThePlayerTryAgain() {
+        TestGame t;
+        save_entry(t.store, "Bob", "35", "Medium");
+        my_score(t);
+        enter(t, "Bob ");   // one space too many
+        Fields f = fields(t);
+        QVERIFY(f.name.empty() && f.level.empty() && f.score.empty());
+        QVERIFY(f.box_visible);
+        QCOMPARE(t.game.save.controls.name_txt.text, std::string("Bob "));
+        QVERIFY(t.message_box.informed.empty());
+        enter(t, "Bob");
+        f = fields(t);
+        QCOMPARE(f.name, std::string("Bob"));
+        QCOMPARE(f.score, std::string("35"));
+        QVERIFY(!f.box_visible);
+    }
+
+    // Stored texts are shown exactly, whatever they are.
+    void lookupShowsTheStoredTextsExactly() {
+        TestGame t;
+        t.store.write({{"Snake", "Scores", "Ann", " 007"}});   // a score left without its level
+        my_score(t);
+        enter(t, "ann");
+        const Fields f = fields(t);
+        QCOMPARE(f.score, std::string(" 007"));
+        QCOMPARE(f.level, std::string());
+        QVERIFY(!f.box_visible);
+    }
+
+    void aFailedSaveIsToldAndTheGameGoesOn() {
+        TestGame t;
+        save_entry(t.store, "Ann", "99", "Hard");
+        t.store.fail_writes = true;
+        lose(t, 35);
+        enter(t, "Bob");
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+        const auto& [text, title] = t.message_box.informed[0];
+        QCOMPARE(title, std::string("Scores"));
+        QVERIFY(text.starts_with("Your score could not be saved."));
+        QVERIFY(text.find("The store cannot be written.") != std::string::npos);
+        QVERIFY(text.find("The game goes on") != std::string::npos);
+        QVERIFY(!t.game.ended());
+        QVERIFY(!t.program.failed);
+        QCOMPARE(stored(t, "Ann").score, std::string("99"));
+        QVERIFY(stored(t, "Bob").score.empty());
+        // The window and the game still answer.
+        QCOMPARE(fields(t).score, std::string("35"));
+        t.new_game();
+        const float front = t.by_order(0).left;
+        t.ticks(1);
+        QVERIFY(t.by_order(0).left > front);
+        QCOMPARE(t.f.playing, kTrue);
+    }
+
+    void whatTheStoreDidOnItsOwnIsTold() {
+        TestGame t;
+        t.store.notice = "A copy of the damaged file was kept.";
+        lose(t, 35);
+        enter(t, "Bob");
+        QCOMPARE(stored(t, "Bob").score, std::string("35"));
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+        QCOMPARE(t.message_box.informed[0].first, std::string("A copy of the damaged file was kept."));
+    }
+
+    void aFailedSaveAlsoTellsWhatTheStoreDid() {
+        TestGame t;
+        t.store.fail_writes = true;
+        t.store.notice = "A copy of the damaged file was kept.";
+        lose(t, 35);
+        enter(t, "Bob");
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+        const std::string& text = t.message_box.informed[0].first;
+        QVERIFY(text.starts_with("Your score could not be saved."));
+        QVERIFY(text.ends_with("A copy of the damaged file was kept."));
+    }
+};
+
+QTEST_APPLESS_MAIN(ScoreWindowLogicTest)
+#include "logic_score_window.moc"

@@ -1,0 +1,85 @@
+// A second program for the store tests: saves and reads through the real
+// store, and reports each completed step on stdout. Names and texts are
+// passed and printed as hex of their UTF-8, so nothing depends on how the
+// command line carries them.
+#include <QByteArray>
+#include <QString>
+#include <iostream>
+#include <string>
+
+#include "platform/qt/qt_settings_store.h"
+#include "scores/score_table.h"
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+std::string unhex(const char* s) { return QByteArray::fromHex(QByteArray(s)).toStdString(); }
+std::string hex(const std::string& s) { return QByteArray::fromStdString(s).toHex().toStdString(); }
+const char* const levels[] = {"Easy", "Medium", "Hard"};
+
+bool save(QtSettingsStore& store, const std::string& name, const std::string& score, const std::string& level) {
+    try {
+        save_entry(store, name, score, level);
+        return true;
+    } catch (const StoreError& e) {
+        std::cout << "failed " << e.what() << std::endl;
+        return false;
+    }
+}
+
+void print_entry(QtSettingsStore& store, const std::string& name) {
+    const ScoreEntry e = read_entry(store, name);
+    std::cout << "entry " << hex(e.score) << ' ' << hex(e.level) << std::endl;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    const std::string mode = argv[1];
+    QtSettingsStore store(QString::fromLocal8Bit(argv[2]));
+
+    // save FOLDER NAME SCORE LEVEL
+    if (mode == "save" && argc == 6) {
+        if (!save(store, unhex(argv[3]), unhex(argv[4]), unhex(argv[5]))) return 1;
+        std::cout << "saved" << std::endl;
+        return 0;
+    }
+    // read FOLDER NAME
+    if (mode == "read" && argc == 4) {
+        print_entry(store, unhex(argv[3]));
+        return 0;
+    }
+    // loop FOLDER PREFIX COUNT NAMES: save i as score i under PREFIX(i % NAMES)
+    if (mode == "loop" && argc == 6) {
+        const std::string prefix = argv[3];
+        const int count = std::stoi(argv[4]);
+        const int names = std::stoi(argv[5]);
+        for (int i = 0; i < count; ++i) {
+            if (!save(store, prefix + std::to_string(i % names), std::to_string(i), levels[i % 3])) return 1;
+            std::cout << "saved " << i << std::endl;
+        }
+        return 0;
+    }
+#ifdef Q_OS_UNIX
+    // full-disk FOLDER VICTIM OTHER: a save while no file may grow beyond a
+    // few hundred bytes fails; the program goes on, reads, and saves again
+    // once there is room.
+    if (mode == "full-disk" && argc == 5) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 400;
+        setrlimit(RLIMIT_FSIZE, &small);
+        if (save(store, unhex(argv[3]), "2", "Easy")) std::cout << "saved" << std::endl;
+        print_entry(store, unhex(argv[3]));
+        setrlimit(RLIMIT_FSIZE, &old);
+        if (save(store, unhex(argv[4]), "3", "Medium")) std::cout << "saved" << std::endl;
+        return 0;
+    }
+#endif
+    return 2;
+}
