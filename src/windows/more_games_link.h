@@ -5,7 +5,8 @@ class Game;
 class SettingsStore;
 
 // Where the player may point "Play More Games" elsewhere: application "Snake",
-// section "Links", key "MoreGames".
+// section "Links", key "MoreGames" (by hand, in the score file's section
+// [links] as "moregames=https://...").
 inline constexpr const char* more_games_app = "Snake";
 inline constexpr const char* more_games_section = "Links";
 inline constexpr const char* more_games_key = "MoreGames";

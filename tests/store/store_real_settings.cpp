@@ -15,6 +15,7 @@
 #include "platform/qt/qt_settings_store.h"
 #include "scores/score_table.h"
 #include "support/fakes.h"
+#include "windows/more_games_link.h"
 
 namespace {
 
@@ -129,6 +130,15 @@ private slots:
         QCOMPARE(QFileInfo(store.file_for("Snake")).absoluteFilePath(),
                  QFileInfo(home_.path() + "/.config/snake-game/snake.ini").absoluteFilePath());
         QCOMPARE(store.file_for("snake"), store.file_for("SNAKE"));
+    }
+
+    // The page of "Play More Games" can be set by hand in the same file.
+    void theOwnPageIsReadFromAHandWrittenSetting() {
+        QtSettingsStore store(folder());
+        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/designed"));
+        QVERIFY(QDir().mkpath(folder()));
+        put_file(store.file_for("Snake"), "[links]\nmoregames = https://example.org/more\n");
+        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
     }
 
     void aLaterSaveReplacesBothValues() {

@@ -66,13 +66,16 @@ QString section_name(const std::string& section) {
     return QStringLiteral("x_") + hex(name.toUtf8());
 }
 
-// Keys are hex, so nothing in a player's name can reach the file's syntax.
-// A name that is not UTF-8 text cannot be folded and matches byte for byte.
+// A key is its folded name when that is a plain word (so "bob" and a
+// setting like "moregames" stay readable), else hex: nothing in a player's
+// name can reach the file's syntax. A name that is not UTF-8 text cannot be
+// folded and matches byte for byte.
 QString key_name(const std::string& key) {
     const QByteArray raw = QByteArray::fromStdString(key);
     const QString text = QString::fromUtf8(raw);
-    if (text.toUtf8() != raw) return QStringLiteral("r") + hex(raw);
-    return QStringLiteral("k") + hex(text.toCaseFolded().toUtf8());
+    if (text.toUtf8() != raw) return QStringLiteral("r_") + hex(raw);
+    const QString name = text.toCaseFolded();
+    return plain(name) ? name : QStringLiteral("x_") + hex(name.toUtf8());
 }
 
 QString setting_key(const std::string& section, const std::string& key) {

@@ -9,9 +9,10 @@ class QTemporaryDir;
 // The per-user settings store: one QSettings INI file per application, in
 // the platform's per-user configuration folder.
 //
-// Names are folded with QString::toCaseFolded and kept as hex text in the
-// file, so any name, whatever it contains, addresses exactly one entry and
-// can never reach the INI syntax. Values come back exactly as written.
+// Names are folded with QString::toCaseFolded; a folded name that is a plain
+// lower-case word is kept as it is, any other as hex, so that any name,
+// whatever it contains, addresses exactly one entry and can never reach the
+// INI syntax. Values come back exactly as written.
 //
 // QSettings only ever parses and writes a private snapshot of the file; the
 // store itself reads the real file, locks it and replaces it. That keeps
