@@ -158,8 +158,9 @@ void fillMeadow(QImage& img, Map toClient, double grain)
 }
 
 // Faint snake scales over the meadow, in client coordinates on `p`'s
-// transform. They fade out at the top so the status line stays calm.
-void drawScales(QPainter& p, double width, double height)
+// transform. They fade in between `fadeFrom` and `fadeTo` from the top, so
+// the status line (and on the title, the message band) stays calm.
+void drawScales(QPainter& p, double width, double height, double fadeFrom = 34, double fadeTo = 70)
 {
     constexpr double r = 10.0;
     p.save();
@@ -169,7 +170,7 @@ void drawScales(QPainter& p, double width, double height)
         const double cy = row * r;
         const double shift = (row % 2) ? r : 0.0;
         for (double cx = -2 * r + shift; cx <= width + 2 * r; cx += 2 * r) {
-            const double fade = smoothstep(34, 70, cy + r);
+            const double fade = smoothstep(fadeFrom, fadeTo, cy + r);
             const double patch = smoothstep(0.35, 0.7, fbm(cx / 60.0, cy / 60.0, 53, 3));
             const double a = fade * (0.25 + 0.75 * patch);
             if (a <= 0.01)
@@ -316,30 +317,62 @@ QImage renderTitle(int scale)
     const QTransform toClient = toDevice.inverted();
     fillMeadow(img, [&](double x, double y) { return toClient.map(QPointF(x, y)); }, 0.0);
 
+    // The game writes its messages ("You lost!", "Game paused!") in black
+    // bold over the picture, from just under the status line down to about
+    // y 84. That band is kept plain and light; the art sits below it.
+    constexpr double kBandTop = 34;
+    constexpr double kBandBottom = 92;
+    constexpr double kLogoTop = 100;
+    constexpr double kLogoSize = 60;
+    constexpr double kSnakeTop = 154;
+    constexpr double kPillTop = 206;
+    constexpr double kHintTop = 237;
+
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setTransform(toDevice);
-    drawScales(p, kBoxW, kBoxH);
+    drawScales(p, kBoxW, kBoxH, kBandBottom + 4, kBandBottom + 40);
 
-    // A soft light pool behind the content, and a faint green frame.
+    // A soft light pool behind the art.
     {
-        QRadialGradient glow(QPointF(148.5, 150), 150);
+        QRadialGradient glow(QPointF(148.5, 180), 150);
         glow.setColorAt(0.0, QColor(255, 255, 250, 170));
         glow.setColorAt(0.55, QColor(255, 255, 250, 90));
         glow.setColorAt(1.0, QColor(255, 255, 250, 0));
-        p.fillRect(QRectF(0, 34, kBoxW, kBoxH), glow);
+        p.fillRect(QRectF(0, kBandTop, kBoxW, kBoxH), glow);
+    }
+
+    // The message band: a very soft light strip that fades out at its
+    // edges, so it reads as part of the picture also when it is empty.
+    {
+        QLinearGradient across(0, 0, kBoxW, 0);
+        across.setColorAt(0.0, QColor(255, 255, 250, 0));
+        across.setColorAt(0.2, QColor(255, 255, 250, 150));
+        across.setColorAt(0.8, QColor(255, 255, 250, 150));
+        across.setColorAt(1.0, QColor(255, 255, 250, 0));
+        QImage strip = layerFor(img);
+        {
+            QPainter s(&strip);
+            s.setTransform(toDevice);
+            s.fillRect(QRectF(0, kBandTop + 4, kBoxW, kBandBottom - kBandTop - 8), across);
+        }
+        blur(strip, 3 * scale);
+        p.save();
+        p.resetTransform();
+        p.drawImage(0, 0, strip);
+        p.restore();
     }
 
     const double cx = kBoxW / 2;
 
     // "Snake", large.
     {
-        const QFont f = font(gDisplayFamily, 70, QFont::Bold);
+        const QFont f = font(gDisplayFamily, kLogoSize, QFont::Bold);
         QPainterPath text;
         text.addText(0, 0, f, "Snake");
         const QRectF r = text.boundingRect();
-        text.translate(cx - r.center().x(), 100 - r.bottom());
+        text.translate(cx - r.center().x(), kLogoTop - r.top());
 
         QImage shadow = layerFor(img);
         {
@@ -384,7 +417,7 @@ QImage renderTitle(int scale)
         const QPoint headCell = cells.back();
         const QPoint foodCell = headCell + QPoint(2, 0);
         const double width = foodCell.x() * 8 + 9;
-        const QPointF origin(std::round(cx - width / 2), 114);
+        const QPointF origin(std::round(cx - width / 2), kSnakeTop);
         auto at = [&](QPoint c) { return origin + QPointF(c.x() * 8, c.y() * 8); };
 
         QImage shadow = layerFor(img);
@@ -443,7 +476,7 @@ QImage renderTitle(int scale)
         double textW = 0;
         for (const Run& r : runs)
             textW += fm.horizontalAdvance(r.text);
-        const QRectF pill(cx - textW / 2 - 13, 178, textW + 26, 25);
+        const QRectF pill(cx - textW / 2 - 13, kPillTop, textW + 26, 25);
         p.setPen(QPen(QColor(56, 118, 52), 1.3));
         p.setBrush(QColor(255, 255, 255, 215));
         p.drawRoundedRect(pill, 12.5, 12.5);
@@ -462,7 +495,7 @@ QImage renderTitle(int scale)
         const QFont f = font(gSansFamily, 12, QFont::Normal);
         p.setFont(f);
         p.setPen(QColor(58, 78, 56));
-        p.drawText(QRectF(0, 214, kBoxW, 18), Qt::AlignHCenter | Qt::AlignVCenter,
+        p.drawText(QRectF(0, kHintTop, kBoxW, 18), Qt::AlignHCenter | Qt::AlignVCenter,
                    QString::fromUtf8("Arrow keys steer  \u00b7  P pauses"));
     }
     return img;
@@ -712,6 +745,19 @@ QImage previewTitle(const QImage& background, const QImage& title, int scale)
     return img;
 }
 
+// The game's message label (Arial bold 14.25 pt, centred) over the title.
+QImage previewTitleMessage(const QImage& background, const QImage& title, int scale, const QString& message)
+{
+    QImage img = previewTitle(background, title, scale);
+    QPainter p(&img);
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    p.setFont(font(gSansFamily, 19, QFont::Bold));
+    p.drawText(QRectF(8, 40, 263, 103), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message);
+    return img;
+}
+
 QImage previewGame(const QImage& background, int scale)
 {
     QImage img(kClientW * scale, kClientH * scale, QImage::Format_RGB32);
@@ -869,6 +915,11 @@ int main(int argc, char** argv)
         bg2.setDevicePixelRatio(1);
         ok &= save(previewTitle(bg, title, 1), previewDir + "/title-1x.png", "PNG");
         ok &= save(previewTitle(bg2, title2, 2), previewDir + "/title-2x.png", "PNG");
+        const QString lost = "You lost!\n(F2 for a new game)";
+        ok &= save(previewTitleMessage(bg, title, 1, lost), previewDir + "/title-lost-1x.png", "PNG");
+        ok &= save(previewTitleMessage(bg2, title2, 2, lost), previewDir + "/title-lost-2x.png", "PNG");
+        ok &= save(previewTitleMessage(bg, title, 1, "Game paused!"), previewDir + "/title-paused-1x.png", "PNG");
+        ok &= save(previewTitleMessage(bg2, title2, 2, "Game paused!"), previewDir + "/title-paused-2x.png", "PNG");
         ok &= save(previewGame(bg, 1), previewDir + "/game-1x.png", "PNG");
         ok &= save(previewGame(bg2, 2), previewDir + "/game-2x.png", "PNG");
         ok &= save(previewScores(bg, 1), previewDir + "/scores-1x.png", "PNG");
