@@ -1,6 +1,7 @@
 #include "qt/playfield_widget.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "qt/fonts.h"
 #include "qt/pictures.h"
@@ -17,6 +18,12 @@ void paint_outline(QPainter& p, const QRectF& r, const QColor& color) {
     p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), color);
     p.fillRect(QRectF(r.left(), r.top(), 1, r.height()), color);
     p.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), color);
+}
+
+// A segment: dark grey with a one-pixel outline.
+void paint_segment(QPainter& p, const QRectF& r) {
+    p.fillRect(r, color_of(main_window::window_text));
+    p.fillRect(r.adjusted(1, 1, -1, -1), color_of(main_window::segment_fill));
 }
 
 }  // namespace
@@ -46,17 +53,51 @@ void PlayfieldWidget::load_pictures() {
     pictures_ratio_ = ratio;
     background_ = pictures::background(ratio);
     title_ = pictures::title(ratio);
+
+    // One segment, drawn once: a repaint copies it instead of filling twice.
+    const QSizeF size(twips::to_px(main_window::segment_size), twips::to_px(main_window::segment_size));
+    tile_ = QPixmap((size * ratio).toSize());
+    tile_.setDevicePixelRatio(ratio);
+    QPainter p(&tile_);
+    paint_segment(p, QRectF(QPointF(0, 0), size));
+}
+
+bool PlayfieldWidget::is_whole_device_pixel(QPointF logical) const {
+    const QPointF device = logical * devicePixelRatioF();
+    return device == QPointF(std::round(device.x()), std::round(device.y()));
+}
+
+const QPixmap& PlayfieldWidget::label_picture(const Label& label) {
+    const qreal ratio = devicePixelRatioF();
+    LabelCache* slot = nullptr;
+    for (LabelCache& c : label_cache_) {
+        if (c.label == &label || (!slot && !c.label)) slot = &c;
+        if (c.label == &label) break;
+    }
+    if (!slot) slot = &label_cache_[0];   // more labels than slots: recycle
+    if (slot->label == &label && slot->caption == label.caption && slot->ratio == ratio) return slot->picture;
+
+    const QRectF box = twips::rect_px(label);
+    QPixmap picture((box.size() * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    // A carriage return starts a new line, as in the toolkit's labels.
+    QString text = QString::fromStdString(label.caption);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(fonts::font_for(label.font));
+    p.setPen(color_of(label.color));
+    const int align = (label.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    p.drawText(QRectF(QPointF(0, 0), box.size()), align | Qt::TextWordWrap, text);
+    p.end();
+    *slot = {&label, label.caption, ratio, picture};
+    return slot->picture;
 }
 
 void PlayfieldWidget::paint_label(QPainter& p, const Label& label) {
     if (!label.visible || label.caption.empty()) return;
-    // A carriage return starts a new line, as in the toolkit's labels.
-    QString text = QString::fromStdString(label.caption);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    p.setFont(fonts::font_for(label.font));
-    p.setPen(color_of(label.color));
-    const int align = (label.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    p.drawText(twips::rect_px(label), align | Qt::TextWordWrap, text);
+    p.drawPixmap(twips::rect_px(label).topLeft(), label_picture(label));
 }
 
 void PlayfieldWidget::paint_image(QPainter& p, const Image& image) {
@@ -73,8 +114,7 @@ void PlayfieldWidget::paint_image(QPainter& p, const Image& image) {
 void PlayfieldWidget::paintEvent(QPaintEvent*) {
     load_pictures();
     const auto& c = form_.controls;
-    QPainter p(this);
-    p.setClipRect(rect());
+    QPainter p(this);   // already clipped to the widget
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -82,18 +122,20 @@ void PlayfieldWidget::paintEvent(QPaintEvent*) {
     if (background_.isNull()) {
         p.fillRect(rect(), pictures::background_fallback);
     } else {
-        p.fillRect(rect(), Qt::white);
+        // It is larger than the window, so nothing else needs clearing.
         p.drawPixmap(QPointF(0, 0), background_);
     }
 
     // The segments: a higher index lies in front of a lower one.
     const QColor outline = color_of(main_window::window_text);
-    const QColor fill = color_of(main_window::segment_fill);
     for (const Segment& s : c.snake) {
         if (!s.loaded || !s.visible) continue;
         const QRectF r = twips::rect_px(s);
-        p.fillRect(r, outline);
-        p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+        if (r.size() == tile_.deviceIndependentSize() && is_whole_device_pixel(r.topLeft())) {
+            p.drawPixmap(r.topLeft(), tile_);
+        } else {
+            paint_segment(p, r);
+        }
     }
 
     paint_image(p, c.BACKGROUND);
