@@ -1,5 +1,6 @@
-// Cost of a full repaint of the playfield during a game, against the floor
-// of painting the background picture alone into the same window size.
+// Cost of a full repaint of the playfield during a game, and of a tick's
+// redraw, against the floor of painting the background picture alone into
+// the same window size.
 // Run once per scale: paint_bench --scale=1, paint_bench --scale=2.
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,26 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) {
         playfield->render(&image);
         benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// What a tick costs on screen: the snake moves one cell, the playfield
+// redraws what changed and the window is repainted.
+void BM_TickFrame(benchmark::State& state) {
+    QImage image = target();
+    const float start = game->by_order(0).left;
+    for (auto _ : state) {
+        game->f.move_snake();
+        playfield->refresh();
+        playfield->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        if (game->by_order(0).left > start + 135 * 10) {
+            state.PauseTiming();
+            for (auto& s : game->c().snake) s.left -= 135 * 11;
+            playfield->refresh();
+            playfield->render(&image);
+            state.ResumeTiming();
+        }
     }
 }
 
@@ -68,6 +89,7 @@ void set_up_game() {
 
 BENCHMARK(BM_BackgroundOnly);
 BENCHMARK(BM_FullRepaint);
+BENCHMARK(BM_TickFrame);
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

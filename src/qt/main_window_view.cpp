@@ -77,7 +77,7 @@ void MainWindowView::refresh() {
         if (m.action->isCheckable()) m.action->setChecked(item.checked);
     }
     playfield_->update_description();
-    playfield_->update();
+    playfield_->refresh();
 
     const WindowState& w = game_.form1.window;
     if (w.visible && !isVisible()) show();

@@ -1,6 +1,7 @@
 #include "qt/playfield_widget.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "qt/fonts.h"
@@ -111,10 +112,92 @@ void PlayfieldWidget::paint_image(QPainter& p, const Image& image) {
     }
 }
 
+std::vector<PlayfieldWidget::Drawn> PlayfieldWidget::drawn_others() const {
+    const auto& c = form_.controls;
+    auto image = [](const Image& i) {
+        return Drawn{i.visible && i.picture == Picture::title ? twips::rect_px(i) : QRectF(), {}};
+    };
+    auto label = [](const Label& l) {
+        return Drawn{l.visible && !l.caption.empty() ? twips::rect_px(l) : QRectF(), l.caption};
+    };
+    const double y = twips::to_px(c.Line1.y1);
+    const double x1 = twips::to_px(c.Line1.x1), x2 = twips::to_px(c.Line1.x2);
+    // The title picture first: collect_changes looks for it there.
+    return {image(c.BACKGROUND),
+            label(c.score1lbl),
+            {c.Line1.visible ? QRectF(x1, y, x2 - x1, 1) : QRectF(), {}},
+            label(c.levellbl1),
+            image(c.take_image),
+            label(c.Label1),
+            label(c.score2lbl),
+            label(c.levellbl2),
+            {c.Shape1.visible ? twips::rect_px(c.Shape1) : QRectF(), {}},
+            {c.point1.visible ? twips::rect_px(c.point1) : QRectF(), {}}};
+}
+
+void PlayfieldWidget::note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const {
+    // A pixel's margin covers what a fractional scale rounds into neighbours.
+    for (const QRectF& r : {was, is}) {
+        if (!r.isEmpty()) dirty += r.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+}
+
+QRegion PlayfieldWidget::collect_changes() {
+    QRegion dirty;
+    const auto& snake = form_.controls.snake;
+    const size_t count = std::max(snake.size(), segments_.size());
+    segments_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        QRectF now;
+        if (i < snake.size() && snake[i].loaded && snake[i].visible) now = twips::rect_px(snake[i]);
+        if (now != segments_[i]) {
+            note_change(dirty, segments_[i], now);
+            segments_[i] = now;
+        }
+    }
+    segments_.resize(snake.size());
+
+    std::vector<Drawn> others = drawn_others();
+    others_.resize(others.size());
+    for (size_t i = 0; i < others.size(); ++i) {
+        if (others[i] == others_[i]) continue;
+        // A changed caption or border redraws its box whole.
+        note_change(dirty, others_[i].area, others[i].area);
+        others_[i] = std::move(others[i]);
+    }
+    // The stretched title picture comes out a shade different where it is
+    // drawn in pieces, so any change over it redraws it whole.
+    const QRectF title = others_.front().area;
+    if (!dirty.isEmpty() && !title.isEmpty() && dirty.intersects(title.toAlignedRect())) dirty = QRegion(rect());
+    pending_ += dirty;
+    return dirty;
+}
+
+void PlayfieldWidget::refresh() {
+    const QRegion dirty = collect_changes();
+    if (!dirty.isEmpty()) update(dirty);
+}
+
 void PlayfieldWidget::paintEvent(QPaintEvent*) {
     load_pictures();
+    const qreal ratio = devicePixelRatioF();
+    if (scene_.isNull() || scene_.devicePixelRatio() != ratio) {
+        scene_ = QImage(size() * ratio, QImage::Format_RGB32);
+        scene_.setDevicePixelRatio(ratio);
+        pending_ = QRegion(rect());
+    }
+    collect_changes();   // nothing on screen may lag behind the model
+    if (!pending_.isEmpty()) {
+        QPainter sp(&scene_);
+        sp.setClipRegion(pending_);
+        paint_scene(sp, pending_.boundingRect());
+        pending_ = QRegion();
+    }
+    QPainter(this).drawImage(QPointF(0, 0), scene_);
+}
+
+void PlayfieldWidget::paint_scene(QPainter& p, const QRect& area) {
     const auto& c = form_.controls;
-    QPainter p(this);   // already clipped to the widget
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -126,11 +209,13 @@ void PlayfieldWidget::paintEvent(QPaintEvent*) {
         p.drawPixmap(QPointF(0, 0), background_);
     }
 
-    // The segments: a higher index lies in front of a lower one.
+    // The segments: a higher index lies in front of a lower one. Only those
+    // in the area being drawn cost a call.
     const QColor outline = color_of(main_window::window_text);
     for (const Segment& s : c.snake) {
         if (!s.loaded || !s.visible) continue;
         const QRectF r = twips::rect_px(s);
+        if (!r.intersects(area)) continue;
         if (r.size() == tile_.deviceIndependentSize() && is_whole_device_pixel(r.topLeft())) {
             p.drawPixmap(r.topLeft(), tile_);
         } else {

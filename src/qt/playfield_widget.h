@@ -1,7 +1,10 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class Form1;
 struct Label;
@@ -9,6 +12,8 @@ struct Image;
 
 // The client area of the main window. Every element of the main window is
 // painted here, from the control model, in the window's stacking order.
+// The picture is kept in a scene image: a change of the model redraws only
+// the area it touches, and a repaint copies the scene to the screen.
 class PlayfieldWidget : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +21,8 @@ public:
 
     // Tells assistive technology what the picture shows.
     void update_description();
+    // Schedules a repaint of what changed in the model since it was drawn.
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +37,18 @@ private:
         QPixmap picture;
     };
 
+    // What one element puts on the screen; a change in any of it redraws
+    // the element's old and new areas.
+    struct Drawn {
+        QRectF area;            // empty when the element shows nothing
+        std::string caption;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn_others() const;
+
+    QRegion collect_changes();
+    void note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const;
+    void paint_scene(QPainter& p, const QRect& area);
     void load_pictures();
     bool is_whole_device_pixel(QPointF logical) const;
     void paint_label(QPainter& p, const Label& label);
@@ -42,4 +61,9 @@ private:
     QPixmap title_;
     QPixmap tile_;
     LabelCache label_cache_[5];
+
+    QImage scene_;
+    QRegion pending_;                 // areas of the scene still to redraw
+    std::vector<QRectF> segments_;    // each segment's area as drawn (empty: not drawn)
+    std::vector<Drawn> others_;       // the other elements, in painting order
 };
