@@ -887,8 +887,10 @@ int main(int argc, char** argv)
     const QImage title2 = renderTitle(2);
     ok &= save(background, pictures + "/background.jpg", "JPG", kJpegQuality);
     ok &= save(background2, pictures + "/background@2x.jpg", "JPG", kJpegQuality);
-    ok &= save(title, pictures + "/title.png", "PNG");
-    ok &= save(title2, pictures + "/title@2x.png", "PNG");
+    // Uncompressed: the title is on screen at start, and a bitmap loads
+    // many times faster than a PNG.
+    ok &= save(title.convertToFormat(QImage::Format_RGB888), pictures + "/title.bmp", "BMP");
+    ok &= save(title2.convertToFormat(QImage::Format_RGB888), pictures + "/title@2x.bmp", "BMP");
 
     std::vector<QImage> iconImages;
     for (int size : {32, 48, 64, 128, 256}) {

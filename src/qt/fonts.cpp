@@ -5,13 +5,25 @@
 
 namespace fonts {
 
+namespace {
+// Each face is registered the first time a font asks for it: parsing a font
+// file is a good part of start-up, and the first window needs only one.
+void ensure_face(const QString& family, bool bold) {
+    static bool loaded[2][2] = {};
+    const bool comic = family == QStringLiteral("Comic Neue");
+    bool& done = loaded[comic][bold];
+    if (done) return;
+    done = true;
+    static const char* const files[2][2] = {
+        {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"},
+        {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf"}};
+    QFontDatabase::addApplicationFont(QString::fromLatin1(files[comic][bold]));
+}
+}  // namespace
+
 void load() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf"}) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    for (const char* family : {"Liberation Sans", "Comic Neue"}) {
+        for (bool bold : {false, true}) ensure_face(QString::fromLatin1(family), bold);
     }
 }
 
@@ -22,7 +34,9 @@ QString family_for(const std::string& design_family) {
 }
 
 QFont font_for(const FontSpec& spec) {
-    QFont f(family_for(spec.family));
+    const QString family = family_for(spec.family);
+    ensure_face(family, spec.bold);
+    QFont f(family);
     f.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
     f.setBold(spec.bold);
     f.setUnderline(spec.underline);

@@ -5,8 +5,9 @@
 
 namespace fonts {
 
-// Registers the fonts that ship with the game. Call once, after the
-// application object exists.
+// Registers every font that ships with the game at once. Not needed for
+// font_for, which registers each face when it is first asked for; call after
+// the application object exists.
 void load();
 
 // The Qt font for a font of the design. The design's fonts are replaced by

@@ -8,7 +8,10 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
+#include "qt/first_frame_exit.h"
 #include "qt/game_windows.h"
+#include "qt/main_window_view.h"
+#include "qt/playfield_widget.h"
 #include "state/game.h"
 
 struct GameApp::Parts {
@@ -34,6 +37,7 @@ GameApp::~GameApp() = default;
 
 int GameApp::exec() {
     Game& game = parts_->game;
+    exit_after_first_frame_if_asked(parts_->windows->main().playfield());
     game.run([&] { game.Main(); });
     if (game.ended()) return 0;
     return QApplication::exec();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "qt/fonts.h"
 #include "qt/main_window_view.h"
 #include "qt/resources.h"
 #include "qt/score_window_view.h"
@@ -10,20 +9,28 @@
 
 GameWindows::GameWindows(Game& game) : game_(game) {
     init_game_resources();
-    fonts::load();
     main_ = std::make_unique<MainWindowView>(game);
-    scores_ = std::make_unique<ScoreWindowView>(game);
-    scores_->open_beside(main_.get());
     game_.on_change = [this] {
         main_->refresh();
-        scores_->refresh();
+        // The score window is built when the game first opens it: nothing
+        // of it is needed to start.
+        if (scores_ || game_.save.window.loaded) scores().refresh();
     };
+}
+
+ScoreWindowView& GameWindows::scores() {
+    if (!scores_) {
+        scores_ = std::make_unique<ScoreWindowView>(game_);
+        scores_->open_beside(main_.get());
+        scores_->refresh();
+    }
+    return *scores_;
 }
 
 GameWindows::~GameWindows() { game_.on_change = nullptr; }
 
 QWidget* GameWindows::active_window() {
     if (QWidget* w = QApplication::activeWindow()) return w;
-    if (scores_->isVisible()) return scores_.get();
+    if (scores_ && scores_->isVisible()) return scores_.get();
     return main_.get();
 }

@@ -15,7 +15,7 @@ public:
     GameWindows& operator=(const GameWindows&) = delete;
 
     MainWindowView& main() { return *main_; }
-    ScoreWindowView& scores() { return *scores_; }
+    ScoreWindowView& scores();   // built on first use
 
     // The window that a message box should belong to.
     QWidget* active_window();

@@ -24,11 +24,14 @@ QPixmap load(const QString& name, qreal device_pixel_ratio) {
 
 QPixmap background(qreal device_pixel_ratio) { return load(QStringLiteral("background.jpg"), device_pixel_ratio); }
 
-QPixmap title(qreal device_pixel_ratio) { return load(QStringLiteral("title.png"), device_pixel_ratio); }
+QPixmap title(qreal device_pixel_ratio) { return load(QStringLiteral("title.bmp"), device_pixel_ratio); }
 
 QIcon window_icon() {
+    // The window system is handed every size the icon has, decoded; the
+    // large ones are for the desktop's launchers, which get them from the
+    // installed icon theme.
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {32, 48, 64}) {
         const QString path = QStringLiteral(":/icons/snake-%1.png").arg(size);
         if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
     }

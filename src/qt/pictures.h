@@ -12,7 +12,8 @@ namespace pictures {
 QPixmap load(const QString& name, qreal device_pixel_ratio);
 
 QPixmap background(qreal device_pixel_ratio);   // 424 x 488, both windows
-QPixmap title(qreal device_pixel_ratio);        // 442 x 351, over the playfield
+QPixmap title(qreal device_pixel_ratio);        // 442 x 351, over the playfield; an uncompressed
+                                                // bitmap, quick to load at start
 
 // Plain colours in place of pictures that are missing.
 inline const QColor background_fallback{0x9c, 0xc4, 0x8a};

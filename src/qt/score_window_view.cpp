@@ -80,7 +80,6 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
             game_.save.name_txt_KeyDown(code, shift);
         });
     });
-    refresh();
 }
 
 QLabel* ScoreWindowView::make_label(const char* name) {

@@ -17,7 +17,8 @@ class ScoreWindowView : public QWidget {
 public:
     explicit ScoreWindowView(Game& game, QWidget* parent = nullptr);
 
-    // Makes the window follow the model; runs after every event.
+    // Makes the window follow the model; runs after every event, and once
+    // after construction.
     void refresh();
 
     QPushButton* back_button() const { return back_; }

@@ -1,0 +1,25 @@
+#include "qt/first_frame_exit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class FirstFrameExit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The paint is done once control is back in the event loop.
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        return false;
+    }
+};
+}  // namespace
+
+void exit_after_first_frame_if_asked(QWidget* widget) {
+    if (!qEnvironmentVariableIsSet("SNAKE_EXIT_AFTER_FIRST_FRAME")) return;
+    widget->installEventFilter(new FirstFrameExit(widget));
+}
