@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 class Surface : public QWidget {
@@ -16,8 +17,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), Qt::white);
-        if (!painted_ && qEnvironmentVariableIsSet("SNAKE_EXIT_AFTER_FIRST_FRAME"))
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!painted_ && qEnvironmentVariableIsSet("SNAKE_EXIT_AFTER_FIRST_FRAME")) {
+            // As the game does: once the window system has the frame, end.
+            QTimer::singleShot(0, qApp, [] {
+                QGuiApplication::sync();
+                std::_Exit(0);
+            });
+        }
         painted_ = true;
     }
 

@@ -1,6 +1,7 @@
 #include "qt/first_frame_exit.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -12,8 +13,15 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // The paint is done once control is back in the event loop.
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        // The paint is done once control is back in the event loop; the
+        // window system has it once it has answered a round trip. Ending
+        // at once leaves tearing down out of the measurement.
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, [] {
+                QGuiApplication::sync();
+                std::_Exit(0);
+            });
+        }
         return false;
     }
 };

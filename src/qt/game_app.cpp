@@ -1,6 +1,7 @@
 #include "qt/game_app.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "platform/clock_random.h"
 #include "platform/qt/qt_message_box.h"
@@ -11,6 +12,8 @@
 #include "qt/first_frame_exit.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
+#include "qt/pictures.h"
+#include "qt/resources.h"
 #include "qt/playfield_widget.h"
 #include "state/game.h"
 
@@ -50,6 +53,8 @@ int run_game(int& argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.snake_game.Snake"));
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    init_game_resources();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) pictures::start_loading(screen->devicePixelRatio());
     GameApp game;
     return game.exec();
 }

@@ -1,23 +1,60 @@
 #include "qt/pictures.h"
 
 #include <QFile>
+#include <QImage>
+#include <future>
+#include <map>
+#include <mutex>
 
 namespace pictures {
 
-QPixmap load(const QString& name, qreal device_pixel_ratio) {
+namespace {
+
+// The file for a picture at a device pixel ratio, and the ratio it is drawn for.
+std::pair<QString, qreal> file_for(const QString& name, qreal device_pixel_ratio) {
     // name is "path.ext"; the double-size picture is "path@2x.ext".
-    QString path = QStringLiteral(":/pictures/") + name;
-    qreal ratio = 1.0;
+    const QString path = QStringLiteral(":/pictures/") + name;
     if (device_pixel_ratio > 1.0) {
         const int dot = path.lastIndexOf('.');
         const QString large = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-        if (QFile::exists(large)) {
-            path = large;
-            ratio = 2.0;
+        if (QFile::exists(large)) return {large, 2.0};
+    }
+    return {path, 1.0};
+}
+
+QImage decode(const QString& path) {
+    QImage image;
+    if (QFile::exists(path)) image.load(path);
+    return image;
+}
+
+// Pictures being decoded on another thread, by file.
+std::mutex early_lock;
+std::map<QString, std::shared_future<QImage>> early;
+
+}  // namespace
+
+void start_loading(qreal device_pixel_ratio) {
+    std::lock_guard<std::mutex> hold(early_lock);
+    for (const char* name : {"background.jpg", "title.bmp"}) {
+        const QString path = file_for(QString::fromLatin1(name), device_pixel_ratio).first;
+        if (!early.count(path)) early[path] = std::async(std::launch::async, decode, path).share();
+    }
+}
+
+QPixmap load(const QString& name, qreal device_pixel_ratio) {
+    const auto [path, ratio] = file_for(name, device_pixel_ratio);
+    std::shared_future<QImage> started;
+    {
+        std::lock_guard<std::mutex> hold(early_lock);
+        if (auto it = early.find(path); it != early.end()) {
+            started = it->second;
+            early.erase(it);
         }
     }
-    QPixmap p;
-    if (!QFile::exists(path) || !p.load(path)) return {};
+    const QImage image = started.valid() ? started.get() : decode(path);
+    if (image.isNull()) return {};
+    QPixmap p = QPixmap::fromImage(image);
     p.setDevicePixelRatio(ratio);
     return p;
 }

@@ -11,6 +11,10 @@ namespace pictures {
 // the file: keep the result.
 QPixmap load(const QString& name, qreal device_pixel_ratio);
 
+// Starts decoding the pictures of the first frame on another thread, while
+// the windows are being built.
+void start_loading(qreal device_pixel_ratio);
+
 QPixmap background(qreal device_pixel_ratio);   // 424 x 488, both windows
 QPixmap title(qreal device_pixel_ratio);        // 442 x 351, over the playfield; an uncompressed
                                                 // bitmap, quick to load at start
