@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints every figure BENCHMARKS.md records.
+# Usage: bench/run_all.sh [build-folder]   (needs xvfb-run for the last two)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSNAKE_BUILD_TESTS=OFF -DSNAKE_BUILD_BENCHMARKS=ON > /dev/null
+cmake --build "$build" -j"$(nproc)" --target snake tick_bench paint_bench floor_window tick_regularity
+
+echo "== Tick cost"
+"$build/bench/tick_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+for scale in 1 2; do
+  echo "== Paint cost at scale $scale"
+  "$build/bench/paint_bench" --scale=$scale --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+done
+echo "== Start-up and memory"
+xvfb-run -a python3 bench/startup_memory.py "$build" 40
+echo "== Tick regularity on Hard, 10 s"
+xvfb-run -a "$build/bench/tick_regularity" 10
