@@ -11,6 +11,12 @@
 #include "qt/playfield_widget.h"
 #include "state/game.h"
 
+namespace {
+// How long a key release waits for a press that would make it a repeat; the
+// X server sends the two together.
+constexpr int repeat_pair_wait_ms = 40;
+}  // namespace
+
 MainWindowView::MainWindowView(Game& game, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -25,6 +31,14 @@ MainWindowView::MainWindowView(Game& game, QWidget* parent)
     // The client area has one size; the window is as big as it and the menus.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
+    // X11 repeats a held key as release-press pairs with one time stamp, and
+    // Qt marks the release as a repeat only when the press has already come
+    // in. So releases wait a moment here for such a press: a held F2 must
+    // start one game, at the real release.
+    hold_back_releases_ = QGuiApplication::platformName() == QLatin1String("xcb");
+    release_timer_.setSingleShot(true);
+    release_timer_.setInterval(repeat_pair_wait_ms);
+    connect(&release_timer_, &QTimer::timeout, this, &MainWindowView::pass_held_release);
     refresh();
 }
 
@@ -106,12 +120,32 @@ void MainWindowView::forward_key(QKeyEvent* event) {
     int16_t code = keys::virtual_key(*event);
     const int16_t shift = keys::shift_mask(event->modifiers());
     if (event->type() == QEvent::KeyPress) {
+        if (held_release_ && held_release_->scan_code == event->nativeScanCode() &&
+            held_release_->timestamp == event->timestamp()) {
+            held_release_.reset();   // half of a repeat: the key is still down
+            release_timer_.stop();
+        }
+        pass_held_release();   // a real release comes before this press
         // Held keys repeat their key-downs...
         game_.run([&] { game_.form1.Form_KeyDown(code, shift); });
     } else if (!event->isAutoRepeat()) {
         // ...but come up only once, when they are really released.
-        game_.run([&] { game_.form1.Form_KeyUp(code, shift); });
+        pass_held_release();
+        if (hold_back_releases_) {
+            held_release_ = HeldRelease{event->nativeScanCode(), event->timestamp(), code, shift};
+            release_timer_.start();
+        } else {
+            game_.run([&] { game_.form1.Form_KeyUp(code, shift); });
+        }
     }
+}
+
+void MainWindowView::pass_held_release() {
+    if (!held_release_) return;
+    HeldRelease r = *held_release_;
+    held_release_.reset();
+    release_timer_.stop();
+    game_.run([&] { game_.form1.Form_KeyUp(r.code, r.shift); });
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

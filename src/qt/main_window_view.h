@@ -1,5 +1,8 @@
 #pragma once
 #include <QMainWindow>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "windows/main_window_layout.h"
@@ -32,6 +35,7 @@ private:
     void build_menus();
     void add_item(QAction* action, MenuItem MainWindowControls::*item, void (Form1::*command)());
     void forward_key(QKeyEvent* event);
+    void pass_held_release();
 
     struct MenuBinding {
         QAction* action;
@@ -42,4 +46,16 @@ private:
     PlayfieldWidget* playfield_;
     std::vector<MenuBinding> menus_;
     unsigned seen_raise_count_ = 0;
+
+    // A key release held back until it is clear that it was not half of a
+    // key repeat (X11 only, see the constructor).
+    struct HeldRelease {
+        quint32 scan_code;
+        quint64 timestamp;
+        int16_t code;
+        int16_t shift;
+    };
+    bool hold_back_releases_ = false;
+    std::optional<HeldRelease> held_release_;
+    QTimer release_timer_;
 };

@@ -98,6 +98,10 @@ void ScoreWindowView::place_label(QLabel* widget, const Label& model) {
     widget->setGeometry(twips::widget_rect(model));
     const QString text = QString::fromStdString(model.caption);
     if (widget->text() != text) widget->setText(text);
+    // A field with a name of its own tells assistive technology its text.
+    if (!widget->accessibleName().isEmpty() && widget->accessibleDescription() != text) {
+        widget->setAccessibleDescription(text);
+    }
     widget->setFont(fonts::font_for(model.font));
     widget->setAlignment((model.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     QPalette p = widget->palette();
