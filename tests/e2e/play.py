@@ -1,0 +1,512 @@
+#!/usr/bin/python3
+"""Plays the real game as a player would, on the X server and accessibility
+bus that e2e.sh has set up.
+
+Keys go in through xdotool; menus and the score window's controls are found
+by their names through the desktop accessibility interface (AT-SPI, with
+dogtail), as a screen reader would find them. Screenshots of every stage are
+kept in the output folder, and the pixels that matter are checked on them.
+
+Usage: play.py SNAKE_BINARY OUTPUT_FOLDER
+"""
+import glob
+import os
+import subprocess
+import sys
+import threading
+import time
+import traceback
+
+from dogtail.config import config
+
+# No desktop settings to consult under a bare X server, no log files, and no
+# pauses after actions: every wait below is for a condition.
+config.checkForA11y = False
+config.logDebugToFile = False
+config.logDebugToStdOut = False
+config.actionDelay = 0
+config.defaultDelay = 0
+config.searchBackoffDuration = 0.1
+config.searchCutoffCount = 100
+
+from dogtail import tree  # noqa: E402  (reads the settings above)
+import gi  # noqa: E402
+import pyatspi  # noqa: E402
+
+gi.require_version('Gdk', '3.0')
+from gi.repository import Gdk, GLib  # noqa: E402
+
+SNAKE, OUT = sys.argv[1], sys.argv[2]
+NAME = 'Tester'
+
+# Colours the game paints.
+SEGMENT = (64, 64, 64)
+FOOD = (255, 0, 0)
+NAME_BOX = (0, 128, 0)
+
+# The playfield in pixels (15 twips each). The snake moves on a grid of 9:
+# its front starts at (88, 176), moving right; the first food of every game
+# is at (40, 64). Turning left on one of these rows leads into that food.
+PLAYFIELD = (298, 274)
+CELL = 9
+START = (88, 176)
+FIRST_FOOD = (40, 64)
+MEAL_ROWS = (68, 59)
+# Below the status line, and the message panel inside it.
+BELOW_STATUS = (0, 34, 298, 240)
+MESSAGE_BAND = (8, 40, 264, 104)
+
+failures = []
+started = time.monotonic()
+
+
+def log(text):
+    print(f'[{time.monotonic() - started:5.1f}s] {text}', flush=True)
+
+
+def check(what, ok, detail=''):
+    log(('ok: ' if ok else 'FAIL: ') + what + (f' ({detail})' if detail else ''))
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+class Fatal(Exception):
+    """A stage the rest of the run depends on did not happen."""
+
+
+def wait_for(what, condition, timeout=10.0, interval=0.02):
+    """Polls until condition() gives a true value, and returns that value."""
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = condition()
+        except (LookupError, RuntimeError, GLib.GError):
+            value = None   # the accessible tree is changing under us
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Fatal(f'timed out after {timeout} s waiting for {what}')
+        time.sleep(interval)
+
+
+# ------------------------------------------------------------------ input
+
+def xdotool(*args, timeout=15):
+    return subprocess.run(['xdotool', *args], check=True, capture_output=True, text=True,
+                          timeout=timeout).stdout.split()
+
+
+def window(title, timeout=15):
+    return xdotool('search', '--sync', '--onlyvisible', '--name', f'^{title}$', timeout=timeout)[0]
+
+
+def visible_windows(title):
+    return subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{title}$'],
+                          capture_output=True, text=True, timeout=15).stdout.split()
+
+
+def focus(wid):
+    # There is no window manager: the window is given the keyboard directly.
+    xdotool('windowfocus', '--sync', wid)
+
+
+def geometry(wid):
+    out = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', wid], check=True,
+                         capture_output=True, text=True).stdout
+    values = dict(line.split('=') for line in out.split())
+    return {k: int(values[k]) for k in ('X', 'Y', 'WIDTH', 'HEIGHT')}
+
+
+def key(*names):
+    xdotool('key', *names)
+
+
+# ------------------------------------------------------------ screenshots
+
+class Shot:
+    """The whole screen as it is now."""
+
+    def __init__(self):
+        root = Gdk.get_default_root_window()
+        self.pixbuf = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
+        self.data = self.pixbuf.get_pixels()
+        self.stride = self.pixbuf.get_rowstride()
+        self.channels = self.pixbuf.get_n_channels()
+
+    def pixel(self, x, y):
+        i = y * self.stride + x * self.channels
+        return tuple(self.data[i:i + 3])
+
+    def pixels(self, rect):
+        x0, y0, w, h = rect
+        return (self.pixel(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w))
+
+    def count(self, rect, test):
+        return sum(1 for p in self.pixels(rect) if test(p))
+
+    def count_colour(self, rect, colour):
+        return sum(1 for p in self.pixels(rect) if p == colour)
+
+    def differences(self, other, rect):
+        return sum(1 for a, b in zip(self.pixels(rect), other.pixels(rect)) if a != b)
+
+    def save(self, name):
+        path = os.path.join(OUT, name)
+        self.pixbuf.savev(path, 'png', [], [])
+        log(f'screenshot {name}')
+        return self
+
+
+def dark(p):
+    return max(p) < 90
+
+
+def rect_of(node, height=None):
+    x, y = node.position
+    w, h = node.size
+    return (x, y, w, height or h)
+
+
+# ---------------------------------------------------------- accessibility
+
+def has_state(node, state):
+    return state in node.getState().getStates()
+
+
+def showing(node):
+    return has_state(node, pyatspi.STATE_SHOWING)
+
+
+def enabled(node):
+    return has_state(node, pyatspi.STATE_SENSITIVE)
+
+
+def act(node, action):
+    """Runs an accessible action. An action that opens a modal box answers
+    only when the box closes, so the answer is not waited for beyond a moment:
+    whatever the action does is then waited for by its visible effect."""
+    runner = threading.Thread(target=node.doActionNamed, args=(action,), daemon=True)
+    runner.start()
+    runner.join(2.0)
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+class Program:
+    """One run of the game and its application on the accessibility bus."""
+
+    def __init__(self, label):
+        self.label = label
+        self.output = open(os.path.join(OUT, f'snake-{label}.log'), 'w')
+        self.process = subprocess.Popen([SNAKE], stdout=self.output, stderr=subprocess.STDOUT)
+        self.app = wait_for(f'the {label} run on the accessibility bus', self.find_app)
+
+    def find_app(self):
+        for app in tree.root.children:
+            if app is not None and app.name == 'snake' and app.get_process_id() == self.process.pid \
+                    and app.childCount:
+                return app
+        return None
+
+    def node(self, name, role='', parent=None):
+        return (parent or self.app).child(name=name, roleName=role)
+
+    def menu(self, name):
+        return self.node(name, 'menu item')
+
+    def shown(self, name, role=''):
+        """Waits for the named window to be on the screen."""
+        return wait_for(f'"{name}" to show', lambda: (lambda n: n if showing(n) else None)(self.node(name, role)))
+
+    def exit_status(self, timeout=10):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return 'still running'
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.output.close()
+
+
+# -------------------------------------------------------------- the snake
+
+class Field:
+    """The playfield on the screen, and the snake's front on its grid."""
+
+    def __init__(self, node):
+        self.node = node
+        self.x, self.y = node.position
+
+    def rect(self, x, y, w, h):
+        return (self.x + x, self.y + y, w, h)
+
+    def occupied(self, shot, cell):
+        # A segment: a dark outline around a 7 x 7 dark-grey fill, of which
+        # the food or the message panel's text may cover a part.
+        x, y = cell
+        if not (0 <= x <= PLAYFIELD[0] - CELL and 0 <= y <= PLAYFIELD[1] - CELL):
+            return False
+        return shot.count_colour(self.rect(x + 1, y + 1, 7, 7), SEGMENT) >= 25
+
+    def follow(self, shot, front, came_from):
+        """From the front last seen, along the segments to the front now."""
+        while True:
+            x, y = front
+            ahead = [c for c in ((x + CELL, y), (x - CELL, y), (x, y - CELL), (x, y + CELL))
+                     if c != came_from and self.occupied(shot, c)]
+            if len(ahead) != 1:
+                return front, came_from
+            came_from, front = front, ahead[0]
+
+
+class Snake:
+    """Follows the snake's front on fresh screenshots."""
+
+    def __init__(self, field):
+        self.field = field
+        self.front, self.came_from = START, (START[0] - CELL, START[1])
+
+    def look(self):
+        shot = Shot()
+        self.front, self.came_from = self.field.follow(shot, self.front, self.came_from)
+        return shot
+
+    def wait(self, what, condition, timeout=10):
+        return wait_for(what, lambda: (lambda s: s if condition(self.front) else None)(self.look()),
+                        timeout=timeout, interval=0.005)
+
+
+# ---------------------------------------------------------------- stages
+
+def first_run():
+    """Title screen, level Easy, a game steered into the food and into the
+    wall, the name typed after the loss and the score saved."""
+    program = Program('first')
+    try:
+        frame = program.node('Snake', 'frame')
+        field = Field(program.node('Playfield', parent=frame))
+        main_wid = window('Snake')
+        g = geometry(main_wid)
+        menu_bar = g['HEIGHT'] - PLAYFIELD[1]
+        check('the client area is 298 x 274 below a menu bar',
+              g['WIDTH'] == PLAYFIELD[0] and 12 <= menu_bar <= 60, f'window {g["WIDTH"]} x {g["HEIGHT"]}')
+        check('the playfield is named "Playfield" and fills the client area',
+              tuple(field.node.size) == PLAYFIELD and (field.x, field.y) == (g['X'], g['Y'] + menu_bar),
+              f'{tuple(field.node.size)} at {(field.x, field.y)}')
+        check('the playfield tells score and level', field.node.description == 'Score 0, level Medium',
+              field.node.description)
+
+        title = wait_for('the title screen', lambda: (lambda s: s if s.count(field.rect(8, 8, 60, 20), dark) > 60
+                                                      else None)(Shot())).save('1-title.png')
+        check('the title picture hides the snake',
+              title.count_colour(field.rect(24, 176, 74, 9), SEGMENT) < 30)
+        check('no food at its place on the title screen',
+              title.count_colour(field.rect(*FIRST_FOOD, CELL, CELL), FOOD) < 10)
+
+        easy = program.menu('Easy')
+        act(easy, 'Press')
+        wait_for('level Easy', lambda: field.node.description == 'Score 0, level Easy')
+        check('"Easy" carries the check mark', has_state(easy, pyatspi.STATE_CHECKED) and
+              not has_state(program.menu('Medium'), pyatspi.STATE_CHECKED))
+
+        ate = play(program, field, main_wid, title)
+        score = '3' if ate else '0'
+
+        scores = program.shown('Scores')
+        lost = Shot().save('5-lost.png')
+        check('the loss message is drawn over the title picture',
+              lost.count(field.rect(*MESSAGE_BAND), dark) > title.count(field.rect(*MESSAGE_BAND), dark) + 200)
+        below = (0, MESSAGE_BAND[1] + MESSAGE_BAND[3], PLAYFIELD[0], PLAYFIELD[1] - MESSAGE_BAND[1] - MESSAGE_BAND[3])
+        check('the title picture is back: no snake, no food',
+              lost.differences(title, field.rect(*below)) == 0)
+        check('the menus are back in the title state',
+              enabled(program.menu('New')) and not enabled(program.menu('Back')))
+        check('the score window asks for a name', program.node('enter you name', 'label', scores) is not None)
+        back = program.node('Back', 'push button', scores)
+        check('its Back button has the focus', has_state(back, pyatspi.STATE_FOCUSED))
+        scores_wid = window('Scores')
+        sg = geometry(scores_wid)
+        check('the score window is 319 x 205', (sg['WIDTH'], sg['HEIGHT']) == (319, 205), f'{sg}')
+        name_box = program.node('Name', 'text', scores)
+        box = rect_of(name_box)
+        check('an empty green name box lies over the name field',
+              lost.count_colour(box, NAME_BOX) > box[2] * box[3] // 2 and text_of(name_box) == '', f'{box}')
+
+        # From Back to the name box with Tab, as a player would.
+        focus(scores_wid)
+        key('Tab')
+        wait_for('the name box to take the focus', lambda: has_state(name_box, pyatspi.STATE_FOCUSED))
+        xdotool('type', '--delay', '20', NAME)
+        wait_for('the typed name in the box', lambda: text_of(name_box) == NAME)
+        key('Return')
+        question = program.shown('save score?')
+        Shot().save('6-question.png')
+        check('the question reads "Would you like to save this score?"',
+              question.child(name='Would you like to save this score?', retry=False) is not None)
+        fields = [program.node(n, 'label', scores) for n in ('Name field', 'Level field', 'Score field')]
+        check('the entry is shown behind the question',
+              not showing(name_box) and [f.description for f in fields] == [NAME, 'Easy', score],
+              str([f.description for f in fields]))
+        act(program.node('Yes', 'push button', question), 'Press')
+        wait_for('the question to close', lambda: not showing(question), timeout=5)
+
+        saved = wait_for('the entry on the screen', lambda: (lambda s: s if s.count(
+            rect_of(fields[2], 25), dark) > 10 else None)(Shot())).save('7-saved.png')
+        check('the name box is gone', saved.count_colour(box, NAME_BOX) == 0)
+        for f in fields:
+            check(f'the {f.name.lower()} shows text', saved.count(rect_of(f, 25), dark) > 20)
+        stored = stored_entries()
+        check('the score is stored with its level, in the per-user folder',
+              list(stored.values()) == [(score, 'Easy')], str(stored))
+
+        check('the game is still running', program.process.poll() is None)
+        act(program.menu('Exit'), 'Press')
+        status = program.exit_status()
+        check('Exit ends the program with status 0', status == 0, f'status {status}')
+        return score
+    finally:
+        program.stop()
+
+
+def play(program, field, main_wid, title):
+    """F2 held down, then up and left into the first food and on into the
+    wall. Returns whether the snake ate."""
+    new_item, back_item = program.menu('New'), program.menu('Back')
+    focus(main_wid)
+    xdotool('keydown', 'F2')
+    time.sleep(1.0)   # long enough for the key to repeat
+    held = Shot().save('2-f2-held.png')
+    check('nothing starts while F2 is held down', enabled(new_item) and
+          held.differences(title, field.rect(*BELOW_STATUS)) == 0)
+    xdotool('keyup', 'F2')
+    wait_for('the game to start when F2 is released', lambda: not enabled(new_item) and enabled(back_item))
+
+    snake = Snake(field)
+    # The first step opens the keyboard for a turn.
+    shot = snake.wait('the first step', lambda front: front[0] > START[0], timeout=5).save('3-game.png')
+    key('Up')
+    check('the snake is drawn in dark grey', shot.count_colour(field.rect(*BELOW_STATUS), SEGMENT) >= 8 * 49)
+    check('the food is drawn in red at its first place',
+          shot.count_colour(field.rect(*FIRST_FOOD, CELL, CELL), FOOD) == CELL * CELL)
+    snake.wait('the snake to go up', lambda front: front[1] <= START[1] - 2 * CELL, timeout=5)
+    column = snake.front[0]
+
+    # Alt must leave the keys to the game: P after it pauses...
+    key('alt')
+    key('p')
+    wait_for('"Game paused!"', lambda: 'Game paused!' in field.node.description, timeout=5)
+    paused = wait_for('the pause on the screen', lambda: (lambda s: s if s.count(
+        field.rect(*MESSAGE_BAND), dark) > 150 else None)(Shot())).save('4-paused.png')
+    check('Alt, then P: "Game paused!" is told and drawn', True)
+    # ...and Alt does not resume the game either.
+    key('alt')
+    time.sleep(0.6)   # more than two steps on Easy: time to move, if it could
+    check('"Game paused!" stays, and the snake with it, after Alt',
+          'Game paused!' in field.node.description and Shot().differences(paused, field.rect(0, 0, *PLAYFIELD)) == 0)
+    key('space')
+    wait_for('the game to go on', lambda: 'paused' not in field.node.description, timeout=5)
+
+    snake.wait('the snake to reach the row of the food', lambda front: front[1] <= MEAL_ROWS[0], timeout=10)
+    key('Left')
+    snake.wait('the turn to the left', lambda front: front[0] < column, timeout=5)
+    turn_row = snake.front[1]
+    log(f'turned left on row {turn_row}, column {column}; rows {MEAL_ROWS} lead into the food')
+    wait_for('the loss at the left wall', lambda: 'You lost!' in field.node.description, timeout=15)
+    description = field.node.description
+    ate = description.startswith('Score 3,')
+    if turn_row in MEAL_ROWS:
+        check('the snake eats the food it is steered into: 3 points on Easy', ate, description)
+    else:
+        log(f'NOTE: the machine was too slow to turn on a row of the food (turned on {turn_row}): '
+            f'no meal this time ({description})')
+    return ate
+
+
+def stored_entries():
+    """Stored name -> (score, level), however the file spells the names."""
+    files = glob.glob(os.path.join(os.environ['XDG_CONFIG_HOME'], 'snake-game', '*'))
+    sections, section = {}, None
+    for path in files:
+        with open(path, errors='replace') as f:
+            for line in f:
+                line = line.strip()
+                if line.startswith('[') and line.endswith(']'):
+                    section = sections.setdefault(line[1:-1].lower(), {})
+                elif '=' in line and section is not None:
+                    k, v = line.split('=', 1)
+                    section[k.strip()] = v.strip()
+    scores, levels = sections.get('scores', {}), sections.get('level', {})
+    return {name: (scores[name], levels.get(name)) for name in scores}
+
+
+def second_run(score):
+    """The name looked up again in other letter case, after a new start."""
+    program = Program('second')
+    try:
+        act(program.menu('my score'), 'Press')
+        scores = program.shown('Scores')
+        check('the score window asks "What is your name?"',
+              program.node('What is your name?', 'label', scores) is not None)
+        wait_for('the main window to hide', lambda: not visible_windows('Snake'), timeout=5)
+        name_box = program.node('Name', 'text', scores)
+        focus(window('Scores'))
+        key('Tab')
+        wait_for('the name box to take the focus', lambda: has_state(name_box, pyatspi.STATE_FOCUSED))
+        typed = NAME.upper()
+        xdotool('type', '--delay', '20', typed)
+        wait_for('the typed name in the box', lambda: text_of(name_box) == typed)
+        before = Shot()
+        key('Return')
+        wait_for('the name box to hide', lambda: not showing(name_box), timeout=5)
+        fields = [program.node(n, 'label', scores) for n in ('Name field', 'Level field', 'Score field')]
+        check('the entry is found, under the name as typed now',
+              [f.description for f in fields] == [typed, 'Easy', score], str([f.description for f in fields]))
+        found = wait_for('the entry on the screen', lambda: (lambda s: s if s.count(
+            rect_of(fields[2], 25), dark) > 10 else None)(Shot())).save('8-lookup.png')
+        check('the name box is gone', found.count_colour(rect_of(name_box), NAME_BOX) == 0)
+        for f in fields:
+            check(f'the {f.name.lower()} shows the entry',
+                  found.count(rect_of(f, 25), dark) > before.count(rect_of(f, 25), dark) + 20)
+
+        act(program.node('Back', 'push button', scores), 'Press')
+        window('Snake', timeout=10)
+        check('Back brings the main window back, in the title state',
+              showing(program.node('Snake', 'frame')) and enabled(program.menu('New')))
+        Shot().save('9-back.png')
+        act(program.menu('Exit'), 'Press')
+        status = program.exit_status()
+        check('Exit ends the program with status 0', status == 0, f'status {status}')
+    finally:
+        program.stop()
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for old in glob.glob(os.path.join(OUT, '*')):
+        os.remove(old)
+    Gdk.init([])
+    try:
+        score = first_run()
+        second_run(score)
+    except Fatal as e:
+        check(str(e), False)
+    except Exception:   # noqa: BLE001  (reported, and the test fails)
+        traceback.print_exc()
+        check('the run went through without errors', False)
+    log(f'screenshots in {OUT}')
+    if failures:
+        log(f'{len(failures)} check(s) failed: ' + '; '.join(failures))
+        return 1
+    log('all checks passed')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
