@@ -10,6 +10,7 @@
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
 #include "qt/first_frame_exit.h"
+#include "qt/fonts.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
 #include "qt/pictures.h"
@@ -55,6 +56,9 @@ int run_game(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     init_game_resources();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) pictures::start_loading(screen->devicePixelRatio());
+    // The status line's face, registered before any widget looks up a font:
+    // registering later makes Qt build its font list a second time.
+    fonts::font_for(designed_main_window().score1lbl.font);
     GameApp game;
     return game.exec();
 }

@@ -4,7 +4,10 @@
 #include <QImage>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace pictures {
 
@@ -28,7 +31,8 @@ QImage decode(const QString& path) {
     return image;
 }
 
-// Pictures being decoded on another thread, by file.
+// Pictures being decoded on another thread, by file. One thread for all of
+// them: with two cores, the other one is busy building the windows.
 std::mutex early_lock;
 std::map<QString, std::shared_future<QImage>> early;
 
@@ -36,10 +40,18 @@ std::map<QString, std::shared_future<QImage>> early;
 
 void start_loading(qreal device_pixel_ratio) {
     std::lock_guard<std::mutex> hold(early_lock);
-    for (const char* name : {"background.jpg", "title.bmp"}) {
+    std::vector<std::pair<QString, std::shared_ptr<std::promise<QImage>>>> work;
+    for (const char* name : {"title.bmp", "background.jpg"}) {
         const QString path = file_for(QString::fromLatin1(name), device_pixel_ratio).first;
-        if (!early.count(path)) early[path] = std::async(std::launch::async, decode, path).share();
+        if (early.count(path)) continue;
+        auto promise = std::make_shared<std::promise<QImage>>();
+        early[path] = promise->get_future().share();
+        work.emplace_back(path, promise);
     }
+    if (work.empty()) return;
+    std::thread([work] {
+        for (const auto& [path, promise] : work) promise->set_value(decode(path));
+    }).detach();
 }
 
 QPixmap load(const QString& name, qreal device_pixel_ratio) {
