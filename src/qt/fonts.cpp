@@ -33,13 +33,13 @@ QString family_for(const std::string& design_family) {
     return QStringLiteral("Liberation Sans");
 }
 
-QFont font_for(const FontSpec& spec) {
-    const QString family = family_for(spec.family);
-    ensure_face(family, spec.bold);
+QFont font_for(const FontSpec& design) {
+    const QString family = family_for(design.family);
+    ensure_face(family, design.bold);
     QFont f(family);
-    f.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
+    f.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    f.setBold(design.bold);
+    f.setUnderline(design.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
