@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
+. scripts/packages.sh
+# shellcheck disable=SC2086
+scripts/ensure-packages $BUILD_PACKAGES $BENCH_PACKAGES
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSNAKE_BUILD_TESTS=OFF -DSNAKE_BUILD_BENCHMARKS=ON > /dev/null
 cmake --build "$build" -j"$(nproc)" --target snake tick_bench paint_bench floor_window tick_regularity
 
