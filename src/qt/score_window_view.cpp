@@ -147,7 +147,8 @@ void ScoreWindowView::refresh() {
             activateWindow();
         }
     }
-    update();
+    // No repaint of the window itself: its picture never changes, and the
+    // controls repaint themselves when they change (this runs on every tick).
 }
 
 void ScoreWindowView::place_on_first_show() {
