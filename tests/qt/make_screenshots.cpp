@@ -19,25 +19,11 @@
 
 namespace {
 
-struct ShotGame {
-    VirtualClock clock;
-    FakeMessageBox message_box;
-    MemoryStore store;
-    FakeBrowser browser;
-    ScriptedRandom random;
-    FakeProgram program;
-    Services services{clock, message_box, store, browser, random, program};
-    Game game{services};
+// A game on the virtual clock, with the real windows to take pictures of.
+struct ShotGame : TestGame {
     GameWindows windows{game};
-    Form1& f = game.form1;
 
-    ShotGame() { game.run([this] { game.Main(); }); }
-
-    const Segment& front() const {
-        for (int i = 0; i <= f.added + 8; ++i)
-            if (f.controls.snake[i].tag == 0) return f.controls.snake[i];
-        return f.controls.snake[0];
-    }
+    const Segment& front() { return by_order(0); }
     bool free_at(float left, float top) const {
         if (left < 0 || left + 135 >= 4460 || top < 615 || top + 135 > 4000) return false;
         for (int i = 0; i <= f.added + 8; ++i) {
