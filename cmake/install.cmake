@@ -52,8 +52,8 @@ the player's name and looked up again later.")
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/snake-game/snake")
-  # Depends from the libraries the program links (dpkg-shlibdeps): Qt 6 and
-  # the C/C++ runtime it stands on.
+  # Depends from the libraries the program links (dpkg-shlibdeps): Qt 6,
+  # SQLite (the score store) and the C/C++ runtime they stand on.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
   include(CPack)

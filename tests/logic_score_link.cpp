@@ -52,6 +52,16 @@ private slots:
         QVERIFY(t.message_box.informed.empty());
     }
 
+    void aStoreThatCannotBeReadLeavesTheDesignedPage() {
+        TestGame t;
+        set_own_page(t, "https://example.org/more");
+        t.store.fail_reads = true;
+        open_score_window(t);
+        click_link(t);
+        QCOMPARE(t.browser.opened, std::vector<std::string>{score_window::default_link});
+        QVERIFY(t.message_box.informed.empty());
+    }
+
     void thePlayersOwnPageWins() {
         TestGame t;
         set_own_page(t, " https://example.org/more ");

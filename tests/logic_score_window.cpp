@@ -210,6 +210,31 @@ private slots:
         QCOMPARE(t.f.playing, kTrue);
     }
 
+    // A store that cannot be read: the player is told why, the entry stays
+    // empty for another try, and the game goes on.
+    void aFailedLookupIsToldAndTheGameGoesOn() {
+        TestGame t;
+        save_entry(t.store, "Bob", "35", "Medium");
+        t.store.fail_reads = true;
+        t.store.notice = "The damaged file was put aside.";
+        my_score(t);
+        enter(t, "Bob");
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+        const auto& [text, title] = t.message_box.informed[0];
+        QCOMPARE(title, std::string("Scores"));
+        QVERIFY(text.starts_with("The scores could not be read."));
+        QVERIFY(text.find("The store cannot be read.") != std::string::npos);
+        QVERIFY(text.ends_with("The damaged file was put aside."));
+        const Fields f = fields(t);
+        QVERIFY(f.name.empty() && f.level.empty() && f.score.empty());
+        QVERIFY(f.box_visible);
+        QVERIFY(!t.game.ended());
+        t.store.fail_reads = false;
+        enter(t, "Bob");
+        QCOMPARE(fields(t).score, std::string("35"));
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+    }
+
     void whatTheStoreDidOnItsOwnIsTold() {
         TestGame t;
         t.store.notice = "A copy of the damaged file was kept.";

@@ -6,7 +6,7 @@
 #include "platform/clock_random.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_program_control.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/sqlite_settings_store.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
 #include "qt/first_frame_exit.h"
@@ -21,7 +21,7 @@
 struct GameApp::Parts {
     QtTimerService timers;
     QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
-    QtSettingsStore store;
+    SqliteSettingsStore store;
     QtUrlOpener browser;
     ClockRandom random;
     QtProgramControl program;

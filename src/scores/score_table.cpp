@@ -16,6 +16,29 @@ ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
     return e;
 }
 
+namespace {
+// The store may have had to deal with something on the way (a damaged file
+// kept aside); the player hears of it, whatever else happened.
+void tell(Game& game, std::string text) {
+    const std::string notice = game.services.store.take_notice();
+    if (!notice.empty()) text += (text.empty() ? "" : "\n\n") + notice;
+    if (!text.empty()) game.services.message_box.inform(text, "Scores");
+}
+}  // namespace
+
+ScoreEntry lookup_score_entry(Game& game, const std::string& name) {
+    ScoreEntry entry;
+    std::string text;
+    try {
+        entry = read_entry(game.services.store, name);
+    } catch (const StoreError& e) {
+        entry = {};
+        text = std::string("The scores could not be read.\n\n") + e.what();
+    }
+    tell(game, text);
+    return entry;
+}
+
 void save_score_entry(Game& game, const std::string& name, const std::string& score_text,
                       const std::string& level_text) {
     std::string text;
@@ -25,9 +48,5 @@ void save_score_entry(Game& game, const std::string& name, const std::string& sc
         text = std::string("Your score could not be saved.\n\n") + e.what() +
                "\n\nThe game goes on, and the scores saved before are unchanged.";
     }
-    // The store may have had to deal with something on the way (a damaged
-    // file kept aside); the player hears of it, saved or not.
-    const std::string notice = game.services.store.take_notice();
-    if (!notice.empty()) text += (text.empty() ? "" : "\n\n") + notice;
-    if (!text.empty()) game.services.message_box.inform(text, "Scores");
+    tell(game, text);
 }

@@ -33,7 +33,13 @@ std::string web_address(const std::string& target) {
 }
 
 std::string more_games_page(SettingsStore& store, const std::string& designed_target) {
-    const std::string own = web_address(store.read(more_games_app, more_games_section, more_games_key));
+    std::string own;
+    try {
+        own = web_address(store.read(more_games_app, more_games_section, more_games_key));
+    } catch (const StoreError&) {
+        // A store that cannot be read has no page of the player's own; the
+        // designed page still opens.
+    }
     return own.empty() ? web_address(designed_target) : own;
 }
 

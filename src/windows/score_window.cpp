@@ -53,7 +53,7 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
             save_score_entry(game_, c.name_txt.text, c.score_lbl.caption, c.Level_lbl.caption);
         }
     } else if (game_.module1.save_mode == 2) {
-        const ScoreEntry entry = read_entry(game_.services.store, c.name_txt.text);
+        const ScoreEntry entry = lookup_score_entry(game_, c.name_txt.text);
         c.score_lbl.caption = entry.score;
         c.Level_lbl.caption = entry.level;
         if (!c.score_lbl.caption.empty()) {

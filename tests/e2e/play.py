@@ -11,6 +11,7 @@ Usage: play.py SNAKE_BINARY OUTPUT_FOLDER
 """
 import glob
 import os
+import sqlite3
 import subprocess
 import sys
 import threading
@@ -430,18 +431,18 @@ def play(program, field, main_wid, title):
 
 
 def stored_entries():
-    """Stored name -> (score, level), however the file spells the names."""
-    files = glob.glob(os.path.join(os.environ['XDG_CONFIG_HOME'], 'snake-game', '*'))
-    sections, section = {}, None
-    for path in files:
-        with open(path, errors='replace') as f:
-            for line in f:
-                line = line.strip()
-                if line.startswith('[') and line.endswith(']'):
-                    section = sections.setdefault(line[1:-1].lower(), {})
-                elif '=' in line and section is not None:
-                    k, v = line.split('=', 1)
-                    section[k.strip()] = v.strip()
+    """Stored name -> (score, level), read from the store's database file."""
+    path = os.path.join(os.environ['XDG_CONFIG_HOME'], 'snake-game', 'snake.db')
+    if not os.path.isfile(path):
+        return {}
+    db = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
+    try:
+        rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
+    finally:
+        db.close()
+    sections = {}
+    for section, key, value in rows:
+        sections.setdefault(section, {})[key] = value
     scores, levels = sections.get('scores', {}), sections.get('level', {})
     return {name: (scores[name], levels.get(name)) for name in scores}
 

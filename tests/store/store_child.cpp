@@ -7,12 +7,15 @@
 #include <iostream>
 #include <string>
 
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/sqlite_settings_store.h"
 #include "scores/score_table.h"
+
+#include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -20,7 +23,7 @@ std::string unhex(const char* s) { return QByteArray::fromHex(QByteArray(s)).toS
 std::string hex(const std::string& s) { return QByteArray::fromStdString(s).toHex().toStdString(); }
 const char* const levels[] = {"Easy", "Medium", "Hard"};
 
-bool save(QtSettingsStore& store, const std::string& name, const std::string& score, const std::string& level) {
+bool save(SqliteSettingsStore& store, const std::string& name, const std::string& score, const std::string& level) {
     try {
         save_entry(store, name, score, level);
         return true;
@@ -30,7 +33,7 @@ bool save(QtSettingsStore& store, const std::string& name, const std::string& sc
     }
 }
 
-void print_entry(QtSettingsStore& store, const std::string& name) {
+void print_entry(SqliteSettingsStore& store, const std::string& name) {
     const ScoreEntry e = read_entry(store, name);
     std::cout << "entry " << hex(e.score) << ' ' << hex(e.level) << std::endl;
 }
@@ -39,7 +42,7 @@ void print_entry(QtSettingsStore& store, const std::string& name) {
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     const std::string mode = argv[1];
-    QtSettingsStore store(QString::fromLocal8Bit(argv[2]));
+    SqliteSettingsStore store(QString::fromLocal8Bit(argv[2]));
 
     // save FOLDER NAME SCORE LEVEL
     if (mode == "save" && argc == 6) {
@@ -62,6 +65,16 @@ int main(int argc, char** argv) {
             std::cout << "saved " << i << std::endl;
         }
         return 0;
+    }
+    // hold FOLDER: keeps the store locked for writing until killed, as a
+    // game that hangs in the middle of a save would.
+    if (mode == "hold" && argc == 3) {
+        save_entry(store, "holder", "1", "Easy");
+        sqlite3* db = nullptr;
+        if (sqlite3_open(store.database_file().c_str(), &db) != SQLITE_OK) return 1;
+        if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) return 1;
+        std::cout << "holding" << std::endl;
+        for (;;) pause();
     }
 #ifdef Q_OS_UNIX
     // full-disk FOLDER VICTIM OTHER: a save while no file may grow beyond a

@@ -1,7 +1,7 @@
-// The score table on the real per-user store (QSettings INI files), always
-// in temporary folders: names, letter case, exact values, damaged files,
-// stores that cannot be written, and other processes that save at the same
-// time or are killed in the middle of a save.
+// The score table on the real per-user store (an SQLite database file),
+// always in temporary folders: names, letter case, exact values, damaged and
+// odd files, the older INI file, stores that cannot be written, and other
+// processes that save at the same time or are killed in the middle of a save.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,8 +11,14 @@
 #include <QtTest>
 #include <map>
 #include <random>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/sqlite_settings_store.h"
 #include "scores/score_table.h"
 #include "support/fakes.h"
 #include "windows/more_games_link.h"
@@ -32,16 +38,47 @@ void put_file(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs SQL on a store file directly, as the player could with the sqlite3 tool.
+void run_sql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const QString text = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(text));
+}
+
+ino_t inode(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The text of the StoreError a call throws, or empty text if it throws none.
+template <typename F>
+QString store_error(F&& call) {
+    try {
+        call();
+    } catch (const StoreError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 QString hex(const std::string& s) { return QString::fromLatin1(QByteArray::fromStdString(s).toHex()); }
 
 // Runs the child program with its own home, so that nothing it does can
 // reach the real user's settings.
 class Child {
 public:
-    explicit Child(const QStringList& args) {
+    explicit Child(const QStringList& args, const QString& tmpdir = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home_.path());
         env.insert("XDG_CONFIG_HOME", home_.path() + "/.config");
+        if (!tmpdir.isNull()) env.insert("TMPDIR", tmpdir);
         process.setProcessEnvironment(env);
         process.setProgram(QStringLiteral(STORE_CHILD));
         process.setArguments(args);
@@ -79,7 +116,7 @@ ScoreEntry entry_from(const QString& line) {
 // For a store of names PREFIX0 .. PREFIX(names-1) saved by "loop": every
 // entry is whole (its score and its level from the same save), no older than
 // the last save reported for it, and no newer than the save under way.
-void check_loop_entries(QtSettingsStore& store, const std::string& prefix, int names, int last_reported) {
+void check_loop_entries(SqliteSettingsStore& store, const std::string& prefix, int names, int last_reported) {
     for (int n = 0; n < names; ++n) {
         const ScoreEntry e = read_entry(store, prefix + std::to_string(n));
         int last_for_name = -1;
@@ -118,31 +155,43 @@ private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
 
     void anEmptyStoreHasNoEntries() {
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         const ScoreEntry e = read_entry(store, "Bob");
         QVERIFY(e.score.empty() && e.level.empty());
         QVERIFY(!QFileInfo::exists(folder()));   // reading creates nothing
         QVERIFY(store.take_notice().empty());
     }
 
+    // The XDG rules: an XDG_CONFIG_HOME that is not an absolute path is ignored.
+    void theDefaultPlaceIsThePerUserConfigFolder_data() {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << "HOME/elsewhere" << "HOME/elsewhere/snake-game";
+        QTest::newRow("relative") << "relative/config" << "HOME/.config/snake-game";
+        QTest::newRow("empty") << "" << "HOME/.config/snake-game";
+    }
     void theDefaultPlaceIsThePerUserConfigFolder() {
-        QtSettingsStore store;
-        QCOMPARE(QFileInfo(store.file_for("Snake")).absoluteFilePath(),
-                 QFileInfo(home_.path() + "/.config/snake-game/snake.ini").absoluteFilePath());
-        QCOMPARE(store.file_for("snake"), store.file_for("SNAKE"));
+        QFETCH(QString, config);
+        QFETCH(QString, folder);
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.replace("HOME", home_.path()).toUtf8());
+        SqliteSettingsStore store;
+        qputenv("XDG_CONFIG_HOME", before);
+        QCOMPARE(q(store.database_file()), folder.replace("HOME", home_.path()) + "/snake.db");
     }
 
-    // The page of "Play More Games" can be set by hand in the same file.
+    // The page of "Play More Games" can be set by hand in the same store.
     void theOwnPageIsReadFromAHandWrittenSetting() {
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/designed"));
-        QVERIFY(QDir().mkpath(folder()));
-        put_file(store.file_for("Snake"), "[links]\nmoregames = https://example.org/more\n");
+        save_entry(store, "Bob", "1", "Easy");   // the store is made by the game
+        run_sql(store.database_file(),
+                "INSERT OR REPLACE INTO settings VALUES('snake', 'links', 'moregames', 'https://example.org/more')");
         QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
     }
 
     void aLaterSaveReplacesBothValues() {
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         save_entry(store, "Bob", "35", "Medium");
         save_entry(store, "Bob", "12", "Hard");
         const ScoreEntry e = read_entry(store, "Bob");
@@ -170,7 +219,7 @@ private slots:
         QFETCH(QString, saved);
         QFETCH(QString, typed);
         QFETCH(bool, found);
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         save_entry(store, saved.toStdString(), "35", "Medium");
         const ScoreEntry e = read_entry(store, typed.toStdString());
         QCOMPARE(e.score, found ? std::string("35") : std::string());
@@ -178,7 +227,7 @@ private slots:
     }
 
     void entriesAreIndependent() {
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         save_entry(store, "Ann", "10", "Easy");
         save_entry(store, "Bob", "20", "Medium");
         save_entry(store, "Cid", "30", "Hard");
@@ -192,7 +241,7 @@ private slots:
 
     void anEntryIsReadByTheNextRun() {
         {
-            QtSettingsStore store(folder());
+            SqliteSettingsStore store(folder());
             save_entry(store, "Zoë", "35", "Medium");
         }
         Child reader({"read", folder(), hex("ZOË")});
@@ -204,7 +253,7 @@ private slots:
 
         Child writer({"save", folder(), hex("Ünal"), hex("420"), hex("Hard")});
         QCOMPARE(writer.finish(), QStringList{"saved"});
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         QCOMPARE(read_entry(store, "ünal").score, std::string("420"));
         QCOMPARE(read_entry(store, "ünal").level, std::string("Hard"));
         QCOMPARE(read_entry(store, "zoë").score, std::string("35"));
@@ -241,7 +290,7 @@ private slots:
             }
         };
 
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         std::map<QString, ScoreEntry> model;
         QElapsedTimer timer;
         qint64 save_ns = 0;
@@ -265,7 +314,7 @@ private slots:
             }
         }
         // A new store object (as in the next run) finds every entry.
-        QtSettingsStore next(folder());
+        SqliteSettingsStore next(folder());
         for (const std::string& name : names) {
             const ScoreEntry want = model.count(fold(name)) ? model[fold(name)] : ScoreEntry{};
             const ScoreEntry got = read_entry(next, name);
@@ -295,12 +344,15 @@ private slots:
             for (const QString& line : child.lines())   // what it reported before it died
                 if (line.startsWith("saved ")) last = line.mid(6).toInt();
 
-            QtSettingsStore store(folder());
+            SqliteSettingsStore store(folder());
             check_loop_entries(store, "p", names, last);
-            // The lock the child left behind does not stop the next save.
+            // What the child left behind does not stop the next save, and
+            // is gone after it.
             save_entry(store, "after", "1", "Easy");
             QCOMPARE(read_entry(store, "after").score, std::string("1"));
             QVERIFY(store.take_notice().empty());
+            QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{"snake.db"});
         }
     }
 
@@ -312,7 +364,7 @@ private slots:
         QCOMPARE(b.finish().size(), count);
         QCOMPARE(a.process.exitCode(), 0);
         QCOMPARE(b.process.exitCode(), 0);
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         for (const char* prefix : {"a", "b"}) {
             for (int i = 0; i < count; ++i) {
                 const ScoreEntry e = read_entry(store, prefix + std::to_string(i));
@@ -326,36 +378,70 @@ private slots:
     // cannot be written by anyone.
     void aStoreThatCannotBeWrittenReportsIt_data() {
         QTest::addColumn<QString>("place");
-        QTest::newRow("folder is a regular file") << "file";
-        QTest::newRow("folder below a regular file") << "file/store";
-        QTest::newRow("store file is a folder") << "folder";
-        QTest::newRow("folder under /proc") << "/proc/snake-store-test/store";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder is a regular file") << "file" << "it is a file";
+        QTest::newRow("folder below a regular file") << "file/store" << "it is a file";
+        QTest::newRow("folder under /proc") << "/proc/snake-store-test/store" << "No such file or directory";
+        QTest::newRow("no permission") << "/sys/snake-store-test/store" << "Operation not permitted";
     }
     void aStoreThatCannotBeWrittenReportsIt() {
         QFETCH(QString, place);
+        QFETCH(QString, reason);
         const QString file = dir_->filePath("file");
         put_file(file, "not a folder\n");
-        QString where;
-        if (place.startsWith("/proc")) {
-            if (!QFileInfo(QStringLiteral("/proc/self")).isDir()) QSKIP("no /proc here");
-            where = place;
-        } else if (place == "folder") {
-            where = dir_->filePath("store");
-            QVERIFY(QDir().mkpath(QtSettingsStore(where).file_for("Snake")));
-        } else {
-            where = dir_->filePath(place);
-        }
-        QtSettingsStore store(where);
-        bool failed = false;
-        try {
-            save_entry(store, "Bob", "35", "Medium");
-        } catch (const StoreError& e) {
-            failed = true;
-            QVERIFY(std::string(e.what()).size() > 10);
-        }
-        QVERIFY(failed);
+        if (place.startsWith("/proc") && !QFileInfo(QStringLiteral("/proc/self")).isDir()) QSKIP("no /proc here");
+        SqliteSettingsStore store(place.startsWith("/") ? place : dir_->filePath(place));
+        const QString error = store_error([&] { save_entry(store, "Bob", "35", "Medium"); });
+        QVERIFY2(error.contains("could not be made") && error.contains(reason), qPrintable(error));
         QVERIFY(read_entry(store, "Bob").score.empty());
         QCOMPARE(file_bytes(file), QByteArray("not a folder\n"));
+    }
+
+    // The system's reason reaches the player. Root may write any file, so
+    // the save runs in a child process as the user nobody.
+    void aStoreWithoutPermissionSaysWhy() {
+        SqliteSettingsStore store(folder());
+        save_entry(store, "Bob", "35", "Medium");
+        QVERIFY(chmod(dir_->path().toUtf8().constData(), 0755) == 0);
+        QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
+        QVERIFY(chmod(store.database_file().c_str(), 0444) == 0);
+        int out[2];
+        QCOMPARE(pipe(out), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(out[0]);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            const QByteArray error = store_error([&] { save_entry(store, "Bob", "1", "Easy"); }).toUtf8();
+            _exit(write(out[1], error.constData(), error.size()) == error.size() ? 0 : 1);
+        }
+        close(out[1]);
+        QByteArray said;
+        char buffer[512];
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        chmod(folder().toUtf8().constData(), 0755);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY2(said.startsWith("The score file ") && said.contains("could not be written: ") &&
+                     said.contains("(Permission denied)"),
+                 said.constData());
+        QCOMPARE(read_entry(store, "Bob").score, std::string("35"));
+    }
+
+    // Another game holds the store in the middle of a save and does not let
+    // go: the player is told after a short wait.
+    void aStoreHeldByAnotherGameIsReportedInUse() {
+        Child holder({"hold", folder()});
+        QVERIFY(holder.process.waitForReadyRead(20000));
+        QCOMPARE(holder.lines(), QStringList{"holding"});
+        SqliteSettingsStore store(folder());
+        const QString error = store_error([&] { save_entry(store, "Bob", "35", "Medium"); });
+        QVERIFY2(error.endsWith("is in use by another program."), qPrintable(error));
+        holder.process.kill();
+        holder.process.waitForFinished();
+        save_entry(store, "Bob", "35", "Medium");
+        QCOMPARE(read_entry(store, "Bob").score, std::string("35"));
     }
 
     // The whole way from the score window: the player is told, the game goes on.
@@ -364,7 +450,7 @@ private slots:
         put_file(file, "x");
         VirtualClock clock;
         FakeMessageBox box;
-        QtSettingsStore store(file + "/store");
+        SqliteSettingsStore store(file + "/store");
         FakeBrowser browser;
         ScriptedRandom random;
         FakeProgram program;
@@ -391,7 +477,7 @@ private slots:
     // again later, and no entry is lost or changed.
     void aFullDiskChangesNothing() {
         {
-            QtSettingsStore store(folder());
+            SqliteSettingsStore store(folder());
             for (int i = 0; i < 30; ++i) save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]);
             save_entry(store, "victim", "1", "Hard");
         }
@@ -403,7 +489,7 @@ private slots:
         QCOMPARE(seen.score, std::string("1"));
         QCOMPARE(seen.level, std::string("Hard"));
         QCOMPARE(out[2], QString("saved"));
-        QtSettingsStore store(folder());
+        SqliteSettingsStore store(folder());
         for (int i = 0; i < 30; ++i) {
             const ScoreEntry e = read_entry(store, "player " + std::to_string(i));
             QCOMPARE(e.score, std::to_string(i));
@@ -414,79 +500,224 @@ private slots:
     }
 #endif
 
-    // A file damaged by hand: every entry that can still be read is found,
-    // and the first save keeps the damaged file aside and says where.
-    void aDamagedFileIsReadAndKeptAside_data() {
+    // A file that is not a sound store: it is renamed aside (the same file,
+    // not a copy), the player is told where, every entry that can still be
+    // read is kept, and saves go on.
+    void aDamagedFileIsPutAsideAndItsEntriesKept_data() {
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("a line that is no setting") << "garbage" << true;
-        QTest::newRow("a section header without its bracket") << "header" << true;
-        QTest::newRow("a quote never closed") << "quote" << true;
-        QTest::newRow("a backslash at the end of a line") << "backslash" << true;
-        QTest::newRow("an escape that means nothing") << "escape" << true;
-        QTest::newRow("a comment") << "comment" << true;
-        QTest::newRow("a line twice") << "twice" << true;
-        QTest::newRow("bytes that are not UTF-8") << "bytes" << true;
-        QTest::newRow("Windows line ends") << "crlf" << false;
-        QTest::newRow("blank lines and indents") << "blank" << false;
+        QTest::addColumn<int>("kept");   // entries that must come through, of 400
+        QTest::newRow("truncated") << "truncated" << 50;
+        QTest::newRow("a page in the middle overwritten") << "page" << 100;
+        QTest::newRow("random bytes") << "random" << 0;
+        QTest::newRow("empty header") << "header" << 0;
+        QTest::newRow("a database with another table") << "table" << 0;
+        QTest::newRow("our table, but other columns") << "columns" << 0;
+        QTest::newRow("a text file") << "text" << 0;
     }
-    void aDamagedFileIsReadAndKeptAside() {
+    void aDamagedFileIsPutAsideAndItsEntriesKept() {
         QFETCH(QString, damage);
-        QFETCH(bool, damaged);
-        QtSettingsStore store(folder());
-        save_entry(store, "Ann", "10", "Easy");
-        save_entry(store, "Bob", "20", "Medium");
-        save_entry(store, "Cid", "30", "Hard");
-        const QString path = store.file_for("Snake");
-        QByteArray bytes = file_bytes(path);
-        const int scores = bytes.indexOf("[scores]\n") + 9;
-        const int level = bytes.indexOf("[level]\n") + 8;
-        QVERIFY(scores > 8 && level > 7);
-        const QByteArray first_line = bytes.mid(scores, bytes.indexOf('\n', scores) - scores + 1);
-        if (damage == "garbage") bytes.insert(level, "this line is not a setting\n");
-        if (damage == "header") bytes.replace("[level]\n", "[level\n");
-        if (damage == "quote") bytes.insert(scores, "oops \"never closed\n");
-        if (damage == "backslash") bytes.insert(scores, "junk=\\\n");
-        if (damage == "escape") bytes.insert(level, "k00=\\q\n");
-        if (damage == "comment") bytes.insert(scores, "; best scores of the family\n");
-        if (damage == "twice") bytes.insert(scores, first_line);
-        if (damage == "bytes") bytes.insert(level, "k01=\xff\xfe\n");
-        if (damage == "crlf") bytes.replace("\n", "\r\n");
-        if (damage == "blank") bytes.replace("\n", "\n\n  ");
-        put_file(path, bytes);
+        QFETCH(int, kept);
+        const int count = 400;
+        std::string file;
+        {
+            SqliteSettingsStore store(folder());
+            file = store.database_file();
+            std::vector<SettingWrite> all;   // in one go: a save each would take long
+            for (int i = 0; i < count; ++i) {
+                all.push_back({"Snake", "Scores", "player " + std::to_string(i), std::to_string(i)});
+                all.push_back({"Snake", "level", "player " + std::to_string(i), "Hard"});
+            }
+            store.write(all);
+        }
+        QByteArray bytes = file_bytes(q(file));
+        const qsizetype page = 4096;
+        QVERIFY(bytes.size() > 8 * page);
+        std::mt19937 rng(99);
+        if (damage == "truncated") bytes.truncate(bytes.size() - 3 * page);
+        if (damage == "page") bytes.replace(4 * page, page, QByteArray(page, '\x5a'));
+        if (damage == "random") {
+            for (char& ch : bytes) ch = char(rng());
+        }
+        if (damage == "header") bytes.replace(0, 100, QByteArray(100, '\0'));
+        if (damage == "text") bytes = "[scores]\nbob=35\n";
+        put_file(q(file), bytes);
+        if (damage == "table" || damage == "columns") {
+            QFile::remove(q(file));
+            run_sql(file, damage == "table" ? "CREATE TABLE other(a, b); INSERT INTO other VALUES(1, 2)"
+                                            : "CREATE TABLE settings(a, b); INSERT INTO settings VALUES(1, 2)");
+            bytes = file_bytes(q(file));
+        }
+        const ino_t damaged = inode(file);
 
-        // Read by a new store, as in the next run of the game.
-        QtSettingsStore next(folder());
-        const std::vector<std::tuple<std::string, std::string, std::string>> entries = {
-            {"ann", "10", "Easy"}, {"BOB", "20", "Medium"}, {"Cid", "30", "Hard"}};
-        for (const auto& [name, score, lvl] : entries) {
-            QCOMPARE(read_entry(next, name).score, score);
-            QCOMPARE(read_entry(next, name).level, lvl);
+        // Look-ups find the damage (at once, or where they meet it); the
+        // player hears of it there.
+        SqliteSettingsStore store(folder());
+        QString notice;
+        int found = 0;
+        for (int i = 0; i < count; ++i) {
+            const ScoreEntry e = read_entry(store, "player " + std::to_string(i));
+            notice += q(store.take_notice());
+            if (e.score.empty()) continue;
+            QCOMPARE(e.score, std::to_string(i));   // never a wrong one
+            QVERIFY(e.level == "Hard" || e.level.empty());
+            ++found;
         }
-        QCOMPARE(file_bytes(path), bytes);   // reading changes nothing
+        QVERIFY2(found >= kept, qPrintable(QString("%1 kept").arg(found)));
+        const QStringList aside = QDir(folder()).entryList({"snake-damaged-*.db"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        const std::string kept_file = QDir(folder()).filePath(aside[0]).toStdString();
+        QVERIFY2(notice.startsWith("The score file was damaged") && notice.endsWith(q(kept_file)), qPrintable(notice));
+        QCOMPARE(inode(kept_file), damaged);
+        QCOMPARE(file_bytes(q(kept_file)), bytes);
 
-        save_entry(next, "Dan", "40", "Easy");
-        const QString notice = QString::fromStdString(next.take_notice());
-        const QStringList aside = QDir(folder()).entryList({"*damaged*"}, QDir::Files);
-        if (damaged) {
-            QCOMPARE(aside.size(), 1);
-            const QString kept = QDir(folder()).filePath(aside[0]);
-            QCOMPARE(file_bytes(kept), bytes);
-            QVERIFY2(notice.contains(QDir::toNativeSeparators(kept)), qPrintable(notice));
-            QVERIFY(notice.startsWith("The score file was damaged."));
-        } else {
-            QVERIFY(aside.isEmpty());
-            QVERIFY(notice.isEmpty());
+        save_entry(store, "after", "7", "Easy");
+        QCOMPARE(read_entry(store, "after").score, std::string("7"));
+        QVERIFY(store.take_notice().empty());
+        QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::Files).size(), 1);
+    }
+
+    // Anything but a regular file is refused at once, on reading and on
+    // saving, with what it is; it is neither opened nor moved.
+    void anOddFileIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("named pipe") << "fifo" << "is a named pipe, not a file";
+        QTest::newRow("link to /dev/zero") << "zero" << "is a link to /dev/zero, which is a device, not a file";
+        QTest::newRow("folder") << "folder" << "is a folder, not a file";
+        QTest::newRow("link to a folder") << "link-folder" << "which is a folder, not a file";
+        QTest::newRow("socket") << "socket" << "is a socket, not a file";
+        QTest::newRow("named pipe as the journal") << "journal" << "-journal is a named pipe, not a file";
+    }
+    void anOddFileIsRefusedAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        SqliteSettingsStore store(folder());
+        save_entry(store, "Bob", "35", "Medium");
+        const std::string file = store.database_file();
+        if (kind != "journal") QVERIFY(QFile::remove(q(file)));
+        const std::string odd = kind == "journal" ? file + "-journal" : file;
+        if (kind == "fifo" || kind == "journal") QCOMPARE(mkfifo(odd.c_str(), 0600), 0);
+        if (kind == "zero") QCOMPARE(symlink("/dev/zero", odd.c_str()), 0);
+        if (kind == "folder") QVERIFY(QDir().mkdir(q(odd)));
+        if (kind == "link-folder") QCOMPARE(symlink(dir_->path().toUtf8().constData(), odd.c_str()), 0);
+        if (kind == "socket") {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            QVERIFY(odd.size() < sizeof addr.sun_path);
+            std::copy(odd.begin(), odd.end(), addr.sun_path);
+            QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+            close(fd);
         }
-        for (const auto& [name, score, lvl] : entries) {
-            QCOMPARE(read_entry(next, name).score, score);
-            QCOMPARE(read_entry(next, name).level, lvl);
+        for (int op = 0; op < 2; ++op) {
+            const QString error = store_error([&] {
+                if (op == 0) read_entry(store, "Bob");
+                else save_entry(store, "Bob", "1", "Easy");
+            });
+            QVERIFY2(error.startsWith("The score file ") && error.contains(said), qPrintable(error));
         }
-        QCOMPARE(read_entry(next, "dan").level, std::string("Easy"));
-        // The file is sound again: the next save keeps nothing aside.
-        save_entry(next, "Eve", "50", "Hard");
-        QVERIFY(next.take_notice().empty());
-        QCOMPARE(QDir(folder()).entryList({"*damaged*"}, QDir::Files).size(), damaged ? 1 : 0);
+        QVERIFY(store.take_notice().empty());
+        QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::AllEntries).size(), 0);
+        QFileInfo left(q(odd));
+        QVERIFY(left.exists() || left.isSymLink());
+        if (kind == "journal") {
+            QVERIFY(QFile::remove(q(odd)));
+            QCOMPARE(read_entry(store, "Bob").score, std::string("35"));
+        }
+    }
+
+    // The older INI score file is carried over on first use, only entries of
+    // its own form, and then renamed to say so.
+    void theOldScoreFileIsImportedOnce() {
+        SqliteSettingsStore store(folder());
+        QVERIFY(QDir().mkpath(folder()));
+        QByteArray bomb = "k0=";
+        for (int i = 0; i < 30000; ++i) bomb += "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10";
+        bomb += "\n";
+        const QByteArray old = "\xef\xbb\xbf[scores]\n"
+                               "ann=10\n"
+                               "x_c3a4726765722062c3b662=20\n"        // "ärger böb"
+                               "r_ff41=30\n"                          // bytes that are not UTF-8
+                               "x_20626f62=\"40\"\n"                 // " bob", value quoted
+                               "x_3d3b=a\\tb\\x1\\x41-c\n"             // "=;", escapes
+                               + bomb +
+                               "eve=@ByteArray(\\0\\x1)\n"
+                               "Sam=77\n"                            // not a spelling of the old store
+                               "this line is no setting\n"
+                               "tom=\"never closed\n"
+                               "[level]\n"
+                               "ann=Easy\n"
+                               "x_c3a4726765722062c3b662=Medium\n"
+                               "r_ff41=Hard ; a comment\n"
+                               "[bogus section\n"
+                               "ann=Hard\n"
+                               "[links]\n"
+                               "moregames=https://example.org/more\n";
+        put_file(q(store.old_file()), old);
+        // The newest store wins over the old file.
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(store.database_file().c_str(), &db), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        save_entry(store, "Ann", "11", "Hard");
+        const QStringList imported = QDir(folder()).entryList({"snake-imported-*.ini"}, QDir::Files);
+        QCOMPARE(imported.size(), 1);
+        QCOMPARE(file_bytes(QDir(folder()).filePath(imported[0])), old);
+        QVERIFY(!QFileInfo::exists(q(store.old_file())));
+        QCOMPARE(read_entry(store, "ann").score, std::string("11"));
+        QCOMPARE(read_entry(store, "ÄRGER BÖB").score, std::string("20"));
+        QCOMPARE(read_entry(store, "ÄRGER BÖB").level, std::string("Medium"));
+        QCOMPARE(read_entry(store, "\xff\x41").score, std::string("30"));
+        QCOMPARE(read_entry(store, "\xff\x41").level, std::string("Hard"));
+        QCOMPARE(read_entry(store, " Bob").score, std::string("40"));
+        QCOMPARE(read_entry(store, "=;").score, std::string("a\tb\x01" "A-c"));
+        for (const char* skipped : {"k0", "eve", "sam", "tom"}) QVERIFY(read_entry(store, skipped).score.empty());
+        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
+        // Once only: an old file that turns up again later changes nothing.
+        put_file(q(store.old_file()), "[scores]\nann=1\n");
+        QCOMPARE(read_entry(store, "ann").score, std::string("11"));
+        QVERIFY(store.take_notice().empty());
+    }
+
+    // Where the store cannot be made, the old file still answers look-ups.
+    void theOldFileIsReadWhereNothingCanBeWritten() {
+        QVERIFY(QDir().mkpath(folder()));
+        SqliteSettingsStore store(folder());
+        put_file(q(store.old_file()), "[scores]\nbob=35\n[level]\nbob=Easy\n");
+        QVERIFY(QDir().mkdir(q(store.database_file())));   // no store can be made here
+        const QString error = store_error([&] { read_entry(store, "Bob"); });
+        QVERIFY2(error.contains("is a folder"), qPrintable(error));
+        QVERIFY(QDir().rmdir(q(store.database_file())));
+        QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
+        const bool root_writes = access(folder().toUtf8().constData(), W_OK) == 0 && geteuid() == 0;
+        if (!root_writes) {
+            QCOMPARE(read_entry(store, "BOB").score, std::string("35"));
+            QCOMPARE(read_entry(store, "BOB").level, std::string("Easy"));
+        }
+        chmod(folder().toUtf8().constData(), 0755);
+    }
+
+    // Saves never use the temporary folder, whatever TMPDIR names.
+    void savesDoNotDependOnTheTemporaryFolder_data() {
+        QTest::addColumn<QString>("tmpdir");
+        QTest::newRow("missing") << "DIR/missing";
+        QTest::newRow("a file") << "DIR/file";
+        QTest::newRow("cannot be written") << "/proc/self";
+        QTest::newRow("empty, and stays so") << "DIR/empty";
+    }
+    void savesDoNotDependOnTheTemporaryFolder() {
+        QFETCH(QString, tmpdir);
+        tmpdir.replace("DIR", dir_->path());
+        put_file(dir_->filePath("file"), "x");
+        QVERIFY(QDir().mkpath(dir_->filePath("empty")));
+        Child child({"loop", folder(), "t", "20", "5"}, tmpdir);
+        QCOMPARE(child.finish().size(), 20);
+        QCOMPARE(child.process.exitCode(), 0);
+        SqliteSettingsStore store(folder());
+        check_loop_entries(store, "t", 5, 19);
+        QVERIFY(QDir(dir_->filePath("empty")).isEmpty());
+        QVERIFY(!QFileInfo::exists(dir_->filePath("missing")));
     }
 };
 

@@ -66,6 +66,7 @@ std::string address(const std::string& app, const std::string& section, const st
 }  // namespace
 
 std::string MemoryStore::read(const std::string& app, const std::string& section, const std::string& key) {
+    if (fail_reads) throw StoreError("The store cannot be read.");
     const auto it = values.find(address(app, section, key));
     return it == values.end() ? std::string() : it->second;
 }

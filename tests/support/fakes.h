@@ -58,6 +58,7 @@ public:
     }
 
     bool fail_writes = false;
+    bool fail_reads = false;
     std::string notice;                      // what the next take_notice() hands out
     int writes = 0;
     std::map<std::string, std::string> values;
