@@ -8,7 +8,7 @@ build=${1:-build-bench}
 # shellcheck disable=SC2086
 scripts/ensure-packages $BUILD_PACKAGES $BENCH_PACKAGES
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSNAKE_BUILD_TESTS=OFF -DSNAKE_BUILD_BENCHMARKS=ON > /dev/null
-cmake --build "$build" -j"$(nproc)" --target snake tick_bench paint_bench floor_window tick_regularity
+cmake --build "$build" -j"$(nproc)" --target snake tick_bench paint_bench floor_window tick_regularity store_bench
 
 echo "== Tick cost"
 "$build/bench/tick_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -16,6 +16,9 @@ for scale in 1 2; do
   echo "== Paint cost at scale $scale"
   "$build/bench/paint_bench" --scale=$scale --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
+echo "== Score store: look-up and save, 10 and 1,000,000 entries"
+(mkdir -p "$build/store-bench" && cd "$build/store-bench" &&
+  ../bench/store_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 echo "== Start-up and memory"
 xvfb-run -a python3 bench/startup_memory.py "$build" 40
 echo "== Tick regularity on Hard, 10 s"

@@ -312,6 +312,14 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     // Temporary data stays in memory: nothing depends on TMPDIR.
     rc = db.exec("PRAGMA synchronous=EXTRA; PRAGMA temp_store=MEMORY");
     if (rc != SQLITE_OK) fail(db, rc, file, writing);
+    // The check below and the caller's reads or writes are one transaction:
+    // the table cannot change in between, and the file is locked once.
+    rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (damage(rc)) {
+        damaged = sqlite3_errstr(rc);
+        return {};
+    }
+    if (rc != SQLITE_OK) fail(db, rc, file, writing);
 
     bool any = false, ours = false;
     {
@@ -368,14 +376,11 @@ void SqliteSettingsStore::put_aside_and_recover(const std::string& why) {
     std::string ignored;
     SqliteDb db = open_checked(Use::write, ignored);
     if (!db.is_open()) throw StoreError("The score file " + file + " could not be made again.");
-    int rc = db.exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) {
-        rc = insert_rows(db, "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)", rows,
+    int rc = insert_rows(db, "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)", rows,
                          [](SqliteStatement& ins, const Row& r) {
                              const int bound = bind_row(ins, r.app, r.section, r.key);
                              return bound == SQLITE_OK ? bind(ins, 4, r.value) : bound;
                          });
-    }
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
     if (rc != SQLITE_OK) roll_back(db, rc, file);
     notice_ = rows.empty() ? "The score file was damaged (" + why +
@@ -409,10 +414,10 @@ std::optional<std::string> SqliteSettingsStore::import_old_file(Use use, const s
 
     try {
         SqliteDb db = open_store(Use::write);
-        int rc = db.exec("BEGIN IMMEDIATE");
         const Stored app_name = stored_name(old_app);
         // What the new store holds already is newer than the old file.
-        if (rc == SQLITE_OK) {
+        int rc;
+        {
             rc = insert_rows(db, "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)",
                              reader.entries, [&](SqliteStatement& ins, const OldSetting& e) {
                                  const int bound = bind_row(ins, app_name, stored_name(e.section), stored_name(e.key));
@@ -469,8 +474,8 @@ void SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
     for (int round = 0;; ++round) {
         SqliteDb db = open_store(Use::write);
         // One transaction: every value or none.
-        int rc = db.exec("BEGIN IMMEDIATE");
-        if (rc == SQLITE_OK) {
+        int rc;
+        {
             rc = insert_rows(db, "INSERT OR REPLACE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)",
                              values, [](SqliteStatement& ins, const SettingWrite& v) {
                                  const int bound = bind_row(ins, stored_name(v.app), stored_name(v.section),
@@ -486,6 +491,11 @@ void SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
         db.close();
         put_aside_and_recover(why);
     }
+}
+
+void SqliteSettingsStore::open_and_close() {
+    import_old_file(Use::read, {}, {}, {});
+    open_store(Use::read);
 }
 
 std::string SqliteSettingsStore::take_notice() {

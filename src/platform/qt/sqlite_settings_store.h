@@ -34,6 +34,10 @@ public:
     void write(const std::vector<SettingWrite>& values) override;
     std::string take_notice() override;
 
+    // Opens the store and closes it again, reading no entry: the floor that
+    // every look-up and save stands on (benchmarks).
+    void open_and_close();
+
     // The database file, and the older INI file it takes over from.
     std::string database_file() const { return folder_ + "/snake.db"; }
     std::string old_file() const { return folder_ + "/snake.ini"; }
