@@ -513,6 +513,7 @@ private slots:
         QTest::newRow("a database with another table") << "table" << 0;
         QTest::newRow("our table, but other columns") << "columns" << 0;
         QTest::newRow("a text file") << "text" << 0;
+        QTest::newRow("a trigger beside our table") << "trigger" << 400;
     }
     void aDamagedFileIsPutAsideAndItsEntriesKept() {
         QFETCH(QString, damage);
@@ -541,6 +542,10 @@ private slots:
         if (damage == "header") bytes.replace(0, 100, QByteArray(100, '\0'));
         if (damage == "text") bytes = "[scores]\nbob=35\n";
         put_file(q(file), bytes);
+        if (damage == "trigger") {
+            run_sql(file, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+            bytes = file_bytes(q(file));
+        }
         if (damage == "table" || damage == "columns") {
             QFile::remove(q(file));
             run_sql(file, damage == "table" ? "CREATE TABLE other(a, b); INSERT INTO other VALUES(1, 2)"

@@ -310,7 +310,10 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     // power fails just after. A write-ahead log would need two more files
     // and shared memory beside the store, and a reader that can write.
     // Temporary data stays in memory: nothing depends on TMPDIR.
-    rc = db.exec("PRAGMA synchronous=EXTRA; PRAGMA temp_store=MEMORY");
+    // The file is the player's to change: nothing in it runs (no functions
+    // from its schema), and damaged pages are looked for on every read.
+    rc = db.exec("PRAGMA synchronous=EXTRA; PRAGMA temp_store=MEMORY; PRAGMA trusted_schema=OFF; "
+                 "PRAGMA cell_size_check=ON");
     if (rc != SQLITE_OK) fail(db, rc, file, writing);
     // The check below and the caller's reads or writes are one transaction:
     // the table cannot change in between, and the file is locked once.
@@ -321,13 +324,16 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     }
     if (rc != SQLITE_OK) fail(db, rc, file, writing);
 
-    bool any = false, ours = false;
+    // Ours holds the table and nothing else: no trigger, view or index that
+    // could change what a save writes or a look-up finds.
+    int objects = 0;
+    bool ours = false;
     {
         SqliteStatement s(db, "SELECT name, sql FROM sqlite_schema");
         rc = s.prepared();
         if (rc == SQLITE_OK) {
             while ((rc = s.step()) == SQLITE_ROW) {
-                any = true;
+                ++objects;
                 ours = ours || (s.column_bytes(0) == "settings" && s.column_bytes(1) == table_sql);
             }
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -338,8 +344,8 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
         return {};
     }
     if (rc != SQLITE_OK) fail(db, rc, file, writing);
-    if (ours) return db;
-    if (any) {
+    if (ours && objects == 1) return db;
+    if (objects > 0) {
         damaged = "it holds no score table";
         return {};
     }
