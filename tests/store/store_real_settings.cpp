@@ -514,6 +514,7 @@ private slots:
         QTest::newRow("our table, but other columns") << "columns" << 0;
         QTest::newRow("a text file") << "text" << 0;
         QTest::newRow("a trigger beside our table") << "trigger" << 400;
+        QTest::newRow("the table's definition garbled") << "schema" << 0;
     }
     void aDamagedFileIsPutAsideAndItsEntriesKept() {
         QFETCH(QString, damage);
@@ -541,6 +542,7 @@ private slots:
         }
         if (damage == "header") bytes.replace(0, 100, QByteArray(100, '\0'));
         if (damage == "text") bytes = "[scores]\nbob=35\n";
+        if (damage == "schema") bytes.replace("CREATE TABLE settings", "CREATE TABLX settings");
         put_file(q(file), bytes);
         if (damage == "trigger") {
             run_sql(file, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");

@@ -312,12 +312,12 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     // Temporary data stays in memory: nothing depends on TMPDIR.
     // The file is the player's to change: nothing in it runs (no functions
     // from its schema), and damaged pages are looked for on every read.
+    // (Setting these already reads the file's schema.)
     rc = db.exec("PRAGMA synchronous=EXTRA; PRAGMA temp_store=MEMORY; PRAGMA trusted_schema=OFF; "
                  "PRAGMA cell_size_check=ON");
-    if (rc != SQLITE_OK) fail(db, rc, file, writing);
     // The check below and the caller's reads or writes are one transaction:
     // the table cannot change in between, and the file is locked once.
-    rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (rc == SQLITE_OK) rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
     if (damage(rc)) {
         damaged = sqlite3_errstr(rc);
         return {};
