@@ -3,3 +3,4 @@ BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqli
 RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0"
 TEST_PACKAGES="xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file python3-dogtail python3-pyatspi at-spi2-core dbus-x11"
 BENCH_PACKAGES="libbenchmark-dev xvfb xauth python3"
+FUZZ_PACKAGES="clang libfuzzer-14-dev"

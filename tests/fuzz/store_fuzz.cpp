@@ -1,0 +1,83 @@
+// Any bytes as the score store's file, or as the older INI score file it
+// imports: a look-up and a save must neither crash nor throw anything but
+// StoreError, and the saved entry must read back exactly.
+//
+// An input is one byte of flags (0x80: the rest is an old INI file, else the
+// store's database file; the low four bits: how many bytes of a name
+// follow), the name, then the file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QString>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/qt/sqlite_settings_store.h"
+
+namespace {
+
+// A folder of its own on a memory file system where there is one, so that
+// saves (which wait for the disk) stay quick.
+const QString& folder() {
+    static const QString path = [] {
+        const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp");
+        return QString::fromLocal8Bit(base) + QStringLiteral("/snake-store-fuzz-%1").arg(getpid());
+    }();
+    return path;
+}
+
+[[noreturn]] void broken(const char* what, const std::string& detail = {}) {
+    std::fprintf(stderr, "property broken: %s %s\n", what, detail.c_str());
+    std::abort();
+}
+
+std::string read_or_broken(SqliteSettingsStore& store, const std::string& section, const std::string& key) {
+    try {
+        return store.read("Snake", section, key);
+    } catch (const StoreError& e) {
+        broken("a read after a successful save failed:", e.what());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const bool old_file = data[0] & 0x80;
+    const size_t name_size = std::min<size_t>(data[0] & 0x0f, size - 1);
+    const std::string name(reinterpret_cast<const char*>(data + 1), name_size);
+    const std::string file(reinterpret_cast<const char*>(data + 1 + name_size), size - 1 - name_size);
+
+    QDir(folder()).removeRecursively();
+    QDir().mkpath(folder());
+    SqliteSettingsStore store(folder());
+    {
+        std::ofstream out(old_file ? store.old_file() : store.database_file(), std::ios::binary);
+        out.write(file.data(), std::streamsize(file.size()));
+    }
+
+    try {
+        store.read("snake", "scores", name);
+    } catch (const StoreError&) {
+        // Told to the player; the save below must still work.
+    } catch (...) {
+        broken("a look-up threw something other than StoreError");
+    }
+    store.take_notice();
+
+    const std::string score = std::to_string(size), level = name_size % 2 ? "Hard" : "Easy";
+    try {
+        store.write({{"Snake", "Scores", name, score}, {"Snake", "level", name, level}});
+    } catch (const StoreError& e) {
+        broken("a save into a writable folder failed:", e.what());
+    } catch (...) {
+        broken("a save threw something other than StoreError");
+    }
+    if (read_or_broken(store, "scores", name) != score) broken("the saved score did not read back");
+    if (read_or_broken(store, "level", name) != level) broken("the saved level did not read back");
+    return 0;
+}
