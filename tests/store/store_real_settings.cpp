@@ -515,6 +515,8 @@ private slots:
         QTest::newRow("a text file") << "text" << 0;
         QTest::newRow("a trigger beside our table") << "trigger" << 400;
         QTest::newRow("the table's definition garbled") << "schema" << 0;
+        QTest::newRow("a schema format no version knows") << "format" << 0;
+        QTest::newRow("a file format no version knows") << "version" << 0;
     }
     void aDamagedFileIsPutAsideAndItsEntriesKept() {
         QFETCH(QString, damage);
@@ -543,6 +545,8 @@ private slots:
         if (damage == "header") bytes.replace(0, 100, QByteArray(100, '\0'));
         if (damage == "text") bytes = "[scores]\nbob=35\n";
         if (damage == "schema") bytes.replace("CREATE TABLE settings", "CREATE TABLX settings");
+        if (damage == "format") bytes[47] = 9;
+        if (damage == "version") bytes[18] = bytes[19] = 3;
         put_file(q(file), bytes);
         if (damage == "trigger") {
             run_sql(file, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");

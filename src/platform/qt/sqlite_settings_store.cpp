@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,14 @@ int bind_row(SqliteStatement& s, const Stored& app, const Stored& section, const
 bool damage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// While a connection is set up, the SQL is the store's own: an error then
+// comes from the file (a schema that does not parse, a format SQLite does
+// not know).
+bool damage_on_setup(int rc) {
+    const int primary = rc & 0xff;
+    return damage(rc) || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
 }
 
 std::string in_use(const std::string& file) {
@@ -206,6 +215,12 @@ Header examine(const std::string& file, bool journal_present) {
         h.damage = "it is not a database";
         return h;
     }
+    // Format versions: 1 rollback journal, 2 write-ahead log; a file of
+    // any other version cannot be written by this SQLite.
+    if (b[18] < 1 || b[18] > 2 || b[19] < 1 || b[19] > 2) {
+        h.damage = "it is of an unknown format";
+        return h;
+    }
     const unsigned page = b[16] == 0 && b[17] == 1 ? 65536u : (unsigned(b[16]) << 8 | b[17]);
     if (page < 512 || (page & (page - 1)) != 0) {
         h.damage = "its header is damaged";
@@ -249,9 +264,16 @@ struct Row {
     Stored app, section, key, value;
 };
 
+// Carrying a damaged file over must not freeze the game: what cannot be
+// read in this time stays in the file put aside.
+constexpr auto salvage_time = std::chrono::milliseconds(1500);
+
 // Every row that can still be read from a damaged file: from the front
-// until the first damaged page, then from the back until the same.
-std::vector<Row> readable_rows(const std::string& file) {
+// until the first damaged page, then from the back until the same. Sets
+// cut_short when time ran out first.
+std::vector<Row> readable_rows(const std::string& file, bool& cut_short) {
+    const auto deadline = std::chrono::steady_clock::now() + salvage_time;
+    cut_short = false;
     std::vector<Row> rows;
     SqliteDb db;
     if (db.open(file, SQLITE_OPEN_READONLY) != SQLITE_OK) return rows;
@@ -261,6 +283,10 @@ std::vector<Row> readable_rows(const std::string& file) {
         SqliteStatement s(db, (std::string("SELECT app, section, key, value FROM settings") + order).c_str());
         if (s.prepared() != SQLITE_OK) break;
         while (s.step() == SQLITE_ROW) {
+            if (rows.size() % 1024 == 0 && std::chrono::steady_clock::now() > deadline) {
+                cut_short = true;
+                return rows;
+            }
             bool whole = true;
             for (int c = 0; c < 4; ++c) {
                 const int type = s.column_type(c);
@@ -318,8 +344,8 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     // The check below and the caller's reads or writes are one transaction:
     // the table cannot change in between, and the file is locked once.
     if (rc == SQLITE_OK) rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
-    if (damage(rc)) {
-        damaged = sqlite3_errstr(rc);
+    if (damage_on_setup(rc)) {
+        damaged = sqlite3_errmsg(db.get());
         return {};
     }
     if (rc != SQLITE_OK) fail(db, rc, file, writing);
@@ -339,8 +365,8 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
     }
-    if (damage(rc)) {
-        damaged = sqlite3_errstr(rc);
+    if (damage_on_setup(rc)) {
+        damaged = sqlite3_errmsg(db.get());
         return {};
     }
     if (rc != SQLITE_OK) fail(db, rc, file, writing);
@@ -378,7 +404,8 @@ void SqliteSettingsStore::put_aside_and_recover(const std::string& why) {
     // Its journal belongs to it, not to the new store.
     if (exists(journal)) std::rename(journal.c_str(), (aside + "-journal").c_str());
 
-    const std::vector<Row> rows = readable_rows(aside);
+    bool cut_short = false;
+    const std::vector<Row> rows = readable_rows(aside, cut_short);
     std::string ignored;
     SqliteDb db = open_checked(Use::write, ignored);
     if (!db.is_open()) throw StoreError("The score file " + file + " could not be made again.");
@@ -389,11 +416,16 @@ void SqliteSettingsStore::put_aside_and_recover(const std::string& why) {
                          });
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
     if (rc != SQLITE_OK) roll_back(db, rc, file);
-    notice_ = rows.empty() ? "The score file was damaged (" + why +
-                                 "), and no score could be read from it. It was put aside as:\n\n" + aside
-                           : "The score file was damaged (" + why +
-                                 "). Every score that could still be read is kept, and the damaged file was put "
-                                 "aside as:\n\n" + aside;
+    const std::string damaged = "The score file was damaged (" + why + ")";
+    if (rows.empty()) {
+        notice_ = damaged + ", and no score could be read from it. It was put aside as:\n\n" + aside;
+    } else if (cut_short) {
+        notice_ = damaged + ". Not every score that can still be read in it could be carried over at once; they "
+                            "are in the damaged file, put aside as:\n\n" + aside;
+    } else {
+        notice_ = damaged + ". Every score that could still be read is kept, and the damaged file was put aside "
+                            "as:\n\n" + aside;
+    }
 }
 
 std::optional<std::string> SqliteSettingsStore::import_old_file(Use use, const std::string& app,
