@@ -18,7 +18,8 @@ for scale in 1 2; do
 done
 echo "== Score store: look-up and save, 10 and 1,000,000 entries"
 (mkdir -p "$build/store-bench" && cd "$build/store-bench" &&
-  ../bench/store_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+  ../bench/store_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true)
 echo "== Start-up and memory"
 xvfb-run -a python3 bench/startup_memory.py "$build" 40
 echo "== Tick regularity on Hard, 10 s"

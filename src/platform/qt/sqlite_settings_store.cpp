@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,7 +36,14 @@ constexpr const char* old_app = "snake";
 
 std::string from_q(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
+bool is_ascii(const std::string& bytes) {
+    for (const char ch : bytes)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
+}
+
 bool is_utf8(const std::string& bytes) {
+    if (is_ascii(bytes)) return true;
     const QByteArray raw = QByteArray::fromStdString(bytes);
     return QString::fromUtf8(raw).toUtf8() == raw;
 }
@@ -52,6 +60,14 @@ Stored stored_value(const std::string& value) {
 }
 
 Stored stored_name(const std::string& name) {
+    // Folding ASCII only turns capitals into small letters (the usual case,
+    // done without Qt's conversions).
+    if (is_ascii(name)) {
+        Stored s{name, name.find('\0') == std::string::npos};
+        for (char& ch : s.bytes)
+            if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+        return s;
+    }
     const QByteArray raw = QByteArray::fromStdString(name);
     const QString text = QString::fromUtf8(raw);
     if (text.toUtf8() != raw) return {name, false};   // matched byte for byte
@@ -113,10 +129,13 @@ StoreError failure(const SqliteDb& db, int rc, const std::string& file, bool wri
     throw error;
 }
 
-// Puts rows in, one statement each, inside a transaction already begun.
+constexpr const char* lookup_sql = "SELECT value FROM settings WHERE app = ?1 AND section = ?2 AND key = ?3";
+constexpr const char* save_sql = "INSERT OR REPLACE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
+
+// Puts rows in, one step each, inside a transaction already begun.
 template <typename Rows, typename Bind>
-int insert_rows(SqliteDb& db, const char* sql, const Rows& rows, Bind bind_one) {
-    SqliteStatement ins(db, sql);
+int insert_rows(SqliteStatement& ins, const Rows& rows, Bind bind_one) {
     int rc = ins.prepared();
     for (const auto& r : rows) {
         if (rc == SQLITE_OK) rc = bind_one(ins, r);
@@ -302,6 +321,11 @@ std::vector<Row> readable_rows(const std::string& file, bool& cut_short) {
 
 }  // namespace
 
+struct StoreSession {
+    SqliteDb db;
+    std::unique_ptr<SqliteStatement> statement;   // after the connection, so finalized before it closes
+};
+
 QString SqliteSettingsStore::default_folder() {
     // A relative XDG_CONFIG_HOME is to be ignored; Qt 6.4 would use it, and
     // the scores would depend on the folder the game was started from.
@@ -317,7 +341,7 @@ SqliteSettingsStore::SqliteSettingsStore(const QString& folder)
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
+StoreSession SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     const bool writing = use == Use::write;
     const std::string file = database_file();
     const std::string journal = journal_of(file);
@@ -370,23 +394,29 @@ SqliteDb SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
         return {};
     }
     if (rc != SQLITE_OK) fail(db, rc, file, writing);
-    if (ours && objects == 1) return db;
-    if (objects > 0) {
+    if (objects > 0 && !(ours && objects == 1)) {
         damaged = "it holds no score table";
         return {};
     }
-    if (!writing) return {};
-    rc = db.exec((std::string("CREATE TABLE IF NOT EXISTS") + (table_sql + 12)).c_str());
-    if (rc != SQLITE_OK) fail(db, rc, file, writing);
-    return db;
+    if (objects == 0) {
+        if (!writing) return {};
+        rc = db.exec((std::string("CREATE TABLE IF NOT EXISTS") + (table_sql + 12)).c_str());
+        if (rc != SQLITE_OK) fail(db, rc, file, writing);
+    }
+    // Opening a store includes getting its statement ready.
+    StoreSession session{std::move(db), nullptr};
+    session.statement = std::make_unique<SqliteStatement>(session.db, writing ? save_sql : lookup_sql);
+    rc = session.statement->prepared();
+    if (rc != SQLITE_OK) fail(session.db, rc, file, writing);
+    return session;
 }
 
-SqliteDb SqliteSettingsStore::open_store(Use use) {
+StoreSession SqliteSettingsStore::open_store(Use use) {
     std::string damaged;
     // Another game may put a file aside at the same time; a few rounds settle it.
     for (int round = 0; round < 3; ++round) {
-        SqliteDb db = open_checked(use, damaged);
-        if (damaged.empty()) return db;
+        StoreSession session = open_checked(use, damaged);
+        if (damaged.empty()) return session;
         put_aside_and_recover(damaged);
     }
     throw StoreError("The score file " + database_file() + " is damaged (" + damaged + ") and could not be replaced.");
@@ -407,13 +437,18 @@ void SqliteSettingsStore::put_aside_and_recover(const std::string& why) {
     bool cut_short = false;
     const std::vector<Row> rows = readable_rows(aside, cut_short);
     std::string ignored;
-    SqliteDb db = open_checked(Use::write, ignored);
+    StoreSession session = open_checked(Use::write, ignored);
+    SqliteDb& db = session.db;
     if (!db.is_open()) throw StoreError("The score file " + file + " could not be made again.");
-    int rc = insert_rows(db, "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)", rows,
-                         [](SqliteStatement& ins, const Row& r) {
-                             const int bound = bind_row(ins, r.app, r.section, r.key);
-                             return bound == SQLITE_OK ? bind(ins, 4, r.value) : bound;
-                         });
+    session.statement.reset();
+    int rc;
+    {
+        SqliteStatement ins(db, carry_sql);
+        rc = insert_rows(ins, rows, [](SqliteStatement& s, const Row& r) {
+            const int bound = bind_row(s, r.app, r.section, r.key);
+            return bound == SQLITE_OK ? bind(s, 4, r.value) : bound;
+        });
+    }
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
     if (rc != SQLITE_OK) roll_back(db, rc, file);
     const std::string damaged = "The score file was damaged (" + why + ")";
@@ -451,16 +486,18 @@ std::optional<std::string> SqliteSettingsStore::import_old_file(Use use, const s
     }
 
     try {
-        SqliteDb db = open_store(Use::write);
+        StoreSession session = open_store(Use::write);
+        SqliteDb& db = session.db;
+        session.statement.reset();
         const Stored app_name = stored_name(old_app);
         // What the new store holds already is newer than the old file.
         int rc;
         {
-            rc = insert_rows(db, "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)",
-                             reader.entries, [&](SqliteStatement& ins, const OldSetting& e) {
-                                 const int bound = bind_row(ins, app_name, stored_name(e.section), stored_name(e.key));
-                                 return bound == SQLITE_OK ? bind(ins, 4, stored_value(e.value)) : bound;
-                             });
+            SqliteStatement ins(db, carry_sql);
+            rc = insert_rows(ins, reader.entries, [&](SqliteStatement& s, const OldSetting& e) {
+                const int bound = bind_row(s, app_name, stored_name(e.section), stored_name(e.key));
+                return bound == SQLITE_OK ? bind(s, 4, stored_value(e.value)) : bound;
+            });
         }
         if (rc == SQLITE_OK) rc = db.exec("COMMIT");
         if (rc != SQLITE_OK) roll_back(db, rc, database_file());
@@ -487,17 +524,15 @@ std::string SqliteSettingsStore::read(const std::string& app, const std::string&
     const std::optional<std::string> old = import_old_file(Use::read, app, section, key);
     const std::string file = database_file();
     for (int round = 0;; ++round) {
-        SqliteDb db = open_store(Use::read);
+        StoreSession session = open_store(Use::read);
+        SqliteDb& db = session.db;
         if (!db.is_open()) return old.value_or(std::string());
-        int rc;
-        {
-            SqliteStatement s(db, "SELECT value FROM settings WHERE app = ?1 AND section = ?2 AND key = ?3");
-            rc = s.prepared();
-            if (rc == SQLITE_OK) rc = bind_row(s, stored_name(app), stored_name(section), stored_name(key));
-            if (rc == SQLITE_OK) rc = s.step();
-            if (rc == SQLITE_ROW) return s.column_bytes(0);
-            if (rc == SQLITE_DONE) return old.value_or(std::string());
-        }
+        SqliteStatement& s = *session.statement;
+        int rc = bind_row(s, stored_name(app), stored_name(section), stored_name(key));
+        if (rc == SQLITE_OK) rc = s.step();
+        if (rc == SQLITE_ROW) return s.column_bytes(0);
+        if (rc == SQLITE_DONE) return old.value_or(std::string());
+        session.statement.reset();
         if (!damage(rc) || round > 0) fail(db, rc, file, false);
         const std::string why = sqlite3_errstr(rc);
         db.close();
@@ -510,17 +545,14 @@ void SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
     import_old_file(Use::write, {}, {}, {});
     const std::string file = database_file();
     for (int round = 0;; ++round) {
-        SqliteDb db = open_store(Use::write);
+        StoreSession session = open_store(Use::write);
+        SqliteDb& db = session.db;
         // One transaction: every value or none.
-        int rc;
-        {
-            rc = insert_rows(db, "INSERT OR REPLACE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)",
-                             values, [](SqliteStatement& ins, const SettingWrite& v) {
-                                 const int bound = bind_row(ins, stored_name(v.app), stored_name(v.section),
-                                                            stored_name(v.key));
-                                 return bound == SQLITE_OK ? bind(ins, 4, stored_value(v.value)) : bound;
-                             });
-        }
+        int rc = insert_rows(*session.statement, values, [](SqliteStatement& s, const SettingWrite& v) {
+            const int bound = bind_row(s, stored_name(v.app), stored_name(v.section), stored_name(v.key));
+            return bound == SQLITE_OK ? bind(s, 4, stored_value(v.value)) : bound;
+        });
+        session.statement.reset();
         if (rc == SQLITE_OK) rc = db.exec("COMMIT");
         if (rc == SQLITE_OK) return;
         if (!damage(rc) || round > 0) roll_back(db, rc, file);

@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 
 class SqliteDb;
+struct StoreSession;
 
 // The per-user settings store: one SQLite database file, snake.db, in the
 // per-user configuration folder, holding (application, section, key) ->
@@ -46,10 +47,11 @@ public:
 
 private:
     enum class Use { read, write };
-    // An open, sound store; closed (not open) when there is none to read.
-    SqliteDb open_store(Use use);
+    // An open, sound store, inside a transaction, with the statement of a
+    // look-up or a save prepared; closed when there is none to read.
+    StoreSession open_store(Use use);
     // The store as it is; names what is wrong with a damaged one instead.
-    SqliteDb open_checked(Use use, std::string& damaged);
+    StoreSession open_checked(Use use, std::string& damaged);
     void put_aside_and_recover(const std::string& why);
     // Carries the old INI file over, once. Where that cannot be done (on a
     // read in a place that cannot be written), the value the old file holds
