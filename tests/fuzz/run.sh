@@ -14,10 +14,12 @@ cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
 cmake --build "$build" -j"$(nproc)" --target store_fuzz
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/corpus"
 echo "== Fuzzing the score store for $seconds s, $(ls tests/fuzz/corpus | wc -l) seeds"
 status=0
 "$build/store_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$scratch/" "$scratch" tests/fuzz/corpus > "$scratch/log" 2>&1 || status=$?
+  -print_final_stats=1 -artifact_prefix="$scratch/" "$scratch/corpus" tests/fuzz/corpus > "$scratch/log" 2>&1 ||
+  status=$?
 # The start, the last progress line, the final figures, and any fault.
 grep -vE '^#[0-9]+' "$scratch/log" || true
 grep -E '^#[0-9]+' "$scratch/log" | tail -1

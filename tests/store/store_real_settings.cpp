@@ -598,6 +598,7 @@ private slots:
         QTest::newRow("link to a folder") << "link-folder" << "which is a folder, not a file";
         QTest::newRow("socket") << "socket" << "is a socket, not a file";
         QTest::newRow("named pipe as the journal") << "journal" << "-journal is a named pipe, not a file";
+        QTest::newRow("named pipe as the log") << "wal" << "-wal is a named pipe, not a file";
     }
     void anOddFileIsRefusedAtOnce() {
         QFETCH(QString, kind);
@@ -605,9 +606,10 @@ private slots:
         SqliteSettingsStore store(folder());
         save_entry(store, "Bob", "35", "Medium");
         const std::string file = store.database_file();
-        if (kind != "journal") QVERIFY(QFile::remove(q(file)));
-        const std::string odd = kind == "journal" ? file + "-journal" : file;
-        if (kind == "fifo" || kind == "journal") QCOMPARE(mkfifo(odd.c_str(), 0600), 0);
+        const bool beside = kind == "journal" || kind == "wal";
+        if (!beside) QVERIFY(QFile::remove(q(file)));
+        const std::string odd = beside ? file + "-" + kind.toStdString() : file;
+        if (kind == "fifo" || beside) QCOMPARE(mkfifo(odd.c_str(), 0600), 0);
         if (kind == "zero") QCOMPARE(symlink("/dev/zero", odd.c_str()), 0);
         if (kind == "folder") QVERIFY(QDir().mkdir(q(odd)));
         if (kind == "link-folder") QCOMPARE(symlink(dir_->path().toUtf8().constData(), odd.c_str()), 0);
@@ -631,7 +633,7 @@ private slots:
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::AllEntries).size(), 0);
         QFileInfo left(q(odd));
         QVERIFY(left.exists() || left.isSymLink());
-        if (kind == "journal") {
+        if (beside) {
             QVERIFY(QFile::remove(q(odd)));
             QCOMPARE(read_entry(store, "Bob").score, std::string("35"));
         }

@@ -196,14 +196,16 @@ void check_kind(const std::string& path) {
     if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) refuse(path, st.st_mode);
 }
 
-// SQLite keeps its journal next to the file a link leads to.
-std::string journal_of(const std::string& file) {
+// The files SQLite keeps beside a database: the rollback journal, and the
+// write-ahead log and its shared memory for a file in that mode. They sit
+// next to the file a link leads to.
+constexpr const char* companions[] = {"-journal", "-wal", "-shm"};
+
+std::string companion_base(const std::string& file) {
     char real[PATH_MAX];
     struct stat st {};
-    if (lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(file.c_str(), real)) {
-        return std::string(real) + "-journal";
-    }
-    return file + "-journal";
+    if (lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(file.c_str(), real)) return real;
+    return file;
 }
 
 // Cheap checks of the file's header, so that a file that is no database or
@@ -344,9 +346,9 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 StoreSession SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     const bool writing = use == Use::write;
     const std::string file = database_file();
-    const std::string journal = journal_of(file);
-    check_kind(journal);
-    const Header header = examine(file, exists(journal));
+    const std::string base = companion_base(file);
+    for (const char* companion : companions) check_kind(base + companion);
+    const Header header = examine(file, exists(base + "-journal"));
     damaged = header.damage;
     if (!damaged.empty() || (header.missing && !writing)) return {};
     if (writing) make_folder(folder_);
@@ -424,15 +426,17 @@ StoreSession SqliteSettingsStore::open_store(Use use) {
 
 void SqliteSettingsStore::put_aside_and_recover(const std::string& why) {
     const std::string file = database_file();
-    const std::string journal = journal_of(file);
+    const std::string base = companion_base(file);
     const std::string aside = free_name(folder_, "damaged", ".db");
     // Renamed, never copied: a rename cannot hang on what the name leads to.
     if (std::rename(file.c_str(), aside.c_str()) != 0) {
         throw StoreError("The score file " + file + " is damaged (" + why + "), and it could not be put aside: " +
                          system_reason(errno) + ".");
     }
-    // Its journal belongs to it, not to the new store.
-    if (exists(journal)) std::rename(journal.c_str(), (aside + "-journal").c_str());
+    // Its journal or log belongs to it, not to the new store.
+    for (const char* companion : companions) {
+        if (exists(base + companion)) std::rename((base + companion).c_str(), (aside + companion).c_str());
+    }
 
     bool cut_short = false;
     const std::vector<Row> rows = readable_rows(aside, cut_short);
