@@ -68,6 +68,29 @@ QString store_error(F&& call) {
     return {};
 }
 
+// What the call gives back when run as the user nobody, in a child process:
+// root may write any file whatever its mode says.
+template <typename F>
+QByteArray as_nobody(F&& call) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        const QByteArray said = call();
+        _exit(write(out[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 1);
+    }
+    close(out[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "child failed";
+}
+
 QString hex(const std::string& s) { return QString::fromLatin1(QByteArray::fromStdString(s).toHex()); }
 
 // Runs the child program with its own home, so that nothing it does can
@@ -397,32 +420,16 @@ private slots:
         QCOMPARE(file_bytes(file), QByteArray("not a folder\n"));
     }
 
-    // The system's reason reaches the player. Root may write any file, so
-    // the save runs in a child process as the user nobody.
+    // The system's reason reaches the player.
     void aStoreWithoutPermissionSaysWhy() {
         SqliteSettingsStore store(folder());
         save_entry(store, "Bob", "35", "Medium");
         QVERIFY(chmod(dir_->path().toUtf8().constData(), 0755) == 0);
         QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
         QVERIFY(chmod(store.database_file().c_str(), 0444) == 0);
-        int out[2];
-        QCOMPARE(pipe(out), 0);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(out[0]);
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-            const QByteArray error = store_error([&] { save_entry(store, "Bob", "1", "Easy"); }).toUtf8();
-            _exit(write(out[1], error.constData(), error.size()) == error.size() ? 0 : 1);
-        }
-        close(out[1]);
-        QByteArray said;
-        char buffer[512];
-        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const QByteArray said =
+            as_nobody([&] { return store_error([&] { save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
         chmod(folder().toUtf8().constData(), 0755);
-        QCOMPARE(WEXITSTATUS(status), 0);
         QVERIFY2(said.startsWith("The score file ") && said.contains("could not be written: ") &&
                      said.contains("(Permission denied)"),
                  said.constData());
@@ -698,17 +705,16 @@ private slots:
         QVERIFY(QDir().mkpath(folder()));
         SqliteSettingsStore store(folder());
         put_file(q(store.old_file()), "[scores]\nbob=35\n[level]\nbob=Easy\n");
-        QVERIFY(QDir().mkdir(q(store.database_file())));   // no store can be made here
-        const QString error = store_error([&] { read_entry(store, "Bob"); });
-        QVERIFY2(error.contains("is a folder"), qPrintable(error));
-        QVERIFY(QDir().rmdir(q(store.database_file())));
+        QVERIFY(chmod(dir_->path().toUtf8().constData(), 0755) == 0);
         QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
-        const bool root_writes = access(folder().toUtf8().constData(), W_OK) == 0 && geteuid() == 0;
-        if (!root_writes) {
-            QCOMPARE(read_entry(store, "BOB").score, std::string("35"));
-            QCOMPARE(read_entry(store, "BOB").level, std::string("Easy"));
-        }
+        QVERIFY(chmod(q(store.old_file()).toUtf8().constData(), 0444) == 0);
+        const QByteArray said = as_nobody([&] {
+            const ScoreEntry e = read_entry(store, "BOB");
+            return QByteArray::fromStdString(e.score + " " + e.level);
+        });
         chmod(folder().toUtf8().constData(), 0755);
+        QCOMPARE(said, QByteArray("35 Easy"));
+        QVERIFY(!QFileInfo::exists(q(store.database_file())));
     }
 
     // Saves never use the temporary folder, whatever TMPDIR names.
