@@ -23,13 +23,14 @@ ENTRIES = [('bob', '35', 'Medium'), ('ärger', '420', 'Hard'), (' bob ', '0', 'E
 ENTRIES += [(f'player {i}', str(i), 'Hard') for i in range(60)]
 
 
-def database(extra_sql='', wal=False):
-    """A store with small pages, so that a few entries span many pages."""
+def database(extra_sql='', wal=False, descending=False):
+    """A store with small pages, so that a few entries span many pages;
+    descending: its rows in the wrong order for the table it declares."""
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, 'snake.db')
         db = sqlite3.connect(path)
         db.execute('PRAGMA page_size=512')
-        db.execute(TABLE)
+        db.execute(TABLE.replace('key))', 'key DESC))') if descending else TABLE)
         for key, score, level in ENTRIES:
             db.execute("INSERT INTO settings VALUES('snake', 'scores', ?, ?)", (key, score))
             db.execute("INSERT INTO settings VALUES('snake', 'level', ?, ?)", (key, level))
@@ -37,6 +38,10 @@ def database(extra_sql='', wal=False):
         if extra_sql:
             db.executescript(extra_sql)
         db.commit()
+        if descending:
+            db.execute('PRAGMA writable_schema=ON')
+            db.execute("UPDATE sqlite_schema SET sql = ? WHERE name = 'settings'", (TABLE,))
+            db.commit()
         if wal:
             db.execute('PRAGMA journal_mode=WAL')
         db.close()
@@ -87,6 +92,7 @@ def main():
         'other-columns': seed('Bob', other_database('CREATE TABLE settings(a, b); INSERT INTO settings VALUES(1, 2);')),
         'trigger': seed('Bob', database('CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END;')),
         'wal-header': seed('Bob', database(wal=True)),
+        'rows-out-of-order': seed('Player 5', database(descending=True)),
         'text-file': seed('Bob', b'[scores]\nbob=35\n'),
         'schema-garbled': seed('Bob', sound.replace(b'CREATE TABLE settings', b'CREATE TABLX settings')),
         'schema-format-unknown': seed('Bob', sound[:47] + b'\x09' + sound[48:]),

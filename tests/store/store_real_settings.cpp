@@ -594,6 +594,36 @@ private slots:
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::Files).size(), 1);
     }
 
+    // A file that looks sound but whose rows are out of order: a save could
+    // land where no look-up finds it. The save sees that, puts the file
+    // aside and saves again into a new store.
+    void aSaveThatDoesNotReadBackPutsTheFileAside() {
+        QVERIFY(QDir().mkpath(folder()));
+        SqliteSettingsStore store(folder());
+        const std::string table = "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, "
+                                  "value TEXT NOT NULL, PRIMARY KEY(app, section, key)) WITHOUT ROWID";
+        std::string sql = table;
+        sql.replace(sql.find("key))"), 5, "key DESC))");
+        sql += ";";
+        for (int i = 0; i < 30; ++i) {
+            const std::string n = std::to_string(100 + i);
+            sql += "INSERT INTO settings VALUES('snake', 'scores', 'p" + n + "', '" + n + "');"
+                   "INSERT INTO settings VALUES('snake', 'level', 'p" + n + "', 'Easy');";
+        }
+        // The rows stay in descending order; the table now says ascending.
+        sql += "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = '" + table + "' WHERE name = 'settings';";
+        run_sql(store.database_file(), sql.c_str());
+
+        for (const char* name : {"p105", "p117", "p129"}) {
+            save_entry(store, name, "999", "Hard");
+            QCOMPARE(read_entry(store, name).score, std::string("999"));
+            QCOMPARE(read_entry(store, name).level, std::string("Hard"));
+        }
+        QVERIFY(q(store.take_notice()).startsWith("The score file was damaged"));
+        QCOMPARE(QDir(folder()).entryList({"snake-damaged-*.db"}, QDir::Files).size(), 1);
+        QCOMPARE(read_entry(store, "p110").level, std::string("Easy"));   // carried over
+    }
+
     // Anything but a regular file is refused at once, on reading and on
     // saving, with what it is; it is neither opened nor moved.
     void anOddFileIsRefusedAtOnce_data() {

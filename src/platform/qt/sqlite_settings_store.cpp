@@ -321,6 +321,32 @@ std::vector<Row> readable_rows(const std::string& file, bool& cut_short) {
     return rows;
 }
 
+// A file can look sound and still be damaged where no cheap check looks
+// (rows out of order, say): a value saved there may not be found again. So
+// a save reads its values back before it commits; what does not come back
+// counts as damage.
+int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
+    SqliteStatement look(db, lookup_sql);
+    int rc = look.prepared();
+    for (std::size_t i = 0; i < values.size() && rc == SQLITE_OK; ++i) {
+        const SettingWrite& v = values[i];
+        const Stored app = stored_name(v.app), section = stored_name(v.section), key = stored_name(v.key);
+        // Only the last value written to a place stays.
+        bool later = false;
+        for (std::size_t j = i + 1; j < values.size() && !later; ++j) {
+            later = stored_name(values[j].app).bytes == app.bytes && stored_name(values[j].section).bytes ==
+                    section.bytes && stored_name(values[j].key).bytes == key.bytes;
+        }
+        if (later) continue;
+        rc = bind_row(look, app, section, key);
+        if (rc != SQLITE_OK) break;
+        rc = look.step();
+        if (rc == SQLITE_ROW) rc = look.column_bytes(0) == v.value ? look.reset() : SQLITE_CORRUPT;
+        else if (rc == SQLITE_DONE) rc = SQLITE_CORRUPT;
+    }
+    return rc;
+}
+
 }  // namespace
 
 struct StoreSession {
@@ -557,6 +583,7 @@ void SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
             return bound == SQLITE_OK ? bind(s, 4, stored_value(v.value)) : bound;
         });
         session.statement.reset();
+        if (rc == SQLITE_OK) rc = read_back(db, values);
         if (rc == SQLITE_OK) rc = db.exec("COMMIT");
         if (rc == SQLITE_OK) return;
         if (!damage(rc) || round > 0) roll_back(db, rc, file);
