@@ -5,8 +5,8 @@ class Game;
 class SettingsStore;
 
 // Where the player may point "Play More Games" elsewhere: application "Snake",
-// section "Links", key "MoreGames" (by hand, in the score file's section
-// [links] as "moregames=https://...").
+// section "Links", key "MoreGames" (by hand, in the score store as the row
+// 'snake', 'links', 'moregames'; see the README).
 inline constexpr const char* more_games_app = "Snake";
 inline constexpr const char* more_games_section = "Links";
 inline constexpr const char* more_games_key = "MoreGames";
