@@ -23,6 +23,7 @@ fi
 
 scratch=$(mktemp -d)
 sway_pid=
+# shellcheck disable=SC2317  # run by the trap
 cleanup() {
     [ -n "$sway_pid" ] && kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null
     rm -rf "$scratch"
@@ -57,14 +58,16 @@ run() {
 run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$scratch/sway.config" > "$scratch/sway.log" 2>&1 &
 sway_pid=$!
-display= ipc=
+display='' ipc=''
+shopt -s nullglob
 for _ in $(seq 100); do
-    display=$(cd "$scratch/run" && ls wayland-? 2>/dev/null | head -n1)
-    ipc=$(ls "$scratch"/run/sway-ipc.*.sock 2>/dev/null | head -n1)
-    [ -n "$display" ] && [ -n "$ipc" ] && break
-    if ! kill -0 "$sway_pid" 2>/dev/null; then
+    displays=("$scratch"/run/wayland-[0-9])
+    ipcs=("$scratch"/run/sway-ipc.*.sock)
+    if [ ${#displays[@]} -gt 0 ] && [ ${#ipcs[@]} -gt 0 ]; then
+        display=$(basename "${displays[0]}") ipc=${ipcs[0]}
         break
     fi
+    kill -0 "$sway_pid" 2>/dev/null || break
     sleep 0.1
 done
 if [ -z "$display" ] || [ -z "$ipc" ]; then

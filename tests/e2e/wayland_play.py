@@ -43,10 +43,11 @@ STATUS_LINE = (0, 0, 298, 34)
 STATUS_TEXT = (4, 4, 286, 24)   # inside the playfield's border
 BELOW_STATUS = (0, 34, 298, 240)
 MESSAGE_BAND = (8, 40, 264, 104)
-# The score window: its client area, its name box over the name field and
-# the three fields, in pixels of its client area.
+# The score window: its client area, its name box over the name field, its
+# Back button and the three fields, in pixels of its client area.
 SCORES_SIZE = (319, 205)
 NAME_BOX_RECT = (8, 88, 105, 25)
+BACK_BUTTON = (128, 160, 49, 25)
 FIELDS = {'name field': (8, 88, 105, 25), 'level field': (144, 88, 73, 17), 'score field': (248, 88, 49, 17)}
 MENU_ITEMS = ('New', 'Level', 'my score', 'Back', 'Exit')
 
@@ -243,7 +244,7 @@ class VirtualPointer:
             self.roundtrip()
 
     def click(self, x, y, park=True):
-        self.move(x, y)
+        self.glide(x, y)
         for state in (1, 0):
             self.send(self.pointer, 2, struct.pack('<III', self.time(), self.BUTTON_LEFT, state))   # button
             self.send(self.pointer, 4)
@@ -297,8 +298,9 @@ class Shot:
         def chunk(tag, body):
             return struct.pack('>I', len(body)) + tag + body + struct.pack('>I', zlib.crc32(tag + body))
         with open(os.path.join(OUT, name), 'wb') as f:
-            f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', self.width, self.height, 8, 2, 0, 0, 0))
-                    + chunk(b'IDAT', zlib.compress(raw, 6)) + chunk(b'IEND', b''))
+            header = struct.pack('>IIBBBBB', self.width, self.height, 8, 2, 0, 0, 0)   # 8-bit RGB
+            f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 6))
+                    + chunk(b'IEND', b''))
         log(f'screenshot {name}')
         return self
 
@@ -381,6 +383,28 @@ class Program:
     def raise_window(self, title):
         raise_window(self.process.pid, title)
 
+    def main_window_drawn(self):
+        """The main window's node and a screenshot, once the window is on
+        the screen where the node says: sway tells a new window's place
+        before it has put it there. Its menu bar's top row lies just inside
+        the client area, sway's frame just outside."""
+        node, shot = views(self.process.pid).get('Snake'), Shot()
+        if not node:
+            return None
+        x, y, w, _ = client_rect(node)
+        row = {shot.pixel(i, y + 1) for i in range(x + 2, x + w - 2)}
+        ok = len(row) == 1 and min(next(iter(row))) > 200 and shot.pixel(x + w // 2, y - 1) not in row
+        return (node, shot) if ok else None
+
+    def scores_ready(self):
+        """The score window where sway's tree has it once its frame is on
+        the screen, with an empty green name box over its name field."""
+        node, shot = views(self.process.pid).get('Scores'), Shot()
+        if not node:
+            return None
+        box = offset(client_rect(node), NAME_BOX_RECT)
+        return (node, shot) if shot.count_colour(box, NAME_BOX) > box[2] * box[3] // 2 else None
+
     def exit_status(self, timeout=10):
         try:
             return self.process.wait(timeout)
@@ -392,6 +416,13 @@ class Program:
             self.process.kill()
             self.process.wait()
         self.output.close()
+
+
+def field_of(main):
+    """The playfield of the main window whose node this is: the bottom of
+    its client area, under the menu bar."""
+    x, y, _, h = client_rect(main)
+    return Field(x, y + h - PLAYFIELD[1])
 
 
 def menu_items(shot, bar):
@@ -444,23 +475,17 @@ def run(pointer):
             check('the game is a native Wayland client', main.get('shell') == 'xdg_shell', str(main.get('shell')))
 
             def title_screen():
-                # Where the window is once its first frame is on the screen:
-                # sway places a new window only after that frame.
-                node = views(program.process.pid).get('Snake')
-                shot = Shot()
-                if not node:
+                drawn = program.main_window_drawn()
+                if not drawn:
                     return None
-                x, y, w, h = client_rect(node)
-                below = (x, y + h - PLAYFIELD[1] + BELOW_STATUS[1], BELOW_STATUS[2], BELOW_STATUS[3])
-                light = shot.count(below, lambda p: min(p) > 150)
-                return (node, shot) if light > below[2] * below[3] // 2 and node == views(
-                    program.process.pid).get('Snake') else None
+                light = drawn[1].count(field_of(drawn[0]).rect(*BELOW_STATUS), lambda p: min(p) > 150)
+                return drawn if light > BELOW_STATUS[2] * BELOW_STATUS[3] // 2 else None
             main, title = wait_for('the title screen', title_screen)
             client = client_rect(main)
             menu_bar = client[3] - PLAYFIELD[1]
             check('the client area is 298 x 274 below a menu bar',
                   client[2] == PLAYFIELD[0] and 12 <= menu_bar <= 60, f'window {client[2]} x {client[3]}')
-            field = Field(client[0], client[1] + menu_bar)
+            field = field_of(main)
             title.save('1-title.png')
             check('the title picture hides the snake', title.count_colour(field.rect(24, 176, 74, 9), SEGMENT) < 30)
             check('no food at its place on the title screen',
@@ -480,8 +505,8 @@ def run(pointer):
             # once the item lights up.
             easy_at = (level_left + 20, bar[1] + menu_bar + 12)
             pointer.glide(*easy_at)
-            shot_when('"Easy" to light up', lambda s: s.differences(opened, (easy_at[0] + 45, easy_at[1] - 4, 20, 8)) > 100,
-                      timeout=5)
+            lit = (easy_at[0] + 45, easy_at[1] - 4, 20, 8)   # right of the caption, clear of the cursor
+            shot_when('"Easy" to light up', lambda s: s.differences(opened, lit) > 100, timeout=5)
             pointer.click(*easy_at)
             easy = shot_when('the status line to show the shorter "Easy"',
                              lambda s: rightmost_ink(s, field.rect(*STATUS_TEXT)) < medium_end - 10, timeout=5)
@@ -532,16 +557,7 @@ def run(pointer):
 
         with Stage('the loss at the wall opens "Scores"'):
             program.window('Scores', timeout=15)
-
-            def drawn():
-                # The window where sway's tree has it once its frame is on
-                # the screen, with an empty green name box over its name field.
-                node, shot = views(program.process.pid).get('Scores'), Shot()
-                if not node:
-                    return None
-                box = offset(client_rect(node), NAME_BOX_RECT)
-                return (node, shot) if shot.count_colour(box, NAME_BOX) > box[2] * box[3] // 2 else None
-            scores, lost = wait_for('the score window with an empty green name box', drawn, timeout=5)
+            scores, lost = wait_for('the score window with an empty green name box', program.scores_ready, timeout=5)
             lost.save('6-lost.png')
             check('the score window is a native Wayland window too', scores.get('shell') == 'xdg_shell')
             sc = client_rect(scores)
@@ -590,11 +606,39 @@ def run(pointer):
             for what, rect in FIELDS.items():
                 check(f'the {what} shows text', saved.count(offset(sc, rect), dark) > 20)
 
+        with Stage('"my score" and Back, by pointer'):
+            program.raise_window('Snake')
+            pointer.click(sum(items['my score']) // 2, bar[1] + menu_bar // 2)
+            program.gone('Snake')
+            check('"my score" hides the main window', True)
+            scores, shot = wait_for('the name box, empty again', program.scores_ready, timeout=5)
+            sc = client_rect(scores)
+            box = offset(sc, NAME_BOX_RECT)
+            green = shot.count_colour(box, NAME_BOX)
+            pointer.click(box[0] + box[2] // 2, box[1] + box[3] // 2)   # into the name box
+            typed = NAME.upper()
+            type_text(typed)
+            shot_when('the typed name in the box', lambda s: s.count_colour(box, NAME_BOX) < green - 40, timeout=5)
+            key('Return')
+            shot_when('the entry found', lambda s: s.count_colour(box, NAME_BOX) == 0 and all(
+                s.count(offset(sc, rect), dark) > 20 for rect in FIELDS.values()), timeout=5).save('10-lookup.png')
+            check('the name is found in other letter case, and no question is asked',
+                  'save score?' not in views(program.process.pid))
+            back = offset(sc, BACK_BUTTON)
+            pointer.click(back[0] + back[2] // 2, back[1] + back[3] // 2)
+            program.gone('Scores')
+            main, back_shot = wait_for('the main window on the screen again', program.main_window_drawn, timeout=5)
+            back_shot.save('11-back.png')
+            moved = (client_rect(main)[0] - client[0], client_rect(main)[1] - client[1])
+            log(f'the main window is back at {frame_rect(main)[:2]}')
+            field = field_of(main)
+            check('Back brings the main window back, on the title screen',
+                  back_shot.differences(title, field.rect(*below)) == 0)
+
         with Stage('Exit, by pointer'):
             check('the game is still running', program.process.poll() is None)
-            program.raise_window('Snake')
             exit_left, exit_right = items['Exit']
-            pointer.click((exit_left + exit_right) // 2, bar[1] + menu_bar // 2)
+            pointer.click((exit_left + exit_right) // 2 + moved[0], bar[1] + menu_bar // 2 + moved[1])
             status = program.exit_status()
             check('Exit ends the program with status 0', status == 0, f'status {status}')
     finally:
