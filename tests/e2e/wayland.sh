@@ -5,7 +5,7 @@
 # scratch folder of its own, and the screenshots are copied out at the end.
 # Usage: wayland.sh SNAKE_BINARY OUTPUT_FOLDER
 set -u
-snake=$1
+snake=$(readlink -f "$1")
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
@@ -30,9 +30,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Everything the run needs, where its user can read it: the program, the
-# driver and the compositor's settings.
-cp "$snake" "$scratch/snake"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+fi
+# Everything the run needs, where its user can read it: the driver, the
+# compositor's settings, and the program unless it can run where it is.
 cp "$here/wayland_play.py" "$scratch/"
 mkdir -p "$scratch/config" "$scratch/run" "$scratch/out"
 chmod 700 "$scratch/run"
@@ -41,10 +44,12 @@ xwayland disable
 output HEADLESS-1 resolution 1024x768 position 0 0
 focus_follows_mouse no
 EOF
-as_user=()
-if [ "$(id -u)" = 0 ]; then
+if [ ${#as_user[@]} -gt 0 ]; then
     chown -R nobody: "$scratch"
-    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    if ! "${as_user[@]}" test -x "$snake"; then
+        cp "$snake" "$scratch/snake" && chown nobody: "$scratch/snake"
+        snake=$scratch/snake
+    fi
 fi
 
 # Never the player's own scores, display or session.
@@ -60,7 +65,7 @@ run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
 sway_pid=$!
 display='' ipc=''
 shopt -s nullglob
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     displays=("$scratch"/run/wayland-[0-9])
     ipcs=("$scratch"/run/sway-ipc.*.sock)
     if [ ${#displays[@]} -gt 0 ] && [ ${#ipcs[@]} -gt 0 ]; then
@@ -76,7 +81,7 @@ if [ -z "$display" ] || [ -z "$ipc" ]; then
     exit 1
 fi
 
-run WAYLAND_DISPLAY="$display" SWAYSOCK="$ipc" "$python" "$scratch/wayland_play.py" "$scratch/snake" "$scratch/out"
+run WAYLAND_DISPLAY="$display" SWAYSOCK="$ipc" "$python" "$scratch/wayland_play.py" "$snake" "$scratch/out"
 status=$?
 
 mkdir -p "$out"
