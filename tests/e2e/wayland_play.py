@@ -383,6 +383,14 @@ class Program:
     def raise_window(self, title):
         raise_window(self.process.pid, title)
 
+    def shown_over(self, title, before):
+        """A screenshot once the window is drawn where sway's tree has it,
+        over what was there before."""
+        def ready():
+            node, shot = views(self.process.pid).get(title), Shot()
+            return shot if node and shot.differences(before, client_rect(node)) > 1000 else None
+        return wait_for(f'"{title}" on the screen', ready, timeout=5)
+
     def main_window_drawn(self):
         """The main window's node and a screenshot, once the window is on
         the screen where the node says: sway tells a new window's place
@@ -571,7 +579,9 @@ def run(pointer):
             if covered:
                 # sway centres every floating window: the game cannot choose.
                 program.raise_window('Snake')
-                lost = Shot().save('7-loss-message.png')
+                under = field.rect(0, 0, *PLAYFIELD)
+                lost = shot_when('the main window in front', lambda s: s.differences(lost, under) > 1000,
+                                 timeout=5).save('7-loss-message.png')
             check('the loss message is drawn over the title picture',
                   lost.count(message, dark) > title.count(message, dark) + 200)
             below = (0, MESSAGE_BAND[1] + MESSAGE_BAND[3], PLAYFIELD[0],
@@ -590,9 +600,10 @@ def run(pointer):
             key('Tab')
             type_text(NAME)
             shot_when('the typed name in the box', lambda s: s.count_colour(box, NAME_BOX) < green - 40, timeout=5)
+            before = Shot()
             key('Return')
             program.window('save score?', timeout=10)
-            Shot().save('8-question.png')
+            program.shown_over('save score?', before).save('8-question.png')
             check('Enter with a name asks "save score?"', True)
             check('nothing is stored before the answer', stored(NAME) is None)
             key('Return')   # Yes is the default button
