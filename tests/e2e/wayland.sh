@@ -53,14 +53,13 @@ if [ ${#as_user[@]} -gt 0 ]; then
 fi
 
 # Never the player's own scores, display or session.
-run() {
-    "${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
-        XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch" "$@"
-}
+run=("${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config"
+     XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch")
 
 # No GPU, no input devices: a headless output drawn in software; wtype and
-# the driver bring their own keyboard and pointer.
-run WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+# the driver bring their own keyboard and pointer. setpriv and env replace
+# themselves with sway, so $! is sway's own process.
+"${run[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$scratch/sway.config" > "$scratch/sway.log" 2>&1 &
 sway_pid=$!
 display='' ipc=''
@@ -81,7 +80,7 @@ if [ -z "$display" ] || [ -z "$ipc" ]; then
     exit 1
 fi
 
-run WAYLAND_DISPLAY="$display" SWAYSOCK="$ipc" "$python" "$scratch/wayland_play.py" "$snake" "$scratch/out"
+"${run[@]}" WAYLAND_DISPLAY="$display" SWAYSOCK="$ipc" "$python" "$scratch/wayland_play.py" "$snake" "$scratch/out"
 status=$?
 
 mkdir -p "$out"
