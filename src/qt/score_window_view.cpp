@@ -183,5 +183,10 @@ void ScoreWindowView::paintEvent(QPaintEvent*) {
 
 void ScoreWindowView::closeEvent(QCloseEvent* event) {
     if (!game_.ended()) game_.run([this] { game_.save.close_box(); });
-    event->accept();
+    // Closed only when the game let it go (not while a question is open).
+    if (game_.ended() || !game_.save.window.loaded) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
