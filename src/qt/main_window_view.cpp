@@ -128,8 +128,8 @@ void MainWindowView::refresh() {
     playfield_->refresh();
 
     const WindowState& w = game_.form1.window;
-    if (w.visible && !isVisible()) show();
-    if (!w.visible && isVisible()) hide();
+    if (w.visible && !isVisible()) place_.show(*this);
+    if (!w.visible && isVisible()) place_.hide(*this);
     if (w.raise_count != seen_raise_count_) {
         seen_raise_count_ = w.raise_count;
         if (w.visible) {

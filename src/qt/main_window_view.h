@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "qt/window_place.h"
 #include "windows/main_window_layout.h"
 
 class Form1;
@@ -54,6 +55,7 @@ private:
     int menu_key_ = 0;   // F10 or Alt, when down with no other key since
     bool handing_keys_to_menus_ = false;
     unsigned seen_raise_count_ = 0;
+    WindowPlace place_;
 
     // A key release held back until it is clear that it was not half of a
     // key repeat (X11 only, see the constructor).

@@ -134,9 +134,9 @@ void ScoreWindowView::refresh() {
 
     if (w.visible && !isVisible()) {
         place_on_first_show();
-        show();
+        place_.show(*this);
     }
-    if (!w.visible && isVisible()) hide();
+    if (!w.visible && isVisible()) place_.hide(*this);
     // A freshly loaded window starts with the focus on its first control.
     if (w.loaded && !was_loaded_) back_->setFocus(Qt::OtherFocusReason);
     was_loaded_ = w.loaded;
