@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <memory>
 
 #include "qt/key_map.h"
 #include "qt/pictures.h"
@@ -160,6 +161,16 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
         // it; the menus are opened below, after them.
         return key->key() == Qt::Key_Alt;
     }
+    if (type == QEvent::KeyPress) {
+        settle_held_release(*key);
+        // The release just passed on may have handed the keyboard to the
+        // menus: this key is theirs then.
+        if (QApplication::focusWidget() == menuBar()) {
+            const std::unique_ptr<QEvent> again(key->clone());
+            QApplication::sendEvent(menuBar(), again.get());
+            return true;
+        }
+    }
     // Taken here, so neither focus navigation (Tab, arrows) nor any widget of
     // the window acts on the key as well.
     forward_key(key);
@@ -171,12 +182,6 @@ void MainWindowView::forward_key(QKeyEvent* event) {
     int16_t code = keys::virtual_key(*event);
     const int16_t shift = keys::shift_mask(event->modifiers());
     if (event->type() == QEvent::KeyPress) {
-        if (held_release_ && held_release_->scan_code == event->nativeScanCode() &&
-            held_release_->timestamp == event->timestamp()) {
-            held_release_.reset();   // half of a repeat: the key is still down
-            release_timer_.stop();
-        }
-        pass_held_release();   // a real release comes before this press
         // F10, or Alt, pressed with no other key before its release opens the menus.
         if (!(event->isAutoRepeat() && event->key() == menu_key_)) menu_key_ = is_menu_key(*event) ? event->key() : 0;
         // Held keys repeat their key-downs...
@@ -194,6 +199,15 @@ void MainWindowView::forward_key(QKeyEvent* event) {
             if (open_menus) give_keyboard_to_menus();
         }
     }
+}
+
+void MainWindowView::settle_held_release(const QKeyEvent& press) {
+    if (held_release_ && held_release_->scan_code == press.nativeScanCode() &&
+        held_release_->timestamp == press.timestamp()) {
+        held_release_.reset();   // half of a repeat: the key is still down
+        release_timer_.stop();
+    }
+    pass_held_release();   // a real release comes before this press
 }
 
 void MainWindowView::pass_held_release() {

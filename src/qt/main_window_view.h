@@ -38,6 +38,7 @@ private:
     void build_menus();
     void add_item(QAction* action, MenuItem MainWindowControls::*item, void (Form1::*command)());
     void forward_key(QKeyEvent* event);
+    void settle_held_release(const QKeyEvent& press);
     void pass_held_release();
     // As on Windows: F10, or Alt pressed and released alone, puts the
     // keyboard into the menu bar once the game's handlers have seen the key.
