@@ -194,11 +194,16 @@ private slots:
         level->hide();
         // The strip left of each caption: marked for Medium, bare for the others.
         auto marks = [&](const char* name) {
-            const QRect row = level->actionGeometry(action(t, name));
-            const QColor bare = image.pixelColor(row.left() + 1, row.center().y());
+            const qreal r = image.devicePixelRatio();
+            const QRect logical = level->actionGeometry(action(t, name));
+            const QRect row(QPoint(qRound(logical.left() * r), qRound(logical.top() * r)), logical.size() * r);
+            // Clear of the menu's frame, which the first row touches.
+            const int m = qRound(2 * r);
+            const QRect strip = QRect(row.topLeft(), QSize(row.height(), row.height())).adjusted(m, m, 0, -m);
+            const QColor bare = image.pixelColor(strip.topLeft());
             int n = 0;
-            for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
-                for (int x = row.left() + 2; x < row.left() + row.height(); ++x) n += image.pixelColor(x, y) != bare;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x) n += image.pixelColor(x, y) != bare;
             return n;
         };
         QVERIFY(marks("MNUmid") > 10);

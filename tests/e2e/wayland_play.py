@@ -546,13 +546,14 @@ def run(pointer):
             key('Up')
             snake.wait('the snake to go up', lambda front: front[1] <= START[1] - 2 * CELL, timeout=5)
             column = snake.front[0]
-            key('Alt_L', 'p')
+            key('p')
             paused = shot_when('"Game paused!" on the screen',
                                lambda s: s.count(field.rect(*MESSAGE_BAND), dark) > 150, timeout=5)
             paused.save('5-paused.png')
-            key('Alt_L')
+            # Alt alone hands the keyboard to the menus, Escape gives it back.
+            key('Alt_L', 'Escape')
             time.sleep(0.6)   # more than two steps on Easy: time to move, if it could
-            check('the game stands still while paused, also after Alt',
+            check('the game stands still while paused, also after Alt and Escape',
                   Shot().differences(paused, field.rect(0, 0, *PLAYFIELD)) == 0)
             key('space')
             shot_when('the game to go on', lambda s: s.count(field.rect(*MESSAGE_BAND), dark) < 150, timeout=5)
