@@ -235,7 +235,13 @@ private slots:
         QVERIFY(paused(t));
     }
 
+    void menusTakeTheKeysUntilEscape_data() {
+        QTest::addColumn<int>("leave");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("F10") << int(Qt::Key_F10);
+    }
     void menusTakeTheKeysUntilEscape() {
+        QFETCH(int, leave);
         QtTestGame t;
         activate(t);
         t.click_key(Qt::Key_F2);
@@ -246,7 +252,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.main().menuBar()));
         type(t, Qt::Key_X);     // the menu bar's, not the game's
         QVERIFY(paused(t));
-        type(t, Qt::Key_Escape);
+        type(t, Qt::Key(leave));
         QCOMPARE(QApplication::focusWidget(), t.main().playfield());
         QVERIFY(!QApplication::activePopupWidget() && !t.main().menuBar()->activeAction());
         QVERIFY(paused(t));

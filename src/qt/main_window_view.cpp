@@ -149,8 +149,16 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     if (handing_keys_to_menus_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
         return false;
     }
-    // While the menu bar has the keyboard, keys are its own.
-    if (QApplication::focusWidget() == menuBar()) return false;
+    // While the menu bar has the keyboard, keys are its own; F10 there
+    // leaves it, as Escape does.
+    if (QApplication::focusWidget() == menuBar()) {
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
+            QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(menuBar(), &leave);
+            return true;
+        }
+        return false;
+    }
     if (type == QEvent::MouseButtonPress) {
         menu_key_ = 0;   // a click between press and release: no menu
         return false;
