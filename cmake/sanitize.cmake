@@ -1,0 +1,40 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer over everything built here
+# (scripts/test builds such a tree in build-asan). -O1 keeps the build quick
+# and the stacks readable; -g1 gives file and line in reports without the
+# size of full debug information.
+if(NOT SNAKE_SANITIZE)
+  return()
+endif()
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  message(FATAL_ERROR "SNAKE_SANITIZE needs GCC or Clang")
+endif()
+
+add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                    -fno-omit-frame-pointer -O1 -g1)
+add_link_options(-fsanitize=address,undefined)
+
+set(SNAKE_ASAN_OPTIONS "halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1")
+set(SNAKE_LSAN_OPTIONS "print_suppressions=0")
+set(SNAKE_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1")
+set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
+file(READ ${supp} SNAKE_LSAN_SUPPRESSIONS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${supp})
+configure_file(${PROJECT_SOURCE_DIR}/tests/sanitizers/sanitizer_options.cpp.in
+               ${PROJECT_BINARY_DIR}/sanitizer_options.cpp @ONLY)
+add_library(snake_sanitizer_options OBJECT ${PROJECT_BINARY_DIR}/sanitizer_options.cpp)
+
+# Links the settings into every program defined under DIR, however a test
+# starts it. Called once all targets exist.
+function(snake_sanitize_executables dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_libraries(${t} PRIVATE snake_sanitizer_options)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    snake_sanitize_executables(${sub})
+  endforeach()
+endfunction()
