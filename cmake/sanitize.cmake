@@ -13,7 +13,15 @@ add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                     -fno-omit-frame-pointer -O1 -g1)
 add_link_options(-fsanitize=address,undefined)
 
-set(SNAKE_ASAN_OPTIONS "halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1")
+# intercept_tls_get_addr=0: this runtime (GCC 12) takes a block of dynamic
+# thread-local storage that starts 16 bytes into a page for one with the header
+# of C libraries before 2.25, reads a made-up range from the 16 bytes before it,
+# and LeakSanitizer's tracer crashes scanning that range at exit (which tests
+# it hits depends only on where the allocator puts the block). Without the
+# interception those blocks are still scanned: they are allocated by the
+# dynamic linker, whose allocations LeakSanitizer counts as roots.
+set(SNAKE_ASAN_OPTIONS
+    "halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0")
 set(SNAKE_LSAN_OPTIONS "print_suppressions=0")
 set(SNAKE_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1")
 set(supp ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)

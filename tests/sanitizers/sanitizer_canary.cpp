@@ -2,6 +2,8 @@
 // tests that show a sanitizer build stops on each of them.
 #include <QObject>
 
+#include <dlfcn.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +49,18 @@ int main(int argc, char** argv) {
         object->setObjectName(QStringLiteral("forgotten"));
         return 0;
     }
-    std::fprintf(stderr, "usage: sanitizer_canary heap-overflow|use-after-free|signed-overflow|leak|qt-object-leak\n");
+    if (std::strcmp(mode, "dynamic-tls") == 0 && argc > 2) {
+        // Thread-local storage of a module loaded now, touched so that the C
+        // library allocates it; the leak check at exit must get through.
+        void* module = dlopen(argv[2], RTLD_NOW);
+        if (!module) {
+            std::fprintf(stderr, "%s\n", dlerror());
+            return 2;
+        }
+        auto cell = reinterpret_cast<char* (*)(int)>(dlsym(module, "big_tls_cell"));
+        *cell(g_index) = 1;
+        return *cell(g_index) == 1 ? 0 : 3;
+    }
+    std::fprintf(stderr, "usage: sanitizer_canary heap-overflow|use-after-free|signed-overflow|leak|qt-object-leak|dynamic-tls MODULE\n");
     return 2;
 }
