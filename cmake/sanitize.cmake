@@ -9,9 +9,11 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   message(FATAL_ERROR "SNAKE_SANITIZE needs GCC or Clang")
 endif()
 
-add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+# float-cast-overflow is undefined behaviour too (a double out of an int's
+# range, as in rounding pixel sizes) but not in GCC's "undefined" group.
+add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                     -fno-omit-frame-pointer -O1 -g1)
-add_link_options(-fsanitize=address,undefined)
+add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 
 # intercept_tls_get_addr=0: this runtime (GCC 12) takes a block of dynamic
 # thread-local storage that starts 16 bytes into a page for one with the header

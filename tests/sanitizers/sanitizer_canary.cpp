@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
         const int big = INT_MAX - 8 + g_index;
         return big + g_index > 0 ? 0 : 3;
     }
+    if (std::strcmp(mode, "float-to-int") == 0) {
+        const double far = 1e10 * g_index;
+        return static_cast<int>(far) > 0 ? 0 : 3;
+    }
     if (std::strcmp(mode, "leak") == 0) {
         g_kept = new int[16]();
         g_kept = nullptr;
@@ -61,6 +65,6 @@ int main(int argc, char** argv) {
         *cell(g_index) = 1;
         return *cell(g_index) == 1 ? 0 : 3;
     }
-    std::fprintf(stderr, "usage: sanitizer_canary heap-overflow|use-after-free|signed-overflow|leak|qt-object-leak|dynamic-tls MODULE\n");
+    std::fprintf(stderr, "usage: sanitizer_canary heap-overflow|use-after-free|signed-overflow|float-to-int|leak|qt-object-leak|dynamic-tls MODULE\n");
     return 2;
 }
