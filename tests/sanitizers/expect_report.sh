@@ -1,12 +1,14 @@
 #!/bin/sh
 # Runs PROGRAM MODE with an empty environment and passes only when it fails
-# with a status other than 0 and its output matches every PATTERN (grep's
-# basic regular expressions).
+# with a status other than 0, its output matches every PATTERN (grep's basic
+# regular expressions) and its end is noted in SNAKE_SANITIZER_DEATHS.
 # Usage: expect_report.sh PROGRAM MODE PATTERN...
 program=$1
 mode=$2
 shift 2
-out=$(env -i "$program" "$mode" 2>&1)
+deaths=$(mktemp)
+trap 'rm -f "$deaths"' EXIT
+out=$(env -i SNAKE_SANITIZER_DEATHS="$deaths" "$program" "$mode" 2>&1)
 status=$?
 printf '%s\n' "$out" | head -n 30
 if [ "$status" -eq 0 ]; then
@@ -19,4 +21,8 @@ for pattern in "$@"; do
         exit 1
     fi
 done
+if ! grep -qF "$program" "$deaths"; then
+    echo "FAIL: the end of '$mode' is not noted in SNAKE_SANITIZER_DEATHS"
+    exit 1
+fi
 echo "ok: '$mode' ended with status $status and its report matches"
