@@ -155,7 +155,12 @@ void ScoreWindowView::place_on_first_show() {
     if (placed_) return;
     placed_ = true;
     // Beside the main window when there is room, so the loss message stays
-    // in sight; otherwise wherever the window system puts it.
+    // in sight; otherwise wherever the window system puts it. A native
+    // Wayland window has no say in its place (Qt ignores the move): the
+    // compositor chooses, and sway, for one, centres every such window on
+    // the screen, over the main window. It stays without a parent there
+    // too: compositors put a child window over the middle of its parent,
+    // right over the message, where an independent one may go clear of it.
     QWidget* main = beside_;
     if (!main || !main->isVisible() || !main->screen()) return;
     const QRect frame = main->frameGeometry();
