@@ -55,6 +55,9 @@ the player's name and looked up again later.")
   # Depends from the libraries the program links (dpkg-shlibdeps): Qt 6,
   # SQLite (the score store) and the C/C++ runtime they stand on.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Qt's Wayland plugin: with it the game is a native client on a Wayland
+  # desktop, without it Qt falls back to X11 through Xwayland.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
   include(CPack)
 else()

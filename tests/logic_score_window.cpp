@@ -101,6 +101,65 @@ private slots:
         QVERIFY(t.message_box.informed.empty());
     }
 
+    void whileTheQuestionIsOpenNoCommandActs_data() {
+        QTest::addColumn<int>("command");
+        const char* names[] = {"my score", "New", "Hard", "Exit", "main close box", "P key",
+                               "F2 pressed and released", "Back button", "link", "score close box", "Enter again"};
+        for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
+    }
+    void whileTheQuestionIsOpenNoCommandActs() {
+        QFETCH(int, command);
+        TestGame t;
+        lose(t, 35);
+        t.message_box.while_open = [&] {
+            switch (command) {
+                case 0: t.menu(&Form1::MNUscore_Click); break;
+                case 1: t.new_game(); break;
+                case 2: t.menu(&Form1::MNUhard_Click); break;
+                case 3: t.menu(&Form1::MNUexit_Click); break;
+                case 4: t.game.run([&] { t.f.close_box(); }); break;
+                case 5: t.key_down(vk::p); break;
+                case 6: t.press(vk::f2); break;
+                case 7: t.game.run([&] { t.game.save.back_Click(); }); break;
+                case 8: t.game.run([&] { t.game.save.lblurl_Click(1); }); break;
+                case 9: t.game.run([&] { t.game.save.close_box(); }); break;
+                case 10: t.score_key(vk::enter); break;
+            }
+        };
+        enter(t, "Bob");
+        QCOMPARE(int(t.message_box.asked.size()), 1);
+        QVERIFY(!t.program.ended && !t.game.ended());
+        QVERIFY(t.browser.opened.empty());
+        QVERIFY(t.f.window.visible && t.game.save.window.visible && t.game.save.window.loaded);
+        QCOMPARE(t.game.module1.save_mode, int16_t(1));
+        QCOMPARE(t.c().levellbl2.caption, std::string("Medium"));
+        QVERIFY(!t.c().Label1.visible || t.c().Label1.caption != "Game paused!");
+        QCOMPARE(t.f.playing, kFalse);
+        // Yes saved the entry shown when Enter was pressed.
+        QCOMPARE(stored(t, "Bob").score, std::string("35"));
+        QCOMPARE(stored(t, "Bob").level, std::string("Medium"));
+        const Fields f = fields(t);
+        QCOMPARE(f.name + f.level + f.score, std::string("BobMedium35"));
+        // Answered: commands act again.
+        t.key_down(vk::p);
+        QCOMPARE(t.c().Label1.caption, std::string("Game paused!"));
+    }
+
+    void aGameLostWhileTheQuestionIsOpenLeavesTheSavedEntryAsShown() {
+        TestGame t;
+        lose(t, 35);
+        t.new_game();   // a new game in the main window while the score window waits
+        t.message_box.while_open = [&] {
+            t.clock.advance(60000);   // long enough to run into a wall
+            QCOMPARE(t.f.playing, kFalse);
+            QVERIFY(t.game.save.controls.name_txt.visible);   // the window opened afresh for a name
+        };
+        enter(t, "Cy");
+        QCOMPARE(stored(t, "Cy").score, std::string("0"));
+        QCOMPARE(stored(t, "Cy").level, std::string("Medium"));
+        QCOMPARE(t.store.values.size(), size_t(2));   // nothing under an empty name
+    }
+
     void noStoresNothingAndKeepsTheEntryShown() {
         TestGame t;
         lose(t, 20);

@@ -1,6 +1,8 @@
 // The main window on real Qt: what it paints, its menus and its keys, with
 // the real timers driving the game. Also runs at a device pixel ratio of 2.
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -22,6 +24,21 @@ int dark_pixels(QtTestGame& t, const QImage& image, const Box& box) {
 QAction* action(QtTestGame& t, const char* name) {
     return t.main().findChild<QAction*>(QString::fromLatin1(name));
 }
+
+// A key as the keyboard sends it, to whatever has the keyboard now.
+void type(QtTestGame& t, Qt::Key key) {
+    QWidget* to = QApplication::activePopupWidget();
+    if (!to) to = QApplication::focusWidget();
+    if (!to) to = &t.main();
+    QTest::keyClick(to, key);
+}
+
+void activate(QtTestGame& t) {
+    t.main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.main()));
+}
+
+bool paused(QtTestGame& t) { return t.c().Label1.visible && !t.c().Timer1.enabled(); }
 
 }  // namespace
 
@@ -165,6 +182,111 @@ private slots:
         t.click_key(Qt::Key_P);
         QVERIFY(t.c().Label1.visible);
         QCOMPARE(t.c().Label1.caption, std::string("Game paused!"));
+    }
+
+    void levelMenuShowsOneMarkOnly() {
+        QtTestGame t;
+        QMenu* level = action(t, "MNUlevel")->menu();
+        QVERIFY(action(t, "MNUeasy")->actionGroup() && action(t, "MNUeasy")->actionGroup()->isExclusive());
+        level->popup(t.main().mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(level));
+        const QImage image = level->grab().toImage();
+        level->hide();
+        // The strip left of each caption: marked for Medium, bare for the others.
+        auto marks = [&](const char* name) {
+            const qreal r = image.devicePixelRatio();
+            const QRect logical = level->actionGeometry(action(t, name));
+            const QRect row(QPoint(qRound(logical.left() * r), qRound(logical.top() * r)), logical.size() * r);
+            // Clear of the menu's frame, which the first row touches.
+            const int m = qRound(2 * r);
+            const QRect strip = QRect(row.topLeft(), QSize(row.height(), row.height())).adjusted(m, m, 0, -m);
+            const QColor bare = image.pixelColor(strip.topLeft());
+            int n = 0;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x) n += image.pixelColor(x, y) != bare;
+            return n;
+        };
+        QVERIFY(marks("MNUmid") > 10);
+        QCOMPARE(marks("MNUeasy"), 0);
+        QCOMPARE(marks("MNUhard"), 0);
+    }
+
+    void menusFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F10") << int(Qt::Key_F10);
+        QTest::newRow("Alt alone") << int(Qt::Key_Alt);
+    }
+    void menusFromTheKeyboard() {
+        QFETCH(int, key);
+        QtTestGame t;
+        activate(t);
+        QWidget* playfield = t.main().playfield();
+        QCOMPARE(QApplication::focusWidget(), playfield);
+        type(t, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.main().menuBar()));
+        QCOMPARE(t.main().menuBar()->activeAction(), action(t, "MNUnew"));
+        // Right to Level, Down opens it on Easy, Down twice to Hard, Enter.
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) type(t, k);
+        QCOMPARE(t.c().levellbl2.caption, std::string("Hard"));
+        QVERIFY(action(t, "MNUhard")->isChecked() && !action(t, "MNUmid")->isChecked());
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), playfield);
+        type(t, Qt::Key_P);
+        QVERIFY(paused(t));
+    }
+
+    void menusTakeTheKeysUntilEscape_data() {
+        QTest::addColumn<int>("leave");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("F10") << int(Qt::Key_F10);
+    }
+    void menusTakeTheKeysUntilEscape() {
+        QFETCH(int, leave);
+        QtTestGame t;
+        activate(t);
+        t.click_key(Qt::Key_F2);
+        type(t, Qt::Key_P);
+        QVERIFY(paused(t));
+        type(t, Qt::Key_Alt);   // the game saw Alt: still paused
+        QVERIFY(paused(t));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.main().menuBar()));
+        type(t, Qt::Key_X);     // the menu bar's, not the game's
+        QVERIFY(paused(t));
+        type(t, Qt::Key(leave));
+        QCOMPARE(QApplication::focusWidget(), t.main().playfield());
+        QVERIFY(!QApplication::activePopupWidget() && !t.main().menuBar()->activeAction());
+        QVERIFY(paused(t));
+        type(t, Qt::Key_X);
+        QVERIFY(!paused(t));
+    }
+
+    void altWithAnotherKeyOrAClickOpensNoMenu_data() {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("Alt+X") << false;
+        QTest::newRow("Alt and a click") << true;
+    }
+    void altWithAnotherKeyOrAClickOpensNoMenu() {
+        QFETCH(bool, click);
+        QtTestGame t;
+        activate(t);
+        QWidget* playfield = t.main().playfield();
+        QTest::keyPress(playfield, Qt::Key_Alt);
+        click ? QTest::mouseClick(playfield, Qt::LeftButton, Qt::AltModifier)
+              : QTest::keyClick(playfield, Qt::Key_X, Qt::AltModifier);
+        QTest::keyRelease(playfield, Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), playfield);
+        QVERIFY(!t.main().menuBar()->activeAction());
+    }
+
+    void theGameSeesTheMenuKeyFirst() {
+        QtTestGame t;
+        activate(t);
+        // F2 held, Alt tapped: its release starts the game, then the menus open.
+        QTest::keyPress(t.main().playfield(), Qt::Key_F2);
+        type(t, Qt::Key_Alt);
+        QCOMPARE(t.f.playing, kTrue);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.main().menuBar()));
+        QVERIFY(!action(t, "MNUnew")->isEnabled());
     }
 
     void exitAndTheCloseBoxEndTheProgram_data() {

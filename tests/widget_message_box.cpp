@@ -47,20 +47,30 @@ private slots:
         QVERIFY(prepared);
     }
 
-    void answers_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("enter is yes") << int(Qt::Key_Return) << MessageBox::yes;
-        QTest::newRow("escape is no") << int(Qt::Key_Escape) << MessageBox::no;
-    }
     void answers() {
-        QFETCH(int, key);
-        QFETCH(int, answer);
         QtMessageBox boxes;
-        when_open([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key(key)); });
-        QCOMPARE(boxes.ask_yes_no("?", "t"), answer);
+        when_open([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QCOMPARE(boxes.ask_yes_no("?", "t"), int(MessageBox::yes));
         when_open([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
         QCOMPARE(boxes.ask_yes_no("?", "t"), int(MessageBox::no));
+    }
+
+    // Yes or No, nothing else: no cancel by Escape or by closing the box.
+    void onlyYesOrNoAnswers_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close request") << false;
+    }
+    void onlyYesOrNoAnswers() {
+        QFETCH(bool, escape);
+        QtMessageBox boxes;
+        when_open([&](QMessageBox* box) {
+            QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
+            escape ? QTest::keyClick(box, Qt::Key_Escape) : void(box->close());
+            QVERIFY(box->isVisible());
+            box->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(boxes.ask_yes_no("?", "t"), int(MessageBox::yes));
     }
 
     void timersRunWhileTheBoxIsOpen() {

@@ -2,6 +2,8 @@
 // question box and an in-memory score table.
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -194,6 +196,49 @@ private slots:
         QCOMPARE(link->text(QAccessible::Name), QString("Play More Games"));
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(t.browser.opened.size(), size_t(2));
+    }
+
+    void accessibilityActionsWhileTheQuestionIsOpenDoNothing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("my score menu") << "main" << "my score";
+        QTest::newRow("Hard menu") << "Level" << "Hard";
+        QTest::newRow("Exit menu") << "main" << "Exit";
+        QTest::newRow("Back button") << "scores" << "Back";
+        QTest::newRow("link") << "scores" << "Play More Games";
+    }
+    void accessibilityActionsWhileTheQuestionIsOpenDoNothing() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QtTestGame t;
+        lose(t);
+        // A screen reader presses the item straight through Qt, past the
+        // question's modality.
+        QObject* owner = window == "main"    ? static_cast<QObject*>(t.main().menuBar())
+                         : window == "Level" ? static_cast<QObject*>(t.main().findChild<QMenu*>("MNUlevel_menu"))
+                                             : static_cast<QObject*>(&t.scores());
+        bool pressed = false;
+        t.message_box.while_open = [&] {
+            QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(owner);
+            QVERIFY(parent);
+            for (int i = 0; i < parent->childCount(); ++i) {
+                QAccessibleInterface* item = parent->child(i);
+                if (item->text(QAccessible::Name) != name || !item->actionInterface()) continue;
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                pressed = true;
+            }
+            QTest::qWait(150);   // a button's press clicks a moment later, still inside the question
+        };
+        type_and_enter(t, "Cy");
+        QVERIFY(pressed);
+        QVERIFY(t.main().isVisible() && t.scores().isVisible());
+        QVERIFY(!t.program.ended);
+        QVERIFY(t.browser.opened.empty());
+        QVERIFY(t.main().findChild<QAction*>("MNUmid")->isChecked());
+        QVERIFY(!t.main().findChild<QAction*>("MNUhard")->isChecked());
+        QCOMPARE(caption(t, "name_lbl") + caption(t, "Level_lbl") + caption(t, "score_lbl"), QString("CyMedium35"));
+        const ScoreEntry saved = read_entry(t.store, "Cy");
+        QCOMPARE(saved.score + "/" + saved.level, std::string("35/Medium"));
     }
 
     void tickRunsWhileTheQuestionIsOpen() {

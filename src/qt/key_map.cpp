@@ -1,6 +1,51 @@
 #include "qt/key_map.h"
 
+#include <QGuiApplication>
+#include <iterator>
+
 namespace keys {
+
+namespace {
+
+// The virtual-key code of each key of the typing block, by its Linux evdev
+// code (the layout-free place of the key): digits, letters and the
+// punctuation keys as a US keyboard has them.
+constexpr int16_t by_evdev_code[] = {
+    unknown, unknown,                                          // 0, Escape (known by its character)
+    '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 189, 187,  // 2..13: 1..0, -, =
+    unknown, unknown,                                          // Backspace, Tab
+    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219, 221,  // 16..27: Q..P, [, ]
+    unknown, unknown,                                          // Enter, left Ctrl
+    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186, 222, 192,  // 30..41: A..L, ;, ', `
+    unknown, 220,                                              // left Shift, backslash
+    'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191,          // 44..53: Z..M, ",", ".", /
+};
+constexpr quint32 evdev_key_102nd = 86;   // the extra key left of Z on ISO keyboards
+constexpr int16_t vk_oem_102 = 226;
+constexpr quint32 xkb_offset = 8;
+
+int16_t by_place(quint32 scan_code, quint32 native_virtual_key, NativeCodes codes) {
+    if (codes == NativeCodes::windows) {
+        return native_virtual_key > 0 && native_virtual_key < 255 ? static_cast<int16_t>(native_virtual_key)
+                                                                  : unknown;
+    }
+    if (codes != NativeCodes::xkb || scan_code < xkb_offset) return unknown;
+    const quint32 evdev = scan_code - xkb_offset;
+    if (evdev == evdev_key_102nd) return vk_oem_102;
+    return evdev < std::size(by_evdev_code) ? by_evdev_code[evdev] : unknown;
+}
+
+}  // namespace
+
+NativeCodes native_codes() {
+#ifdef Q_OS_WIN
+    return NativeCodes::windows;
+#else
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) return NativeCodes::xkb;
+    return NativeCodes::none;
+#endif
+}
 
 int16_t virtual_key(int k) {
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<int16_t>('A' + (k - Qt::Key_A));
@@ -52,7 +97,15 @@ int16_t virtual_key(int k) {
     }
 }
 
-int16_t virtual_key(const QKeyEvent& event) { return virtual_key(event.key()); }
+int16_t virtual_key(int qt_key, quint32 native_scan_code, quint32 native_virtual_key, NativeCodes codes) {
+    const int16_t code = virtual_key(qt_key);
+    return code != unknown ? code : by_place(native_scan_code, native_virtual_key, codes);
+}
+
+int16_t virtual_key(const QKeyEvent& event) {
+    static const NativeCodes codes = native_codes();
+    return virtual_key(event.key(), event.nativeScanCode(), event.nativeVirtualKey(), codes);
+}
 
 int16_t shift_mask(Qt::KeyboardModifiers m) {
     int16_t mask = 0;

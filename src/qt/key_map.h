@@ -4,8 +4,22 @@
 
 namespace keys {
 
-// The virtual-key code the game's handlers expect for a Qt key. Keys without
-// an equivalent get a code that the game never tests for.
+// What a platform's native key fields mean.
+enum class NativeCodes {
+    none,      // nothing to go by (offscreen, a synthesized event)
+    xkb,       // X11 and Wayland: the scan code is a Linux evdev code + 8
+    windows,   // the native virtual key is already the code the game wants
+};
+
+// The native codes of the platform the program runs on.
+NativeCodes native_codes();
+
+// The virtual-key code the game's handlers expect for a key. The character a
+// layout gives decides, except where it is no Latin letter, digit or key the
+// game knows (a Russian or Greek letter, a French "é" on the 2 key): then the
+// key's place on the keyboard does, so the P key is P on every layout. Keys
+// without an equivalent get a code that the game never tests for.
+int16_t virtual_key(int qt_key, quint32 native_scan_code, quint32 native_virtual_key, NativeCodes codes);
 int16_t virtual_key(const QKeyEvent& event);
 int16_t virtual_key(int qt_key);
 

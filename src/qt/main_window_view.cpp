@@ -1,10 +1,13 @@
 #include "qt/main_window_view.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <memory>
 
 #include "qt/key_map.h"
 #include "qt/pictures.h"
@@ -15,6 +18,24 @@ namespace {
 // How long a key release waits for a press that would make it a repeat; the
 // X server sends the two together.
 constexpr int repeat_pair_wait_ms = 40;
+
+// The desktop's style, with the menu bar taking the keyboard as on Windows:
+// arrows move, Enter or Down opens and chooses, Escape leaves.
+class KeyboardMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+bool is_menu_key(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_F10) return held == Qt::NoModifier;
+    // Alt going down carries its own modifier; AltGr, Ctrl+Alt and the like are no menu key.
+    return event.key() == Qt::Key_Alt && (held == Qt::AltModifier || held == Qt::NoModifier);
+}
 }  // namespace
 
 MainWindowView::MainWindowView(Game& game, QWidget* parent)
@@ -27,6 +48,9 @@ MainWindowView::MainWindowView(Game& game, QWidget* parent)
     setAccessibleName(QStringLiteral("Snake"));
     setWindowIcon(pictures::window_icon());
     setCentralWidget(playfield_);
+    // The playfield holds the keyboard, so it has it back when the menus let go.
+    playfield_->setFocusPolicy(Qt::StrongFocus);
+    playfield_->setFocus(Qt::OtherFocusReason);
     build_menus();
     // The client area has one size; the window is as big as it and the menus.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -46,6 +70,9 @@ void MainWindowView::build_menus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     bar->setNativeMenuBar(false);   // the menus belong in the window, as designed
+    auto* style = new KeyboardMenuStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
     const MainWindowControls& c = game_.form1.controls;
     auto caption = [](const MenuItem& item) { return QString::fromStdString(item.caption); };
 
@@ -73,6 +100,14 @@ void MainWindowView::add_item(QAction* action, MenuItem MainWindowControls::*ite
     // toggling on a click is undone by the next refresh.
     const bool level_item = item == &MainWindowControls::MNUeasy || item == &MainWindowControls::MNUmid ||
                             item == &MainWindowControls::MNUhard;
+    // One choice of three: the style draws a single mark, nothing beside the others.
+    if (level_item) {
+        if (!levels_) {
+            levels_ = new QActionGroup(this);
+            levels_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        }
+        levels_->addAction(action);
+    }
     action->setCheckable(level_item);
     action->setMenuRole(QAction::NoRole);
     if (command) {
@@ -94,8 +129,8 @@ void MainWindowView::refresh() {
     playfield_->refresh();
 
     const WindowState& w = game_.form1.window;
-    if (w.visible && !isVisible()) show();
-    if (!w.visible && isVisible()) hide();
+    if (w.visible && !isVisible()) place_.show(*this);
+    if (!w.visible && isVisible()) place_.hide(*this);
     if (w.raise_count != seen_raise_count_) {
         seen_raise_count_ = w.raise_count;
         if (w.visible) {
@@ -107,11 +142,46 @@ void MainWindowView::refresh() {
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
+        type != QEvent::MouseButtonPress) {
+        return false;
+    }
+    if (handing_keys_to_menus_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
+        return false;
+    }
+    // While the menu bar has the keyboard, keys are its own; F10 there
+    // leaves it, as Escape does.
+    if (QApplication::focusWidget() == menuBar()) {
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
+            QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(menuBar(), &leave);
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        menu_key_ = 0;   // a click between press and release: no menu
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::ShortcutOverride) {
+        // Qt's menu bar would take Alt here, before the game's handlers saw
+        // it; the menus are opened below, after them.
+        return key->key() == Qt::Key_Alt;
+    }
+    if (type == QEvent::KeyPress) {
+        settle_held_release(*key);
+        // The release just passed on may have handed the keyboard to the
+        // menus: this key is theirs then.
+        if (QApplication::focusWidget() == menuBar()) {
+            const std::unique_ptr<QEvent> again(key->clone());
+            QApplication::sendEvent(menuBar(), again.get());
+            return true;
+        }
+    }
     // Taken here, so neither focus navigation (Tab, arrows) nor any widget of
     // the window acts on the key as well.
-    forward_key(static_cast<QKeyEvent*>(event));
+    forward_key(key);
     event->accept();
     return true;
 }
@@ -120,24 +190,32 @@ void MainWindowView::forward_key(QKeyEvent* event) {
     int16_t code = keys::virtual_key(*event);
     const int16_t shift = keys::shift_mask(event->modifiers());
     if (event->type() == QEvent::KeyPress) {
-        if (held_release_ && held_release_->scan_code == event->nativeScanCode() &&
-            held_release_->timestamp == event->timestamp()) {
-            held_release_.reset();   // half of a repeat: the key is still down
-            release_timer_.stop();
-        }
-        pass_held_release();   // a real release comes before this press
+        // F10, or Alt, pressed with no other key before its release opens the menus.
+        if (!(event->isAutoRepeat() && event->key() == menu_key_)) menu_key_ = is_menu_key(*event) ? event->key() : 0;
         // Held keys repeat their key-downs...
         game_.run([&] { game_.form1.Form_KeyDown(code, shift); });
     } else if (!event->isAutoRepeat()) {
         // ...but come up only once, when they are really released.
         pass_held_release();
+        const bool open_menus = menu_key_ != 0 && event->key() == menu_key_;
+        menu_key_ = 0;
         if (hold_back_releases_) {
-            held_release_ = HeldRelease{event->nativeScanCode(), event->timestamp(), code, shift};
+            held_release_ = HeldRelease{event->nativeScanCode(), event->timestamp(), code, shift, open_menus};
             release_timer_.start();
         } else {
             game_.run([&] { game_.form1.Form_KeyUp(code, shift); });
+            if (open_menus) give_keyboard_to_menus();
         }
     }
+}
+
+void MainWindowView::settle_held_release(const QKeyEvent& press) {
+    if (held_release_ && held_release_->scan_code == press.nativeScanCode() &&
+        held_release_->timestamp == press.timestamp()) {
+        held_release_.reset();   // half of a repeat: the key is still down
+        release_timer_.stop();
+    }
+    pass_held_release();   // a real release comes before this press
 }
 
 void MainWindowView::pass_held_release() {
@@ -146,6 +224,30 @@ void MainWindowView::pass_held_release() {
     held_release_.reset();
     release_timer_.stop();
     game_.run([&] { game_.form1.Form_KeyUp(r.code, r.shift); });
+    if (r.open_menus) give_keyboard_to_menus();
+}
+
+void MainWindowView::give_keyboard_to_menus() {
+    QMenuBar* bar = menuBar();
+    QWidget* holder = QApplication::focusWidget();
+    if (game_.ended() || !isActiveWindow() || !bar->isVisible() || QApplication::activePopupWidget() || !holder ||
+        holder->window() != this) {
+        return;
+    }
+    // Qt's menu bar takes the keyboard (first title highlighted) on an Alt
+    // tap; it is handed one, which passes the game's handlers by.
+    handing_keys_to_menus_ = true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(holder, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(holder, &release);
+    handing_keys_to_menus_ = false;
+}
+
+void MainWindowView::changeEvent(QEvent* event) {
+    // Alt+Tab and the like: the window lost the keyboard between press and release.
+    if (event->type() == QEvent::ActivationChange) menu_key_ = 0;
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

@@ -134,9 +134,9 @@ void ScoreWindowView::refresh() {
 
     if (w.visible && !isVisible()) {
         place_on_first_show();
-        show();
+        place_.show(*this);
     }
-    if (!w.visible && isVisible()) hide();
+    if (!w.visible && isVisible()) place_.hide(*this);
     // A freshly loaded window starts with the focus on its first control.
     if (w.loaded && !was_loaded_) back_->setFocus(Qt::OtherFocusReason);
     was_loaded_ = w.loaded;
@@ -155,7 +155,12 @@ void ScoreWindowView::place_on_first_show() {
     if (placed_) return;
     placed_ = true;
     // Beside the main window when there is room, so the loss message stays
-    // in sight; otherwise wherever the window system puts it.
+    // in sight; otherwise wherever the window system puts it. A native
+    // Wayland window has no say in its place (Qt ignores the move): the
+    // compositor chooses, and sway, for one, centres every such window on
+    // the screen, over the main window. It stays without a parent there
+    // too: compositors put a child window over the middle of its parent,
+    // right over the message, where an independent one may go clear of it.
     QWidget* main = beside_;
     if (!main || !main->isVisible() || !main->screen()) return;
     const QRect frame = main->frameGeometry();
@@ -178,5 +183,10 @@ void ScoreWindowView::paintEvent(QPaintEvent*) {
 
 void ScoreWindowView::closeEvent(QCloseEvent* event) {
     if (!game_.ended()) game_.run([this] { game_.save.close_box(); });
-    event->accept();
+    // Closed only when the game let it go (not while a question is open).
+    if (game_.ended() || !game_.save.window.loaded) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }

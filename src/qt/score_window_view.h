@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "qt/window_place.h"
+
 class Game;
 class QLabel;
 class QPushButton;
@@ -46,6 +48,7 @@ private:
     bool was_loaded_ = false;
     bool placed_ = false;
     QPointer<QWidget> beside_;
+    WindowPlace place_;
     unsigned seen_raise_count_ = 0;
     qreal pictures_ratio_ = 0;
     QPixmap background_;

@@ -2,9 +2,33 @@
 
 #include "state/runtime_error.h"
 
-Game::Game(Services& s) : services(s), form1(*this), save(*this) {
-    services.timers.bind(form1.controls.Timer1, [this] { run([this] { form1.Timer1_Timer(); }); });
-    services.timers.bind(form1.controls.Timer2, [this] { run([this] { form1.Timer2_Timer(); }); });
+namespace {
+struct Counted {
+    explicit Counted(int& n) : n_(n) { ++n_; }
+    ~Counted() { --n_; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    int& n_;
+};
+}  // namespace
+
+int Game::ModalBoxes::ask_yes_no(const std::string& text, const std::string& title) {
+    Counted open(open_);
+    return boxes_.ask_yes_no(text, title);
+}
+
+void Game::ModalBoxes::inform(const std::string& text, const std::string& title) {
+    Counted open(open_);
+    boxes_.inform(text, title);
+}
+
+Game::Game(Services& s)
+    : boxes_(s.message_box),
+      services{s.timers, boxes_, s.store, s.browser, s.random, s.program},
+      form1(*this),
+      save(*this) {
+    services.timers.bind(form1.controls.Timer1, [this] { run_timer([this] { form1.Timer1_Timer(); }); });
+    services.timers.bind(form1.controls.Timer2, [this] { run_timer([this] { form1.Timer2_Timer(); }); });
 }
 
 void Game::Main() {
@@ -13,6 +37,16 @@ void Game::Main() {
 }
 
 void Game::run(const std::function<void()>& event) {
+    if (boxes_.open()) {
+        // Nothing happens; the views still put back what the toolkit may
+        // have changed on its own (a menu item's check mark).
+        if (on_change && !ended_) on_change();
+        return;
+    }
+    run_timer(event);
+}
+
+void Game::run_timer(const std::function<void()>& event) {
     if (ended_) return;
     try {
         event();

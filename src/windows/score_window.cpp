@@ -48,10 +48,12 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     if (KeyCode != vk::enter || c.name_txt.text.empty()) return;
     if (game_.module1.save_mode == 1) {
         show_entry();
+        // The entry as shown now is the one saved: timers go on while the
+        // question is open, and a game that ends meanwhile opens this window
+        // afresh.
+        const std::string name = c.name_txt.text, score = c.score_lbl.caption, level = c.Level_lbl.caption;
         const int answer = game_.services.message_box.ask_yes_no("Would you like to save this score?", "save score?");
-        if (answer == MessageBox::yes) {
-            save_score_entry(game_, c.name_txt.text, c.score_lbl.caption, c.Level_lbl.caption);
-        }
+        if (answer == MessageBox::yes) save_score_entry(game_, name, score, level);
     } else if (game_.module1.save_mode == 2) {
         const ScoreEntry entry = lookup_score_entry(game_, c.name_txt.text);
         c.score_lbl.caption = entry.score;

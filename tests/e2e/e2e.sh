@@ -9,7 +9,7 @@ out=$2
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in xvfb-run xdotool dbus-run-session dbus-send "$launcher" "$python"; do
+for tool in xvfb-run xdotool dbus-run-session dbus-send setxkbmap openbox "$launcher" "$python"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -35,7 +35,10 @@ trap cleanup EXIT
 # Never the player's own scores.
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run TMPDIR=$home
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+unset QT_SCALE_FACTOR WAYLAND_DISPLAY
+# X11 also when started from a Wayland desktop, where Qt and Gdk would take
+# the desktop's Wayland display.
+export QT_QPA_PLATFORM=xcb
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 "$launcher" --launch-immediately &

@@ -355,8 +355,7 @@ def first_run():
         check('the entry is shown behind the question',
               not showing(name_box) and [f.description for f in fields] == [NAME, 'Easy', score],
               str([f.description for f in fields]))
-        act(program.node('Yes', 'push button', question), 'Press')
-        wait_for('the question to close', lambda: not showing(question), timeout=5)
+        only_the_question_answers(program, question, scores, fields)
 
         saved = wait_for('the entry on the screen', lambda: (lambda s: s if s.count(
             rect_of(fields[2], 25), dark) > 10 else None)(Shot())).save('7-saved.png')
@@ -399,18 +398,12 @@ def play(program, field, main_wid, title):
     snake.wait('the snake to go up', lambda front: front[1] <= START[1] - 2 * CELL, timeout=5)
     column = snake.front[0]
 
-    # Alt must leave the keys to the game: P after it pauses...
-    key('alt')
     key('p')
     wait_for('"Game paused!"', lambda: 'Game paused!' in field.node.description, timeout=5)
     paused = wait_for('the pause on the screen', lambda: (lambda s: s if s.count(
         field.rect(*MESSAGE_BAND), dark) > 150 else None)(Shot())).save('4-paused.png')
-    check('Alt, then P: "Game paused!" is told and drawn', True)
-    # ...and Alt does not resume the game either.
-    key('alt')
-    time.sleep(0.6)   # more than two steps on Easy: time to move, if it could
-    check('"Game paused!" stays, and the snake with it, after Alt',
-          'Game paused!' in field.node.description and Shot().differences(paused, field.rect(0, 0, *PLAYFIELD)) == 0)
+    check('P: "Game paused!" is told and drawn', True)
+    alt_then_escape(program, field, paused)
     key('space')
     wait_for('the game to go on', lambda: 'paused' not in field.node.description, timeout=5)
 
@@ -428,6 +421,159 @@ def play(program, field, main_wid, title):
         log(f'NOTE: the machine was too slow to turn on a row of the food (turned on {turn_row}): '
             f'no meal this time ({description})')
     return ate
+
+
+# ------------------------------------------------- keyboard and menus
+
+def menu_bar(program):
+    return program.node('', 'menu bar', program.node('Snake', 'frame'))
+
+
+def level_popup(program):
+    return program.node('', 'popup menu', program.menu('Level'))
+
+
+def menus_have_keyboard(program):
+    return has_state(menu_bar(program), pyatspi.STATE_FOCUSED)
+
+
+def alt_then_escape(program, field, paused):
+    """Alt alone hands the keyboard to the menus, Escape gives it back: no
+    menu stays open and the paused game stays paused."""
+    key('alt')
+    wait_for('the menu bar to take the keyboard after Alt', lambda: menus_have_keyboard(program), timeout=5)
+    key('Escape')
+    level = level_popup(program)
+    wait_for('the menu bar to let go after Escape', lambda: not menus_have_keyboard(program), timeout=5)
+    check('no menu is open after Alt and Escape', not showing(level))
+    time.sleep(0.6)   # more than two steps on Easy: time to move, if it could
+    check('"Game paused!" stays, and the snake with it, after Alt and Escape',
+          'Game paused!' in field.node.description and Shot().differences(paused, field.rect(0, 0, *PLAYFIELD)) == 0)
+
+
+def only_the_question_answers(program, question, scores, fields):
+    """Escape does not answer the question, and while it is open the other
+    windows take no command, not even through the accessibility interface;
+    Enter answers Yes."""
+    shown = [f.description for f in fields]
+    focus(window(r'save score\?'))
+    key('Escape')
+    act(program.menu('my score'), 'Press')
+    act(program.node('Back', 'push button', scores), 'Press')
+    time.sleep(0.3)   # a moment for either to act, if it could
+    check('Escape leaves the question open', showing(question))
+    check('"my score" and Back do nothing while the question is open',
+          showing(program.node('Snake', 'frame')) and [f.description for f in fields] == shown,
+          str([f.description for f in fields]))
+    key('Return')
+    wait_for('the question to close on Enter', lambda: not showing(question), timeout=5)
+
+
+def level_with_arrows(program, field, steps_down):
+    """F10, Right to Level, Down to open it, then down to the wanted level and
+    Enter. Returns the screenshot of the open menu."""
+    key('F10')
+    wait_for('the menu bar to take the keyboard after F10', lambda: menus_have_keyboard(program), timeout=5)
+    key('Right', 'Down')
+    level = level_popup(program)
+    wait_for('the Level menu to open', lambda: showing(level), timeout=5)
+    items = [program.menu(n) for n in ('Easy', 'Medium', 'Hard')]
+    shot = wait_for('the open menu on the screen', lambda: (lambda s: s if marked(s, items[1]) else None)(Shot()))
+    key(*['Down'] * steps_down, 'Return')
+    wait_for('the menu to close', lambda: not showing(level) and not menus_have_keyboard(program), timeout=5)
+    return shot, items
+
+
+def marked(shot, item):
+    """Pixels in the strip left of a menu item's caption that differ from the
+    item's background."""
+    x, y = item.position
+    w, h = item.size
+    bare = shot.pixel(x + 1, y + h // 2)
+    return shot.count((x + 2, y + 2, h - 2, h - 4), lambda p: p != bare)
+
+
+def keyboard_run():
+    """The menus reached with F10 and arrows alone; P pauses on a Russian
+    keyboard layout."""
+    program = Program('keys')
+    try:
+        frame = program.node('Snake', 'frame')
+        field = Field(program.node('Playfield', parent=frame))
+        main_wid = window('Snake')
+        focus(main_wid)
+        shot, items = level_with_arrows(program, field, 2)
+        g = geometry(main_wid)
+        menu = level_popup(program)
+        mx, my = menu.position
+        mw, mh = menu.size
+        x0, y0 = min(g['X'], mx), min(g['Y'], my)
+        area = shot.pixbuf.new_subpixbuf(x0, y0, max(g['X'] + g['WIDTH'], mx + mw) - x0,
+                                         max(g['Y'] + g['HEIGHT'], my + mh) - y0)
+        area.savev(os.path.join(OUT, 'level-menu.png'), 'png', [], [])
+        log('screenshot level-menu.png')
+        check('the open Level menu has one mark, beside Medium, and nothing beside Easy and Hard',
+              marked(shot, items[1]) > 10 and marked(shot, items[0]) == 0 and marked(shot, items[2]) == 0,
+              str([marked(shot, i) for i in items]))
+        wait_for('level Hard', lambda: field.node.description == 'Score 0, level Hard', timeout=5)
+        check('F10, Right, Down, Down, Down, Enter choose Hard', has_state(items[2], pyatspi.STATE_CHECKED))
+
+        # The P key of a Russian layout gives a Cyrillic letter, and still pauses.
+        subprocess.run(['setxkbmap', '-layout', 'ru'], check=True, timeout=15)
+        try:
+            focus(main_wid)
+            key('F2', 'Cyrillic_ze')
+            wait_for('"Game paused!" on the Russian layout', lambda: 'Game paused!' in field.node.description,
+                     timeout=5)
+            time.sleep(4)   # on Hard the snake would have reached the wall long before
+            check('P on a Russian layout pauses: no score window after 4 s',
+                  not visible_windows('Scores') and 'Game paused!' in field.node.description, field.node.description)
+        finally:
+            subprocess.run(['setxkbmap', '-layout', 'us'], check=True, timeout=15)
+        act(program.menu('Exit'), 'Press')
+        status = program.exit_status()
+        check('Exit ends the program with status 0', status == 0, f'status {status}')
+    finally:
+        program.stop()
+
+
+def window_manager_run():
+    """Under a window manager, the main window comes back where the player put
+    it after "my score" and Back."""
+    program = Program('window-manager')
+    wm = None
+    try:
+        main_wid = window('Snake')
+        # The window manager takes over the window already on the screen (a
+        # window mapped while it is still starting can be lost); it marks the
+        # windows it manages with their desktop.
+        with open(os.path.join(OUT, 'openbox.log'), 'w') as wm_log:
+            wm = subprocess.Popen(['openbox', '--sm-disable'], stdout=wm_log, stderr=subprocess.STDOUT)
+        wait_for('openbox to manage the window', lambda: subprocess.run(
+            ['xdotool', 'get_desktop_for_window', main_wid], capture_output=True, timeout=15).returncode == 0)
+        first = geometry(main_wid)
+        xdotool('windowmove', '--sync', main_wid, '493', '415')
+        put = wait_for('the window at its new place', lambda: (lambda g: g if g != first else None)(geometry(main_wid)))
+        act(program.menu('my score'), 'Press')
+        scores = program.shown('Scores')
+        wait_for('the main window to hide', lambda: not visible_windows('Snake'), timeout=5)
+        act(program.node('Back', 'push button', scores), 'Press')
+        main_wid = window('Snake', timeout=10)
+        try:
+            back = wait_for('the window back at its place', lambda: (lambda g: g if g == put else None)(
+                geometry(main_wid)), timeout=3)
+        except Fatal:
+            back = geometry(main_wid)
+        Shot().save('10-window-manager.png')
+        check('the main window is back where the player put it', back == put, f'put at {put}, back at {back}')
+        act(program.menu('Exit'), 'Press')
+        status = program.exit_status()
+        check('Exit ends the program with status 0', status == 0, f'status {status}')
+    finally:
+        program.stop()
+        if wm:
+            wm.terminate()
+            wm.wait(10)
 
 
 def stored_entries():
@@ -496,6 +642,8 @@ def main():
     try:
         score = first_run()
         second_run(score)
+        keyboard_run()
+        window_manager_run()
     except Fatal as e:
         check(str(e), False)
     except Exception:   # noqa: BLE001  (reported, and the test fails)

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_message_box.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 QtMessageBox::QtMessageBox(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
@@ -11,11 +13,39 @@ QWidget* QtMessageBox::prepare() {
     return QApplication::activeWindow();
 }
 
+namespace {
+
+// A question answered by Yes or No only: it has no cancel, so Escape does
+// nothing and the frame offers no close button (where the window system
+// listens); a close request from elsewhere (Alt+F4) is refused.
+class YesNoBox : public QMessageBox {
+public:
+    YesNoBox(const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent) {
+        // QMessageBox adds the close button and system menu to any flags given.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+        setDefaultButton(QMessageBox::Yes);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        // Answered: the box closes itself.
+        if (clickedButton()) {
+            QMessageBox::closeEvent(event);
+        } else {
+            event->ignore();
+        }
+    }
+};
+
+}  // namespace
+
 int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, prepare());
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+    YesNoBox box(QString::fromStdString(title), QString::fromStdString(text), prepare());
     return box.exec() == QMessageBox::Yes ? yes : no;
 }
 
