@@ -57,4 +57,5 @@ if [ -z "$bus_up" ]; then
     exit 1
 fi
 
-"$python" "$(dirname "$0")/play.py" "$snake" "$out"
+# -B: no byte-code cache of the shared module left in the source tree.
+"$python" -B "$(dirname "$0")/play.py" "$snake" "$out"

@@ -9,14 +9,12 @@ kept in the output folder, and the pixels that matter are checked on them.
 
 Usage: play.py SNAKE_BINARY OUTPUT_FOLDER
 """
-import glob
 import os
 import sqlite3
 import subprocess
 import sys
 import threading
 import time
-import traceback
 
 from dogtail.config import config
 
@@ -37,58 +35,21 @@ import pyatspi  # noqa: E402
 gi.require_version('Gdk', '3.0')
 from gi.repository import Gdk, GLib  # noqa: E402
 
+import e2e_common  # noqa: E402
+from e2e_common import (BELOW_STATUS, CELL, FIRST_FOOD, FOOD, MEAL_ROWS, MESSAGE_BAND, NAME_BOX,  # noqa: E402
+                        PLAYFIELD, SEGMENT, START, Fatal, check, dark, log)
+
 SNAKE, OUT = sys.argv[1], sys.argv[2]
 NAME = 'Tester'
 
-# Colours the game paints.
-SEGMENT = (64, 64, 64)
-FOOD = (255, 0, 0)
-NAME_BOX = (0, 128, 0)
-
-# The playfield in pixels (15 twips each). The snake moves on a grid of 9:
-# its front starts at (88, 176), moving right; the first food of every game
-# is at (40, 64). Turning left on one of these rows leads into that food.
-PLAYFIELD = (298, 274)
-CELL = 9
-START = (88, 176)
-FIRST_FOOD = (40, 64)
-MEAL_ROWS = (68, 59)
-# Below the status line, and the message panel inside it.
-BELOW_STATUS = (0, 34, 298, 240)
-MESSAGE_BAND = (8, 40, 264, 104)
-
-failures = []
-started = time.monotonic()
-
-
-def log(text):
-    print(f'[{time.monotonic() - started:5.1f}s] {text}', flush=True)
-
-
-def check(what, ok, detail=''):
-    log(('ok: ' if ok else 'FAIL: ') + what + (f' ({detail})' if detail else ''))
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-class Fatal(Exception):
-    """A stage the rest of the run depends on did not happen."""
+# What a look-up in the accessible tree may raise while the tree is changing
+# under us: the look-up is tried again.
+TREE_CHANGING = (LookupError, RuntimeError, GLib.GError)
 
 
 def wait_for(what, condition, timeout=10.0, interval=0.02):
     """Polls until condition() gives a true value, and returns that value."""
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            value = condition()
-        except (LookupError, RuntimeError, GLib.GError):
-            value = None   # the accessible tree is changing under us
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Fatal(f'timed out after {timeout} s waiting for {what}')
-        time.sleep(interval)
+    return e2e_common.wait_for(what, condition, timeout, interval, transient=TREE_CHANGING)
 
 
 # ------------------------------------------------------------------ input
@@ -125,7 +86,7 @@ def key(*names):
 
 # ------------------------------------------------------------ screenshots
 
-class Shot:
+class Shot(e2e_common.Picture):
     """The whole screen as it is now."""
 
     def __init__(self):
@@ -139,28 +100,11 @@ class Shot:
         i = y * self.stride + x * self.channels
         return tuple(self.data[i:i + 3])
 
-    def pixels(self, rect):
-        x0, y0, w, h = rect
-        return (self.pixel(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w))
-
-    def count(self, rect, test):
-        return sum(1 for p in self.pixels(rect) if test(p))
-
-    def count_colour(self, rect, colour):
-        return sum(1 for p in self.pixels(rect) if p == colour)
-
-    def differences(self, other, rect):
-        return sum(1 for a, b in zip(self.pixels(rect), other.pixels(rect)) if a != b)
-
     def save(self, name):
         path = os.path.join(OUT, name)
         self.pixbuf.savev(path, 'png', [], [])
         log(f'screenshot {name}')
         return self
-
-
-def dark(p):
-    return max(p) < 90
 
 
 def rect_of(node, height=None):
@@ -197,13 +141,12 @@ def text_of(node):
     return t.getText(0, t.characterCount)
 
 
-class Program:
+class Program(e2e_common.Game):
     """One run of the game and its application on the accessibility bus."""
 
     def __init__(self, label):
         self.label = label
-        self.output = open(os.path.join(OUT, f'snake-{label}.log'), 'w')
-        self.process = subprocess.Popen([SNAKE], stdout=self.output, stderr=subprocess.STDOUT)
+        super().__init__(SNAKE, os.path.join(OUT, f'snake-{label}.log'))
         self.app = wait_for(f'the {label} run on the accessibility bus', self.find_app)
 
     def find_app(self):
@@ -223,65 +166,22 @@ class Program:
         """Waits for the named window to be on the screen."""
         return wait_for(f'"{name}" to show', lambda: (lambda n: n if showing(n) else None)(self.node(name, role)))
 
-    def exit_status(self, timeout=10):
-        try:
-            return self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            return 'still running'
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        self.output.close()
-
 
 # -------------------------------------------------------------- the snake
 
-class Field:
-    """The playfield on the screen, and the snake's front on its grid."""
+class Field(e2e_common.Field):
+    """The playfield, at the place its accessible node tells."""
 
     def __init__(self, node):
+        super().__init__(*node.position)
         self.node = node
-        self.x, self.y = node.position
-
-    def rect(self, x, y, w, h):
-        return (self.x + x, self.y + y, w, h)
-
-    def occupied(self, shot, cell):
-        # A segment: a dark outline around a 7 x 7 dark-grey fill, of which
-        # the food or the message panel's text may cover a part.
-        x, y = cell
-        if not (0 <= x <= PLAYFIELD[0] - CELL and 0 <= y <= PLAYFIELD[1] - CELL):
-            return False
-        return shot.count_colour(self.rect(x + 1, y + 1, 7, 7), SEGMENT) >= 25
-
-    def follow(self, shot, front, came_from):
-        """From the front last seen, along the segments to the front now."""
-        while True:
-            x, y = front
-            ahead = [c for c in ((x + CELL, y), (x - CELL, y), (x, y - CELL), (x, y + CELL))
-                     if c != came_from and self.occupied(shot, c)]
-            if len(ahead) != 1:
-                return front, came_from
-            came_from, front = front, ahead[0]
 
 
-class Snake:
+class Snake(e2e_common.Snake):
     """Follows the snake's front on fresh screenshots."""
 
     def __init__(self, field):
-        self.field = field
-        self.front, self.came_from = START, (START[0] - CELL, START[1])
-
-    def look(self):
-        shot = Shot()
-        self.front, self.came_from = self.field.follow(shot, self.front, self.came_from)
-        return shot
-
-    def wait(self, what, condition, timeout=10):
-        return wait_for(what, lambda: (lambda s: s if condition(self.front) else None)(self.look()),
-                        timeout=timeout, interval=0.005)
+        super().__init__(field, Shot, transient=TREE_CHANGING)
 
 
 # ---------------------------------------------------------------- stages
@@ -635,26 +535,15 @@ def second_run(score):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in glob.glob(os.path.join(OUT, '*')):
-        os.remove(old)
+    e2e_common.empty_folder(OUT)
     Gdk.init([])
-    try:
+    with e2e_common.failures_reported():
         score = first_run()
         second_run(score)
         keyboard_run()
         window_manager_run()
-    except Fatal as e:
-        check(str(e), False)
-    except Exception:   # noqa: BLE001  (reported, and the test fails)
-        traceback.print_exc()
-        check('the run went through without errors', False)
     log(f'screenshots in {OUT}')
-    if failures:
-        log(f'{len(failures)} check(s) failed: ' + '; '.join(failures))
-        return 1
-    log('all checks passed')
-    return 0
+    return e2e_common.verdict()
 
 
 if __name__ == '__main__':

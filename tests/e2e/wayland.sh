@@ -34,9 +34,10 @@ as_user=()
 if [ "$(id -u)" = 0 ]; then
     as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
 fi
-# Everything the run needs, where its user can read it: the driver, the
-# compositor's settings, and the program unless it can run where it is.
-cp "$here/wayland_play.py" "$scratch/"
+# Everything the run needs, where its user can read it: the driver and the
+# module it shares with the X11 driver, the compositor's settings, and the
+# program unless it can run where it is.
+cp "$here/wayland_play.py" "$here/e2e_common.py" "$scratch/"
 mkdir -p "$scratch/config" "$scratch/run" "$scratch/out"
 chmod 700 "$scratch/run"
 cat > "$scratch/sway.config" <<'EOF'

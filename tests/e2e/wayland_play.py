@@ -19,30 +19,18 @@ import struct
 import subprocess
 import sys
 import time
-import traceback
 import zlib
+
+import e2e_common
+from e2e_common import (BELOW_STATUS, CELL, FIRST_FOOD, FOOD, MEAL_ROWS, MESSAGE_BAND, NAME_BOX, PLAYFIELD,
+                        SEGMENT, START, Fatal, Field, check, dark, log, wait_for)
 
 SNAKE, OUT = sys.argv[1], sys.argv[2]
 NAME = 'wayland'
 
-# Colours the game paints.
-SEGMENT = (64, 64, 64)
-FOOD = (255, 0, 0)
-NAME_BOX = (0, 128, 0)
-
-# The playfield in pixels (15 twips each). The snake moves on a grid of 9:
-# its front starts at (88, 176), moving right; the first food of every game
-# is at (40, 64). Turning left on one of these rows leads into that food.
-PLAYFIELD = (298, 274)
-CELL = 9
-START = (88, 176)
-FIRST_FOOD = (40, 64)
-MEAL_ROWS = (68, 59)
-# The status line, the playfield below it, and the message panel inside it.
+# The status line at the playfield's top, and its text.
 STATUS_LINE = (0, 0, 298, 34)
 STATUS_TEXT = (4, 4, 286, 24)   # inside the playfield's border
-BELOW_STATUS = (0, 34, 298, 240)
-MESSAGE_BAND = (8, 40, 264, 104)
 # The score window: its client area, its name box over the name field, its
 # Back button and the three fields, in pixels of its client area.
 SCORES_SIZE = (319, 205)
@@ -51,24 +39,7 @@ BACK_BUTTON = (128, 160, 49, 25)
 FIELDS = {'name field': (8, 88, 105, 25), 'level field': (144, 88, 73, 17), 'score field': (248, 88, 49, 17)}
 MENU_ITEMS = ('New', 'Level', 'my score', 'Back', 'Exit')
 
-failures = []
 stages = []
-started = time.monotonic()
-
-
-def log(text):
-    print(f'[{time.monotonic() - started:5.1f}s] {text}', flush=True)
-
-
-def check(what, ok, detail=''):
-    log(('ok: ' if ok else 'FAIL: ') + what + (f' ({detail})' if detail else ''))
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-class Fatal(Exception):
-    """A stage the rest of the run depends on did not happen."""
 
 
 class Stage:
@@ -85,18 +56,6 @@ class Stage:
         took = time.monotonic() - self.begin
         stages.append((self.name, took))
         log(f'--- {self.name}: {took:.1f} s')
-
-
-def wait_for(what, condition, timeout=10.0, interval=0.02):
-    """Polls until condition() gives a true value, and returns that value."""
-    end = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Fatal(f'timed out after {timeout} s waiting for {what}')
-        time.sleep(interval)
 
 
 # ------------------------------------------------------------------ sway
@@ -263,7 +222,7 @@ class VirtualPointer:
 
 # ------------------------------------------------------------ screenshots
 
-class Shot:
+class Shot(e2e_common.Picture):
     """The whole screen as it is now."""
 
     def __init__(self):
@@ -277,19 +236,6 @@ class Shot:
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
         return tuple(self.data[i:i + 3])
-
-    def pixels(self, rect):
-        x0, y0, w, h = rect
-        return (self.pixel(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w))
-
-    def count(self, rect, test):
-        return sum(1 for p in self.pixels(rect) if test(p))
-
-    def count_colour(self, rect, colour):
-        return sum(1 for p in self.pixels(rect) if p == colour)
-
-    def differences(self, other, rect):
-        return sum(1 for a, b in zip(self.pixels(rect), other.pixels(rect)) if a != b)
 
     def save(self, name):
         stride = self.width * 3
@@ -305,10 +251,6 @@ class Shot:
         return self
 
 
-def dark(p):
-    return max(p) < 90
-
-
 def shot_when(what, test, timeout=10):
     return wait_for(what, lambda: (lambda s: s if test(s) else None)(Shot()), timeout=timeout)
 
@@ -319,60 +261,20 @@ def offset(origin, rect):
 
 # -------------------------------------------------------------- the snake
 
-class Field:
-    """The playfield on the screen, and the snake's front on its grid."""
-
-    def __init__(self, x, y):
-        self.x, self.y = x, y
-
-    def rect(self, x, y, w, h):
-        return (self.x + x, self.y + y, w, h)
-
-    def occupied(self, shot, cell):
-        # A segment: a dark outline around a 7 x 7 dark-grey fill, of which
-        # the food or the message panel's text may cover a part.
-        x, y = cell
-        if not (0 <= x <= PLAYFIELD[0] - CELL and 0 <= y <= PLAYFIELD[1] - CELL):
-            return False
-        return shot.count_colour(self.rect(x + 1, y + 1, 7, 7), SEGMENT) >= 25
-
-    def follow(self, shot, front, came_from):
-        """From the front last seen, along the segments to the front now."""
-        while True:
-            x, y = front
-            ahead = [c for c in ((x + CELL, y), (x - CELL, y), (x, y - CELL), (x, y + CELL))
-                     if c != came_from and self.occupied(shot, c)]
-            if len(ahead) != 1:
-                return front, came_from
-            came_from, front = front, ahead[0]
-
-
-class Snake:
+class Snake(e2e_common.Snake):
     """Follows the snake's front on fresh screenshots."""
 
     def __init__(self, field):
-        self.field = field
-        self.front, self.came_from = START, (START[0] - CELL, START[1])
-
-    def look(self):
-        shot = Shot()
-        self.front, self.came_from = self.field.follow(shot, self.front, self.came_from)
-        return shot
-
-    def wait(self, what, condition, timeout=10):
-        return wait_for(what, lambda: (lambda s: s if condition(self.front) else None)(self.look()),
-                        timeout=timeout, interval=0.005)
+        super().__init__(field, Shot)
 
 
 # ------------------------------------------------------------- the game
 
-class Program:
-    """One run of the game, with its output in a log file of its own."""
+class Program(e2e_common.Game):
+    """One run of the game as a Wayland client, and its windows in sway."""
 
     def __init__(self):
-        self.output = open(os.path.join(OUT, 'snake-wayland.log'), 'w')
-        env = dict(os.environ, QT_QPA_PLATFORM='wayland')
-        self.process = subprocess.Popen([SNAKE], stdout=self.output, stderr=subprocess.STDOUT, env=env)
+        super().__init__(SNAKE, os.path.join(OUT, 'snake-wayland.log'), env=dict(os.environ, QT_QPA_PLATFORM='wayland'))
 
     def window(self, title, timeout=15):
         return wait_for(f'the window "{title}"', lambda: views(self.process.pid).get(title), timeout=timeout)
@@ -412,18 +314,6 @@ class Program:
             return None
         box = offset(client_rect(node), NAME_BOX_RECT)
         return (node, shot) if shot.count_colour(box, NAME_BOX) > box[2] * box[3] // 2 else None
-
-    def exit_status(self, timeout=10):
-        try:
-            return self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            return 'still running'
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        self.output.close()
 
 
 def field_of(main):
@@ -657,35 +547,25 @@ def run(pointer):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in glob.glob(os.path.join(OUT, '*')):
-        os.remove(old)
+    e2e_common.empty_folder(OUT)
     # One keyboard that stays while the short-lived ones of each key come and
     # go: the seat keeps its keyboard, so the game never misses a key while
     # it binds a new one.
     keyboard = subprocess.Popen(['wtype', '-s', '3600000'])
     pointer = None
     try:
-        pointer = VirtualPointer()
-        wait_for('the seat to have a keyboard and a pointer',
-                 lambda: json.loads(swaymsg('-t', 'get_seats'))[0]['capabilities'] == 3, timeout=5)
-        run(pointer)
-    except Fatal as e:
-        check(str(e), False)
-    except Exception:   # noqa: BLE001  (reported, and the test fails)
-        traceback.print_exc()
-        check('the run went through without errors', False)
+        with e2e_common.failures_reported():
+            pointer = VirtualPointer()
+            wait_for('the seat to have a keyboard and a pointer',
+                     lambda: json.loads(swaymsg('-t', 'get_seats'))[0]['capabilities'] == 3, timeout=5)
+            run(pointer)
     finally:
         if pointer:
             pointer.close()
         keyboard.kill()
         keyboard.wait()
     log('time per stage: ' + ', '.join(f'{name} {took:.1f} s' for name, took in stages))
-    if failures:
-        log(f'{len(failures)} check(s) failed: ' + '; '.join(failures))
-        return 1
-    log('all checks passed')
-    return 0
+    return e2e_common.verdict()
 
 
 if __name__ == '__main__':
