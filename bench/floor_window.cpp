@@ -1,13 +1,13 @@
 // The floor for start-up and memory: a bare Qt Widgets window with a menu
 // bar and nothing else, the same size as the game's. With
 // SNAKE_EXIT_AFTER_FIRST_FRAME set it quits once its first frame is painted.
+#include <cstdlib>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 
 namespace {
 class Surface : public QWidget {
@@ -30,7 +30,7 @@ protected:
 private:
     bool painted_ = false;
 };
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

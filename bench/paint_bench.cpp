@@ -4,10 +4,10 @@
 // Run once per scale: paint_bench --scale=1, paint_bench --scale=2.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstring>
 
 #include "qt/fonts.h"
 #include "qt/pictures.h"
@@ -85,7 +85,7 @@ void set_up_game() {
     c.point1.top = 3300;
 }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_BackgroundOnly);
 BENCHMARK(BM_FullRepaint);

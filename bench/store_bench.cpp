@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QString>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <QDir>
+#include <QString>
 #include <string>
 
 #include "platform/qt/sqlite_settings_store.h"
@@ -81,7 +81,7 @@ void Save(benchmark::State& state) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(OpenEmptyStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lookup)->Arg(10)->Arg(1000000)->Unit(benchmark::kMicrosecond);

@@ -45,6 +45,6 @@ void BM_Tick(benchmark::State& state) {
     state.SetComplexityN(length);
 }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_Tick)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);

@@ -2,12 +2,12 @@
 // between ticks over a stretch of play, with a key held down all the time
 // (auto-repeat presses arrive about 30 times a second). Run under a display,
 // e.g. xvfb-run -a tick_regularity [seconds].
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <vector>
 
 #include "platform/qt/qt_timer_service.h"
@@ -44,7 +44,7 @@ void post_key(QWidget* to, QEvent::Type type, Qt::Key key, bool repeat) {
     QCoreApplication::postEvent(to, new QKeyEvent(type, key, Qt::NoModifier, QString(), repeat));
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -105,12 +105,14 @@ int main(int argc, char** argv) {
     std::sort(gaps.begin(), gaps.end());
     const double median = gaps[gaps.size() / 2];
     const double p99 = gaps[gaps.size() * 99 / 100];
-    const double span_ms = std::chrono::duration<double, std::milli>(timers.ticks.back() - timers.ticks.front()).count();
+    const double span_ms =
+        std::chrono::duration<double, std::milli>(timers.ticks.back() - timers.ticks.front()).count();
     const long expected = std::lround(span_ms / 10.0) + 1;
     std::printf("ticks %zu in %.0f ms (run %.0f ms); still playing: %s\n", timers.ticks.size(), span_ms, elapsed_ms,
                 is_true(game.form1.playing) ? "yes" : "no");
     std::printf("interval median %.3f ms (goal 10 +- 0.3)   p99 %.3f ms (goal <= 12)   max %.3f ms\n", median, p99,
                 gaps.back());
-    std::printf("ticks lost against the 10 ms clock: %ld\n", std::max(0L, expected - static_cast<long>(timers.ticks.size())));
+    std::printf("ticks lost against the 10 ms clock: %ld\n",
+                std::max(0L, expected - static_cast<long>(timers.ticks.size())));
     return 0;
 }

@@ -8,8 +8,8 @@
 #include "app/command_line.h"
 
 namespace {
-constexpr int start_game = -1;  // stands for "no exit status: the game starts"
-}
+constexpr int start_game = -1;   // stands for "no exit status: the game starts"
+}   // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -21,18 +21,27 @@ private slots:
         QTest::addColumn<QString>("err_has");
 
         const QString version = QStringLiteral("snake ") + snake_version() + '\n';
-        QTest::newRow("no arguments") << QStringList{} << start_game << "" << "";
+        QTest::newRow("no arguments") << QStringList{} << start_game << ""
+                                      << "";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: snake" << "";
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: snake" << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: snake"
+                                << "";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: snake"
+                            << "";
         QTest::newRow("first request wins") << QStringList{"--version", "--help"} << 0 << version << "";
-        QTest::newRow("unknown option") << QStringList{"--level=3"} << 2 << "" << "unknown option '--level=3'";
-        QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << 2 << "" << "unknown option '-platform'";
-        QTest::newRow("a file") << QStringList{"scores.txt"} << 2 << "" << "unexpected argument 'scores.txt'";
-        QTest::newRow("lone dash") << QStringList{"-"} << 2 << "" << "unexpected argument '-'";
-        QTest::newRow("empty") << QStringList{""} << 2 << "" << "unexpected argument ''";
-        QTest::newRow("bad one after help") << QStringList{"--help", "-x"} << 2 << "" << "unknown option '-x'";
+        QTest::newRow("unknown option") << QStringList{"--level=3"} << 2 << ""
+                                        << "unknown option '--level=3'";
+        QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << 2 << ""
+                                         << "unknown option '-platform'";
+        QTest::newRow("a file") << QStringList{"scores.txt"} << 2 << ""
+                                << "unexpected argument 'scores.txt'";
+        QTest::newRow("lone dash") << QStringList{"-"} << 2 << ""
+                                   << "unexpected argument '-'";
+        QTest::newRow("empty") << QStringList{""} << 2 << ""
+                               << "unexpected argument ''";
+        QTest::newRow("bad one after help") << QStringList{"--help", "-x"} << 2 << ""
+                                            << "unknown option '-x'";
     }
     void cases() {
         QFETCH(QStringList, args);

@@ -5,7 +5,6 @@
 #include "state/key_codes.h"
 #include "support/fakes.h"
 
-
 class CommandsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -207,13 +206,13 @@ private slots:
         t.new_game();
         t.ticks(3);
         for (int i = 0; i < 20; ++i) t.key_down(vk::f2);   // held down: repeats
-        QCOMPARE(t.c().snake[8].left, 1455.0f);           // not yet restarted
+        QCOMPARE(t.c().snake[8].left, 1455.0f);            // not yet restarted
         int16_t other = vk::left;
-        t.key_up(other);                                   // another key's release starts it
+        t.key_up(other);   // another key's release starts it
         QCOMPARE(t.c().snake[8].left, 360.0f);
         t.ticks(2);
         const float moved = t.c().snake[8].left;
-        t.key_up(vk::f2);                                  // F2's own release: nothing
+        t.key_up(vk::f2);   // F2's own release: nothing
         QCOMPARE(t.c().snake[8].left, moved);
         QCOMPARE(t.f.f2_down, kFalse);
     }

@@ -31,7 +31,7 @@ void put_front(TestGame& t, float left, float top) {
         if (s.tag == 0) s.left = left, s.top = top;
     }
 }
-}  // namespace
+}   // namespace
 
 class EngineTest : public QObject {
     Q_OBJECT
@@ -154,7 +154,7 @@ private slots:
     }
 
     void foodPlaces_data() {
-        QTest::addColumn<QList<int>>("draws");     // n values, two per attempt
+        QTest::addColumn<QList<int>>("draws");   // n values, two per attempt
         QTest::addColumn<float>("left");
         QTest::addColumn<float>("top");
         QTest::addColumn<int>("attempts");
@@ -162,8 +162,8 @@ private slots:
         QTest::newRow("left 210 rejected") << QList<int>{7, 50, 8, 50} << 240.0f << 1500.0f << 2;
         QTest::newRow("top 1200 rejected") << QList<int>{50, 40, 50, 41} << 1500.0f << 1230.0f << 2;
         QTest::newRow("highest reachable") << QList<int>{135, 132} << 4050.0f << 3960.0f << 1;
-        QTest::newRow("below the border rejected") << QList<int>{50, 133, 50, 134, 50, 135, 60, 70}
-                                                   << 1800.0f << 2100.0f << 4;
+        QTest::newRow("below the border rejected")
+            << QList<int>{50, 133, 50, 134, 50, 135, 60, 70} << 1800.0f << 2100.0f << 4;
         QTest::newRow("ends of the grid") << QList<int>{0, 0, 135, 41} << 4050.0f << 1230.0f << 2;
     }
     void foodPlaces() {

@@ -14,7 +14,7 @@ void open_score_window(TestGame& t) { t.menu(&Form1::MNUscore_Click); }
 void set_own_page(TestGame& t, const std::string& url) {
     t.store.write({{more_games_app, more_games_section, more_games_key, url}});
 }
-}  // namespace
+}   // namespace
 
 class ScoreLinkTest : public QObject {
     Q_OBJECT
@@ -22,21 +22,36 @@ private slots:
     void webAddress_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("https") << "https://example.org/games?tag=snake" << "https://example.org/games?tag=snake";
-        QTest::newRow("http, capitals") << "HTTP://Example.org" << "HTTP://Example.org";
-        QTest::newRow("spaces at both ends") << "  https://example.org/  " << "https://example.org/";
-        QTest::newRow("one-letter host") << "http://a" << "http://a";
-        QTest::newRow("no host") << "https://" << "";
-        QTest::newRow("empty host") << "https:///etc/passwd" << "";
-        QTest::newRow("file") << "file:///etc/passwd" << "";
-        QTest::newRow("a command") << "calc.exe" << "";
-        QTest::newRow("javascript") << "javascript:alert(1)" << "";
-        QTest::newRow("second argument") << "https://example.org -new-window" << "";
-        QTest::newRow("line break") << "https://example.org\nrm -rf" << "";
-        QTest::newRow("tab") << "https://example.org\t" << "";
-        QTest::newRow("backslash") << "https://example.org\\..\\x" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("spaces") << "   " << "";
+        QTest::newRow("https") << "https://example.org/games?tag=snake"
+                               << "https://example.org/games?tag=snake";
+        QTest::newRow("http, capitals") << "HTTP://Example.org"
+                                        << "HTTP://Example.org";
+        QTest::newRow("spaces at both ends") << "  https://example.org/  "
+                                             << "https://example.org/";
+        QTest::newRow("one-letter host") << "http://a"
+                                         << "http://a";
+        QTest::newRow("no host") << "https://"
+                                 << "";
+        QTest::newRow("empty host") << "https:///etc/passwd"
+                                    << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("a command") << "calc.exe"
+                                   << "";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("second argument") << "https://example.org -new-window"
+                                         << "";
+        QTest::newRow("line break") << "https://example.org\nrm -rf"
+                                    << "";
+        QTest::newRow("tab") << "https://example.org\t"
+                             << "";
+        QTest::newRow("backslash") << "https://example.org\\..\\x"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("spaces") << "   "
+                                << "";
     }
     void webAddress() {
         QFETCH(QString, target);

@@ -37,7 +37,7 @@ Fields fields(TestGame& t) {
     return {c.name_lbl.caption, c.Level_lbl.caption, c.score_lbl.caption, c.name_txt.visible};
 }
 
-}  // namespace
+}   // namespace
 
 class ScoreWindowLogicTest : public QObject {
     Q_OBJECT
@@ -103,8 +103,17 @@ private slots:
 
     void whileTheQuestionIsOpenNoCommandActs_data() {
         QTest::addColumn<int>("command");
-        const char* names[] = {"my score", "New", "Hard", "Exit", "main close box", "P key",
-                               "F2 pressed and released", "Back button", "link", "score close box", "Enter again"};
+        const char* names[] = {"my score",
+                               "New",
+                               "Hard",
+                               "Exit",
+                               "main close box",
+                               "P key",
+                               "F2 pressed and released",
+                               "Back button",
+                               "link",
+                               "score close box",
+                               "Enter again"};
         for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
     }
     void whileTheQuestionIsOpenNoCommandActs() {

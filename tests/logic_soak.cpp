@@ -44,8 +44,10 @@ struct Soak {
         std::vector<int> seen(last + 1, 0);
         for (int i = 0; i <= last; ++i) {
             const Segment& s = c.snake[i];
-            if (!s.loaded || !s.visible) return fail(QString("segment %1 missing or hidden after %2").arg(i).arg(after));
-            if (s.tag < 0 || s.tag > last || seen[s.tag]++) return fail(QString("order numbers broken after %1").arg(after));
+            if (!s.loaded || !s.visible)
+                return fail(QString("segment %1 missing or hidden after %2").arg(i).arg(after));
+            if (s.tag < 0 || s.tag > last || seen[s.tag]++)
+                return fail(QString("order numbers broken after %1").arg(after));
         }
         const bool playing = is_true(f.playing);
         if (f.playing != kTrue && f.playing != kFalse) return fail("flag with a value other than -1/0");
@@ -68,7 +70,10 @@ struct Soak {
             if (points != 2 * level + 1 || score % points != 0 || f.added % growth != 0 ||
                 score / points < f.added / growth || delta % points != 0)
                 return fail(QString("score %1 does not match %2 added at level %3 after %4")
-                                .arg(score).arg(f.added).arg(level).arg(after));
+                                .arg(score)
+                                .arg(f.added)
+                                .arg(level)
+                                .arg(after));
         }
         if (c.score2lbl.caption != std::to_string(game.module1.score) && c.score2lbl.caption != "0")
             return fail("score label out of step");
@@ -140,15 +145,14 @@ int tick_count(const VirtualClock& clock) {
     return n;
 }
 
-}  // namespace
+}   // namespace
 
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
     void randomPlayKeepsTheInvariants() {
-        const long target = qEnvironmentVariableIsSet("SNAKE_SOAK_TICKS")
-                                ? qEnvironmentVariable("SNAKE_SOAK_TICKS").toLong()
-                                : 60000;
+        const long target =
+            qEnvironmentVariableIsSet("SNAKE_SOAK_TICKS") ? qEnvironmentVariable("SNAKE_SOAK_TICKS").toLong() : 60000;
         Soak s;
         s.game.run([&] { s.game.Main(); });
         s.check("start");

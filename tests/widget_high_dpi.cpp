@@ -50,12 +50,15 @@ int count_colour(const QImage& image, QRgb colour) {
     return n;
 }
 
-}  // namespace
+}   // namespace
 
 class HighDpiTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { one_ = grab_at("1"); QVERIFY(!one_.isNull()); }
+    void initTestCase() {
+        one_ = grab_at("1");
+        QVERIFY(!one_.isNull());
+    }
 
     void keepsProportionsAndSharpness_data() {
         QTest::addColumn<QString>("scale");
@@ -75,7 +78,8 @@ private slots:
             const double expected = count_colour(one_, colour) * s * s;
             const double got = count_colour(image, colour);
             QVERIFY2(std::abs(got - expected) < 0.25 * expected,
-                     qPrintable(QString("colour %1: %2 pixels, expected about %3").arg(colour, 0, 16).arg(got).arg(expected)));
+                     qPrintable(
+                         QString("colour %1: %2 pixels, expected about %3").arg(colour, 0, 16).arg(got).arg(expected)));
         }
     }
 
@@ -88,7 +92,8 @@ private slots:
         for (int y = 0; y < one_.height(); ++y) {
             for (int x = 0; x < one_.width(); ++x) {
                 const QColor a = one_.pixelColor(x, y), b = down.pixelColor(x, y);
-                const int d = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+                const int d =
+                    std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
                 total += d;
                 far += d > 120;
             }

@@ -9,12 +9,12 @@ using keys::NativeCodes;
 namespace {
 // X11 and Wayland scan codes: the Linux evdev code + 8.
 constexpr quint32 xkb(quint32 evdev) { return evdev + 8; }
-constexpr quint32 evdev_1 = 2, evdev_2 = 3, evdev_q = 16, evdev_p = 25, evdev_a = 30, evdev_comma = 51,
-                  evdev_f2 = 60, evdev_left = 105, evdev_play = 164;
+constexpr quint32 evdev_1 = 2, evdev_2 = 3, evdev_q = 16, evdev_p = 25, evdev_a = 30, evdev_comma = 51, evdev_f2 = 60,
+                  evdev_left = 105, evdev_play = 164;
 constexpr int cyrillic_ze = 0x0417;   // the letter on the P key of a Russian layout
 constexpr int greek_pi = 0x03A0;      // the letter on the P key of a Greek layout
 constexpr int cyrillic_be = 0x0411;   // on the comma key of a Russian layout
-}  // namespace
+}   // namespace
 
 class KeyMapTest : public QObject {
     Q_OBJECT

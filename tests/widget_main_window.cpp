@@ -21,9 +21,7 @@ int dark_pixels(QtTestGame& t, const QImage& image, const Box& box) {
     return n;
 }
 
-QAction* action(QtTestGame& t, const char* name) {
-    return t.main().findChild<QAction*>(QString::fromLatin1(name));
-}
+QAction* action(QtTestGame& t, const char* name) { return t.main().findChild<QAction*>(QString::fromLatin1(name)); }
 
 // A key as the keyboard sends it, to whatever has the keyboard now.
 void type(QtTestGame& t, Qt::Key key) {
@@ -40,7 +38,7 @@ void activate(QtTestGame& t) {
 
 bool paused(QtTestGame& t) { return t.c().Label1.visible && !t.c().Timer1.enabled(); }
 
-}  // namespace
+}   // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -250,7 +248,7 @@ private slots:
         type(t, Qt::Key_Alt);   // the game saw Alt: still paused
         QVERIFY(paused(t));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.main().menuBar()));
-        type(t, Qt::Key_X);     // the menu bar's, not the game's
+        type(t, Qt::Key_X);   // the menu bar's, not the game's
         QVERIFY(paused(t));
         type(t, Qt::Key(leave));
         QCOMPARE(QApplication::focusWidget(), t.main().playfield());

@@ -21,7 +21,7 @@ void when_open(std::function<void(QMessageBox*)> act) {
     });
 }
 
-}  // namespace
+}   // namespace
 
 class MessageBoxTest : public QObject {
     Q_OBJECT

@@ -17,7 +17,7 @@ QImage picture_of(QWidget& w) {
     w.render(&image);
     return image;
 }
-}  // namespace
+}   // namespace
 
 class PlayfieldSceneTest : public QObject {
     Q_OBJECT

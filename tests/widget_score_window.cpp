@@ -34,7 +34,7 @@ void type_and_enter(QtTestGame& t, const QString& name, Qt::KeyboardModifiers mo
 
 QString caption(QtTestGame& t, const char* label) { return t.scores().label(label)->text(); }
 
-}  // namespace
+}   // namespace
 
 class ScoreWindowTest : public QObject {
     Q_OBJECT
@@ -201,11 +201,16 @@ private slots:
     void accessibilityActionsWhileTheQuestionIsOpenDoNothing_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
-        QTest::newRow("my score menu") << "main" << "my score";
-        QTest::newRow("Hard menu") << "Level" << "Hard";
-        QTest::newRow("Exit menu") << "main" << "Exit";
-        QTest::newRow("Back button") << "scores" << "Back";
-        QTest::newRow("link") << "scores" << "Play More Games";
+        QTest::newRow("my score menu") << "main"
+                                       << "my score";
+        QTest::newRow("Hard menu") << "Level"
+                                   << "Hard";
+        QTest::newRow("Exit menu") << "main"
+                                   << "Exit";
+        QTest::newRow("Back button") << "scores"
+                                     << "Back";
+        QTest::newRow("link") << "scores"
+                              << "Play More Games";
     }
     void accessibilityActionsWhileTheQuestionIsOpenDoNothing() {
         QFETCH(QString, window);

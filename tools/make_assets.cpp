@@ -38,9 +38,9 @@ constexpr int kBackgroundW = 424;
 constexpr int kBackgroundH = 488;
 constexpr int kTitleW = 442;
 constexpr int kTitleH = 351;
-constexpr int kClientW = 298;  // main window client area
+constexpr int kClientW = 298;   // main window client area
 constexpr int kClientH = 274;
-constexpr int kScoresW = 319;  // score window client area
+constexpr int kScoresW = 319;   // score window client area
 constexpr int kScoresH = 205;
 // The title picture is stretched into this box, whose top lies 8 px above
 // the client area (that strip is clipped).
@@ -56,8 +56,7 @@ const QColor kOutline(0, 0, 0);
 constexpr int kJpegQuality = 85;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-double smoothstep(double e0, double e1, double x)
-{
+double smoothstep(double e0, double e1, double x) {
     const double t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
 }
@@ -65,10 +64,9 @@ double smoothstep(double e0, double e1, double x)
 // ---------------------------------------------------------------------------
 // Deterministic value noise: the same picture on every run and at every scale.
 
-std::uint32_t hash(int x, int y, std::uint32_t seed)
-{
-    std::uint32_t h = seed * 0x9E3779B9u ^ static_cast<std::uint32_t>(x) * 0x85EBCA6Bu
-                      ^ static_cast<std::uint32_t>(y) * 0xC2B2AE35u;
+std::uint32_t hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t h =
+        seed * 0x9E3779B9u ^ static_cast<std::uint32_t>(x) * 0x85EBCA6Bu ^ static_cast<std::uint32_t>(y) * 0xC2B2AE35u;
     h ^= h >> 16;
     h *= 0x7FEB352Du;
     h ^= h >> 15;
@@ -79,8 +77,7 @@ std::uint32_t hash(int x, int y, std::uint32_t seed)
 
 double lattice(int x, int y, std::uint32_t seed) { return hash(x, y, seed) / 4294967295.0; }
 
-double valueNoise(double x, double y, std::uint32_t seed)
-{
+double valueNoise(double x, double y, std::uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
     const double fx = smoothstep(0, 1, x - x0);
@@ -93,8 +90,7 @@ double valueNoise(double x, double y, std::uint32_t seed)
 }
 
 // Fractal noise in 0..1, centred on 0.5.
-double fbm(double x, double y, std::uint32_t seed, int octaves)
-{
+double fbm(double x, double y, std::uint32_t seed, int octaves) {
     double sum = 0, amp = 0.5, norm = 0;
     for (int i = 0; i < octaves; ++i) {
         sum += amp * valueNoise(x, y, seed + static_cast<std::uint32_t>(i) * 101u);
@@ -110,13 +106,9 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
-QRgb toQRgb(Rgb c)
-{
+QRgb toQRgb(Rgb c) {
     auto ch = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
     return qRgb(ch(c.r), ch(c.g), ch(c.b));
 }
@@ -125,8 +117,7 @@ QRgb toQRgb(Rgb c)
 // The meadow: the shared backdrop of both windows and of the title.
 // Coordinates are client-area pixels at scale 1.
 
-Rgb meadowColour(double x, double y, double grain)
-{
+Rgb meadowColour(double x, double y, double grain) {
     // Pale mint at the top, warming to pale sand further down.
     const Rgb top{237, 246, 228};
     const Rgb bottom{247, 238, 214};
@@ -146,8 +137,7 @@ Rgb meadowColour(double x, double y, double grain)
 // Fills `img` with the meadow; `toClient` maps a device pixel centre to
 // client coordinates.
 template <typename Map>
-void fillMeadow(QImage& img, Map toClient, double grain)
-{
+void fillMeadow(QImage& img, Map toClient, double grain) {
     for (int j = 0; j < img.height(); ++j) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(j));
         for (int i = 0; i < img.width(); ++i) {
@@ -160,8 +150,7 @@ void fillMeadow(QImage& img, Map toClient, double grain)
 // Faint snake scales over the meadow, in client coordinates on `p`'s
 // transform. They fade in between `fadeFrom` and `fadeTo` from the top, so
 // the status line (and on the title, the message band) stays calm.
-void drawScales(QPainter& p, double width, double height, double fadeFrom = 34, double fadeTo = 70)
-{
+void drawScales(QPainter& p, double width, double height, double fadeFrom = 34, double fadeTo = 70) {
     constexpr double r = 10.0;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -173,8 +162,7 @@ void drawScales(QPainter& p, double width, double height, double fadeFrom = 34, 
             const double fade = smoothstep(fadeFrom, fadeTo, cy + r);
             const double patch = smoothstep(0.35, 0.7, fbm(cx / 60.0, cy / 60.0, 53, 3));
             const double a = fade * (0.25 + 0.75 * patch);
-            if (a <= 0.01)
-                continue;
+            if (a <= 0.01) continue;
             const QRectF box(cx - r, cy - r, 2 * r, 2 * r);
             // A light edge just below a darker one reads as a soft relief.
             p.setPen(QPen(QColor(255, 255, 255, static_cast<int>(90 * a)), 1.0));
@@ -186,10 +174,10 @@ void drawScales(QPainter& p, double width, double height, double fadeFrom = 34, 
     p.restore();
 }
 
-QImage renderBackground(int scale)
-{
+QImage renderBackground(int scale) {
     QImage img(kBackgroundW * scale, kBackgroundH * scale, QImage::Format_RGB32);
-    fillMeadow(img, [scale](double x, double y) { return QPointF(x / scale, y / scale); }, 1.0);
+    fillMeadow(
+        img, [scale](double x, double y) { return QPointF(x / scale, y / scale); }, 1.0);
     QPainter p(&img);
     p.scale(scale, scale);
     drawScales(p, kBackgroundW, kBackgroundH);
@@ -200,16 +188,13 @@ QImage renderBackground(int scale)
 // Helpers for soft shadows.
 
 // Box blur (three passes, close to a gaussian) of a premultiplied image.
-void blur(QImage& img, int radius)
-{
-    if (radius < 1)
-        return;
+void blur(QImage& img, int radius) {
+    if (radius < 1) return;
     const int w = img.width(), h = img.height();
     std::vector<int> acc(4);
     std::vector<QRgb> tmp(static_cast<std::size_t>(std::max(w, h)));
     auto pass = [&](QRgb* data, int n, int stride) {
-        for (int k = 0; k < n; ++k)
-            tmp[static_cast<std::size_t>(k)] = data[k * stride];
+        for (int k = 0; k < n; ++k) tmp[static_cast<std::size_t>(k)] = data[k * stride];
         const int div = 2 * radius + 1;
         int a = 0, r = 0, g = 0, b = 0;
         auto at = [&](int k) { return tmp[static_cast<std::size_t>(std::clamp(k, 0, n - 1))]; };
@@ -227,16 +212,13 @@ void blur(QImage& img, int radius)
     auto* bits = reinterpret_cast<QRgb*>(img.bits());
     const int stride = static_cast<int>(img.bytesPerLine() / 4);
     for (int round = 0; round < 3; ++round) {
-        for (int y = 0; y < h; ++y)
-            pass(bits + y * stride, w, 1);
-        for (int x = 0; x < w; ++x)
-            pass(bits + x, h, stride);
+        for (int y = 0; y < h; ++y) pass(bits + y * stride, w, 1);
+        for (int x = 0; x < w; ++x) pass(bits + x, h, stride);
     }
 }
 
 // A transparent layer the size of `target`.
-QImage layerFor(const QImage& target)
-{
+QImage layerFor(const QImage& target) {
     QImage layer(target.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
@@ -246,15 +228,13 @@ QImage layerFor(const QImage& target)
 // Fonts
 
 QString gAssetsDir;
-QString gDisplayFamily;  // rounded, friendly: the title
-QString gSansFamily;     // Arial-like: the game's own text
+QString gDisplayFamily;   // rounded, friendly: the title
+QString gSansFamily;      // Arial-like: the game's own text
 
-QString loadFont(const QString& file)
-{
+QString loadFont(const QString& file) {
     // The bundled fonts, from the target folder or else from the source tree.
     QString path = gAssetsDir + "/fonts/" + file;
-    if (!QFile::exists(path))
-        path = QString(SNAKE_ASSETS_DIR) + "/fonts/" + file;
+    if (!QFile::exists(path)) path = QString(SNAKE_ASSETS_DIR) + "/fonts/" + file;
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
@@ -265,8 +245,7 @@ QString loadFont(const QString& file)
 }
 
 // Sizes in pixels: the game's point sizes are meant at 96 dpi (pt * 4/3).
-QFont font(const QString& family, int pixelSize, int weight)
-{
+QFont font(const QString& family, int pixelSize, int weight) {
     QFont f(family);
     f.setPixelSize(pixelSize);
     f.setWeight(static_cast<QFont::Weight>(weight));
@@ -279,17 +258,16 @@ QFont font(const QString& family, int pixelSize, int weight)
 // The title picture.
 
 // A path on the 8-px grid the game's snake moves on, from the tail forward.
-std::vector<QPoint> snakeCells(QPoint start, const char* moves)
-{
+std::vector<QPoint> snakeCells(QPoint start, const char* moves) {
     std::vector<QPoint> cells{start};
     for (const char* m = moves; *m; ++m) {
         QPoint next = cells.back();
         switch (*m) {
-        case 'R': next.rx() += 1; break;
-        case 'L': next.rx() -= 1; break;
-        case 'U': next.ry() -= 1; break;
-        case 'D': next.ry() += 1; break;
-        default: continue;
+            case 'R': next.rx() += 1; break;
+            case 'L': next.rx() -= 1; break;
+            case 'U': next.ry() -= 1; break;
+            case 'D': next.ry() += 1; break;
+            default: continue;
         }
         cells.push_back(next);
     }
@@ -297,14 +275,12 @@ std::vector<QPoint> snakeCells(QPoint start, const char* moves)
 }
 
 // One segment as the game draws it: 9 x 9, black outline, dark-grey fill.
-void drawSegment(QPainter& p, QPointF at, const QColor& fill)
-{
+void drawSegment(QPainter& p, QPointF at, const QColor& fill) {
     p.fillRect(QRectF(at, QSizeF(9, 9)), kOutline);
     p.fillRect(QRectF(at + QPointF(1, 1), QSizeF(7, 7)), fill);
 }
 
-QImage renderTitle(int scale)
-{
+QImage renderTitle(int scale) {
     QImage img(kTitleW * scale, kTitleH * scale, QImage::Format_RGB32);
     const double sx = kTitleW * scale / kBoxW;
     const double sy = kTitleH * scale / kBoxH;
@@ -315,7 +291,8 @@ QImage renderTitle(int scale)
     toDevice.scale(sx, sy);
     toDevice.translate(0, -kBoxTop);
     const QTransform toClient = toDevice.inverted();
-    fillMeadow(img, [&](double x, double y) { return toClient.map(QPointF(x, y)); }, 0.0);
+    fillMeadow(
+        img, [&](double x, double y) { return toClient.map(QPointF(x, y)); }, 0.0);
 
     // The game writes its messages ("You lost!", "Game paused!") in black
     // bold over the picture, from just under the status line down to about
@@ -435,8 +412,7 @@ QImage renderTitle(int scale)
         p.restore();
 
         p.setRenderHint(QPainter::Antialiasing, false);
-        for (const QPoint& c : cells)
-            drawSegment(p, at(c), kSegmentFill);
+        for (const QPoint& c : cells) drawSegment(p, at(c), kSegmentFill);
         const QPointF head = at(headCell);
         p.setRenderHint(QPainter::Antialiasing);
         // Two eyes looking ahead.
@@ -469,13 +445,12 @@ QImage renderTitle(int scale)
             QString text;
             bool key;
         };
-        const std::vector<Run> runs{{"Press ", false}, {"F2", true}, {" or choose ", false},
-                                    {"New", true},     {" to play", false}};
+        const std::vector<Run> runs{
+            {"Press ", false}, {"F2", true}, {" or choose ", false}, {"New", true}, {" to play", false}};
         const QFont f = font(gSansFamily, 14, QFont::Bold);
         const QFontMetricsF fm(f);
         double textW = 0;
-        for (const Run& r : runs)
-            textW += fm.horizontalAdvance(r.text);
+        for (const Run& r : runs) textW += fm.horizontalAdvance(r.text);
         const QRectF pill(cx - textW / 2 - 13, kPillTop, textW + 26, 25);
         p.setPen(QPen(QColor(56, 118, 52), 1.3));
         p.setBrush(QColor(255, 255, 255, 215));
@@ -505,25 +480,20 @@ QImage renderTitle(int scale)
 // Icons: an S-shaped snake of squares about to reach a red food square.
 // Cells on a 6 x 5 grid, listed from the tail to the head.
 
-const std::vector<QPoint> kIconSnake{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {4, 3},
-                                     {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 1},
-                                     {0, 0}, {1, 0}, {2, 0}, {3, 0}};
+const std::vector<QPoint> kIconSnake{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}, {3, 2},
+                                     {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}};
 const QPoint kIconFood{5, 0};
 constexpr int kIconCols = 6;
 constexpr int kIconRows = 5;
 
 struct IconGeometry {
-    int cell;     // grid step in pixels
-    int outline;  // outline width; neighbours share it, as in the game
-    int x0, y0;   // top-left of the grid
-    QRect square(QPoint c) const
-    {
-        return {x0 + c.x() * cell, y0 + c.y() * cell, cell + outline, cell + outline};
-    }
+    int cell;      // grid step in pixels
+    int outline;   // outline width; neighbours share it, as in the game
+    int x0, y0;    // top-left of the grid
+    QRect square(QPoint c) const { return {x0 + c.x() * cell, y0 + c.y() * cell, cell + outline, cell + outline}; }
 };
 
-IconGeometry iconGeometry(int size)
-{
+IconGeometry iconGeometry(int size) {
     IconGeometry g{};
     g.outline = size >= 256 ? 4 : size >= 128 ? 2 : 1;
     g.cell = (size - g.outline - (size >= 128 ? size / 32 : 0) * 2) / kIconCols;
@@ -543,8 +513,7 @@ struct SquareParts {
     int bevel;
 };
 
-SquareParts squareParts(const IconGeometry& g, QPoint c)
-{
+SquareParts squareParts(const IconGeometry& g, QPoint c) {
     const QRect outer = g.square(c);
     const QRect inner = outer.adjusted(g.outline, g.outline, -g.outline, -g.outline);
     return {outer, inner, bevelFor(g)};
@@ -552,14 +521,12 @@ SquareParts squareParts(const IconGeometry& g, QPoint c)
 
 // The polygons of the bevel: light along the top and left, dark along the
 // bottom and right.
-QPolygon lightBevel(const QRect& r, int b)
-{
+QPolygon lightBevel(const QRect& r, int b) {
     return QPolygon({r.topLeft(), QPoint(r.right() + 1, r.top()), QPoint(r.right() + 1 - b, r.top() + b),
                      QPoint(r.left() + b, r.top() + b), QPoint(r.left() + b, r.bottom() + 1 - b),
                      QPoint(r.left(), r.bottom() + 1)});
 }
-QPolygon darkBevel(const QRect& r, int b)
-{
+QPolygon darkBevel(const QRect& r, int b) {
     return QPolygon({QPoint(r.right() + 1, r.bottom() + 1), QPoint(r.left(), r.bottom() + 1),
                      QPoint(r.left() + b, r.bottom() + 1 - b), QPoint(r.right() + 1 - b, r.bottom() + 1 - b),
                      QPoint(r.right() + 1 - b, r.top() + b), QPoint(r.right() + 1, r.top())});
@@ -574,19 +541,17 @@ const QColor kFoodDark(196, 0, 0);
 struct Eye {
     QRect white, pupil;
 };
-std::vector<Eye> headEyes(const IconGeometry& g)
-{
+std::vector<Eye> headEyes(const IconGeometry& g) {
     const QRect in = squareParts(g, kIconSnake.back()).inner;
     const int n = in.width();
     // Small heads have room for one eye only; two would merge into a bar.
     const bool one = n < 10;
-    const int e = one ? (n + 1) / 2 : (n * 32 + 50) / 100;  // eye size
+    const int e = one ? (n + 1) / 2 : (n * 32 + 50) / 100;   // eye size
     const int inset = std::max(1, n / 8);
-    const int p = e <= 3 ? 1 : (e * 55 + 50) / 100;  // pupil, looking ahead
+    const int p = e <= 3 ? 1 : (e * 55 + 50) / 100;   // pupil, looking ahead
     std::vector<Eye> eyes;
     std::vector<int> tops{in.top() + inset};
-    if (!one)
-        tops.push_back(in.bottom() + 1 - inset - e);
+    if (!one) tops.push_back(in.bottom() + 1 - inset - e);
     for (int top : tops) {
         const QRect white(in.right() + 1 - inset - e, top, e, e);
         const int front = std::max(e >= 5 ? 1 : 0, (e - p) / 4);
@@ -596,11 +561,9 @@ std::vector<Eye> headEyes(const IconGeometry& g)
 }
 
 // A forked tongue between the head and the food, when there is room for it.
-QPainterPath headTongue(const IconGeometry& g)
-{
+QPainterPath headTongue(const IconGeometry& g) {
     QPainterPath path;
-    if (g.cell < 10)
-        return path;
+    if (g.cell < 10) return path;
     const QRect head = g.square(kIconSnake.back());
     const double y = head.top() + head.height() / 2.0;
     const double x0 = head.right() + 1;
@@ -615,8 +578,7 @@ QPainterPath headTongue(const IconGeometry& g)
 }
 double tongueWidth(const IconGeometry& g) { return std::max(1.0, g.cell / 12.0); }
 
-QImage renderIcon(int size)
-{
+QImage renderIcon(int size) {
     const IconGeometry g = iconGeometry(size);
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -633,13 +595,11 @@ QImage renderIcon(int size)
             p.drawPolygon(darkBevel(s.inner, s.bevel));
         }
     };
-    for (const QPoint& c : kIconSnake)
-        drawSquare(c, kSegmentFill, kSegLight, kSegDark);
+    for (const QPoint& c : kIconSnake) drawSquare(c, kSegmentFill, kSegLight, kSegDark);
     drawSquare(kIconFood, kFood, kFoodLight, kFoodDark);
     for (const Eye& e : headEyes(g)) {
         p.fillRect(e.white, QColor(250, 250, 240));
-        if (!e.pupil.isNull())
-            p.fillRect(e.pupil, Qt::black);
+        if (!e.pupil.isNull()) p.fillRect(e.pupil, Qt::black);
     }
     const QPainterPath tongue = headTongue(g);
     if (!tongue.isEmpty()) {
@@ -651,16 +611,13 @@ QImage renderIcon(int size)
     return img;
 }
 
-QString svgPolygon(const QPolygon& poly, const QColor& c)
-{
+QString svgPolygon(const QPolygon& poly, const QColor& c) {
     QStringList pts;
-    for (const QPoint& pt : poly)
-        pts << QString("%1,%2").arg(pt.x()).arg(pt.y());
+    for (const QPoint& pt : poly) pts << QString("%1,%2").arg(pt.x()).arg(pt.y());
     return QString("  <polygon points=\"%1\" fill=\"%2\"/>\n").arg(pts.join(' '), c.name());
 }
 
-QString svgRect(const QRect& r, const QColor& c)
-{
+QString svgRect(const QRect& r, const QColor& c) {
     return QString("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
         .arg(r.x())
         .arg(r.y())
@@ -670,37 +627,34 @@ QString svgRect(const QRect& r, const QColor& c)
 }
 
 // The same drawing as the 256-px icon, as plain SVG.
-QString iconSvg()
-{
+QString iconSvg() {
     constexpr int size = 256;
     const IconGeometry g = iconGeometry(size);
     QString s;
     QTextStream out(&s);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size << "\" height=\"" << size
-        << "\" viewBox=\"0 0 " << size << ' ' << size << "\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size << "\" height=\"" << size << "\" viewBox=\"0 0 "
+        << size << ' ' << size << "\">\n"
         << "  <title>Snake</title>\n";
     auto square = [&](QPoint c, const QColor& fill, const QColor& light, const QColor& dark) {
         const SquareParts sp = squareParts(g, c);
         out << svgRect(sp.outer, kOutline) << svgRect(sp.inner, fill);
         if (sp.bevel > 0)
-            out << svgPolygon(lightBevel(sp.inner, sp.bevel), light)
-                << svgPolygon(darkBevel(sp.inner, sp.bevel), dark);
+            out << svgPolygon(lightBevel(sp.inner, sp.bevel), light) << svgPolygon(darkBevel(sp.inner, sp.bevel), dark);
     };
-    for (const QPoint& c : kIconSnake)
-        square(c, kSegmentFill, kSegLight, kSegDark);
+    for (const QPoint& c : kIconSnake) square(c, kSegmentFill, kSegLight, kSegDark);
     square(kIconFood, kFood, kFoodLight, kFoodDark);
     for (const Eye& e : headEyes(g)) {
         out << svgRect(e.white, QColor(250, 250, 240));
-        if (!e.pupil.isNull())
-            out << svgRect(e.pupil, Qt::black);
+        if (!e.pupil.isNull()) out << svgRect(e.pupil, Qt::black);
     }
     const QRect head = g.square(kIconSnake.back());
     const double y = head.top() + head.height() / 2.0;
     const double x0 = head.right() + 1;
     const double len = g.cell * 0.55, fork = g.cell * 0.16;
-    out << QString("  <path d=\"M%1 %2H%3M%4 %5L%3 %2L%4 %6\" fill=\"none\" stroke=\"#c8141e\" "
-                   "stroke-width=\"%7\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n")
+    out << QString(
+               "  <path d=\"M%1 %2H%3M%4 %5L%3 %2L%4 %6\" fill=\"none\" stroke=\"#c8141e\" "
+               "stroke-width=\"%7\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n")
                .arg(x0)
                .arg(y)
                .arg(x0 + len * 0.65)
@@ -715,14 +669,13 @@ QString iconSvg()
 // ---------------------------------------------------------------------------
 // Previews: the pictures as the game shows them.
 
-void drawStatusLine(QPainter& p)
-{
+void drawStatusLine(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    p.setFont(font(gSansFamily, 16, QFont::Bold));  // Arial bold 12 pt
+    p.setFont(font(gSansFamily, 16, QFont::Bold));   // Arial bold 12 pt
     p.drawText(QRectF(8, 8, 65, 25), Qt::AlignLeft | Qt::AlignTop, "Score:");
     p.drawText(QRectF(112, 8, 65, 25), Qt::AlignLeft | Qt::AlignTop, "Level:");
-    p.setFont(font(gSansFamily, 15, QFont::Bold));  // Arial bold 11.25 pt
+    p.setFont(font(gSansFamily, 15, QFont::Bold));   // Arial bold 11.25 pt
     p.drawText(QRectF(64, 8, 73, 17), Qt::AlignLeft | Qt::AlignTop, "0");
     p.drawText(QRectF(168, 8, 129, 17), Qt::AlignLeft | Qt::AlignTop, "Medium");
     p.fillRect(QRectF(0, 32, kClientW, 1), Qt::black);
@@ -733,8 +686,7 @@ void drawStatusLine(QPainter& p)
     p.fillRect(QRectF(296, 0, 1, 273), Qt::black);
 }
 
-QImage previewTitle(const QImage& background, const QImage& title, int scale)
-{
+QImage previewTitle(const QImage& background, const QImage& title, int scale) {
     QImage img(kClientW * scale, kClientH * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.drawImage(0, 0, background);
@@ -746,8 +698,7 @@ QImage previewTitle(const QImage& background, const QImage& title, int scale)
 }
 
 // The game's message label (Arial bold 14.25 pt, centred) over the title.
-QImage previewTitleMessage(const QImage& background, const QImage& title, int scale, const QString& message)
-{
+QImage previewTitleMessage(const QImage& background, const QImage& title, int scale, const QString& message) {
     QImage img = previewTitle(background, title, scale);
     QPainter p(&img);
     p.scale(scale, scale);
@@ -758,36 +709,31 @@ QImage previewTitleMessage(const QImage& background, const QImage& title, int sc
     return img;
 }
 
-QImage previewGame(const QImage& background, int scale)
-{
+QImage previewGame(const QImage& background, int scale) {
     QImage img(kClientW * scale, kClientH * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.drawImage(0, 0, background);
     p.scale(scale, scale);
     // A snake with a bend, the food, and the pause message.
-    for (int i = 8; i >= 0; --i)
-        drawSegment(p, QPointF(88 - 8 * i, 176), kSegmentFill);
-    for (int i = 1; i <= 6; ++i)
-        drawSegment(p, QPointF(88, 176 - 8 * i), kSegmentFill);
-    for (int i = 1; i <= 10; ++i)
-        drawSegment(p, QPointF(88 + 8 * i, 128), kSegmentFill);
+    for (int i = 8; i >= 0; --i) drawSegment(p, QPointF(88 - 8 * i, 176), kSegmentFill);
+    for (int i = 1; i <= 6; ++i) drawSegment(p, QPointF(88, 176 - 8 * i), kSegmentFill);
+    for (int i = 1; i <= 10; ++i) drawSegment(p, QPointF(88 + 8 * i, 128), kSegmentFill);
     p.fillRect(QRectF(40, 64, 9, 9), kFood);
     p.fillRect(QRectF(230, 220, 9, 9), kFood);
     drawStatusLine(p);
-    p.setFont(font(gSansFamily, 19, QFont::Bold));  // Arial bold 14.25 pt
+    p.setFont(font(gSansFamily, 19, QFont::Bold));   // Arial bold 14.25 pt
     p.drawText(QRectF(8, 40, 263, 103), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, "Game paused!");
     return img;
 }
 
-QImage previewScores(const QImage& background, int scale)
-{
+QImage previewScores(const QImage& background, int scale) {
     QImage img(kScoresW * scale, kScoresH * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.drawImage(0, 0, background);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont heading = font(gDisplayFamily, 27, QFont::Normal);  // "Comic Sans MS" 20.25 pt
+    QFont heading = font(gDisplayFamily, 27, QFont::Normal);   // "Comic Sans MS" 20.25 pt
     heading.setUnderline(true);
     p.setFont(heading);
     p.setPen(QColor(0xFF, 0, 0));
@@ -822,12 +768,10 @@ QImage previewScores(const QImage& background, int scale)
     return img;
 }
 
-QImage previewIcons(const std::vector<QImage>& icons)
-{
+QImage previewIcons(const std::vector<QImage>& icons) {
     const QColor grounds[] = {QColor(255, 255, 255), QColor(200, 210, 220), QColor(48, 48, 56)};
     int width = 16;
-    for (const QImage& i : icons)
-        width += i.width() + 16;
+    for (const QImage& i : icons) width += i.width() + 16;
     const int band = 256 + 32;
     QImage img(width, band * 3 + 4 * 32 + 32, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -847,8 +791,7 @@ QImage previewIcons(const std::vector<QImage>& icons)
 
 // ---------------------------------------------------------------------------
 
-bool save(const QImage& img, const QString& path, const char* format, int quality = -1)
-{
+bool save(const QImage& img, const QString& path, const char* format, int quality = -1) {
     if (!img.save(path, format, quality)) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
         return false;
@@ -858,10 +801,9 @@ bool save(const QImage& img, const QString& path, const char* format, int qualit
     return true;
 }
 
-}  // namespace
+}   // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString previewDir;

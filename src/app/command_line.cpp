@@ -20,12 +20,11 @@ constexpr std::string_view help_text =
     "\n"
     "In the game: arrow keys steer, P pauses, any other key resumes,\n"
     "F2 starts a new game. Scores are kept per player name.\n";
-}  // namespace
+}   // namespace
 
 const char* snake_version() { return SNAKE_VERSION; }
 
-std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out,
-                                       std::ostream& err) {
+std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     // Every argument is checked first, so a typo is never half-obeyed.
     enum class Ask { nothing, help, version } ask = Ask::nothing;
     for (int i = 1; i < argc; ++i) {
@@ -36,24 +35,17 @@ std::optional<int> handle_command_line(int argc, const char* const* argv, std::o
         } else if (arg == "-v" || arg == "--version") {
             this_one = Ask::version;
         } else {
-            if (arg.size() > 1 && arg.front() == '-')
-                err << "snake: unknown option '" << arg << "'\n";
-            else
-                err << "snake: unexpected argument '" << arg << "' (the game takes no arguments)\n";
+            if (arg.size() > 1 && arg.front() == '-') err << "snake: unknown option '" << arg << "'\n";
+            else err << "snake: unexpected argument '" << arg << "' (the game takes no arguments)\n";
             err << "Try 'snake --help' for more information.\n";
             return usage_error;
         }
         if (ask == Ask::nothing) ask = this_one;
     }
     switch (ask) {
-        case Ask::help:
-            out << help_text;
-            return 0;
-        case Ask::version:
-            out << "snake " << SNAKE_VERSION << '\n';
-            return 0;
-        case Ask::nothing:
-            break;
+        case Ask::help: out << help_text; return 0;
+        case Ask::version: out << "snake " << SNAKE_VERSION << '\n'; return 0;
+        case Ask::nothing: break;
     }
     return std::nullopt;
 }

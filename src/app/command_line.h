@@ -6,8 +6,7 @@
 // desktop program, answered before any window system is needed.
 // Returns the exit status when the program should stop here, or nothing
 // when the game should start.
-std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out,
-                                       std::ostream& err);
+std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 // The version the build was configured with, e.g. "1.0.0".
 const char* snake_version();

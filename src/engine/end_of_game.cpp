@@ -4,7 +4,7 @@
 
 namespace {
 const char* const loss_message = "You lost!\r(F2 for a new game)";
-}
+}   // namespace
 
 void Form1::game_over() {
     auto& c = controls;

@@ -8,7 +8,7 @@
 namespace {
 // Sum of two positions, rounded to a float before it is compared.
 inline float sum(float a, float b) { return checked::f32(a + b); }
-}  // namespace
+}   // namespace
 
 void Form1::load_segment(int16_t index) {
     auto& seg = controls.snake;

@@ -7,7 +7,7 @@ namespace {
 // as every game number's is.
 inline int bound(int16_t added) { return checked::add16(added, 8); }
 inline void check_end(int last) { checked::to16(last + 1); }
-}  // namespace
+}   // namespace
 
 void Form1::move_snake() {
     auto& seg = controls.snake;

@@ -6,7 +6,7 @@ namespace {
 // Below this the food would sit wholly inside the bottom border, where the
 // snake can never reach it alive.
 constexpr float lowest_reachable_top = 3960;
-}  // namespace
+}   // namespace
 
 void Form1::place_point() {
     auto& food = controls.point1;

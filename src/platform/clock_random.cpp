@@ -4,15 +4,13 @@
 
 namespace {
 uint64_t system_clock_ns() {
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count());
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
 }
-}  // namespace
+}   // namespace
 
-ClockRandom::ClockRandom(Clock clock) : clock_(clock ? std::move(clock) : Clock(system_clock_ns)) {
-    state_ = clock_();
-}
+ClockRandom::ClockRandom(Clock clock) : clock_(clock ? std::move(clock) : Clock(system_clock_ns)) { state_ = clock_(); }
 
 uint64_t ClockRandom::step() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);

@@ -18,8 +18,7 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     // The stored text, or empty text when there is none.
-    virtual std::string read(const std::string& app, const std::string& section,
-                             const std::string& key) = 0;
+    virtual std::string read(const std::string& app, const std::string& section, const std::string& key) = 0;
     // Writes all values or none, and is durable when it returns; throws
     // StoreError when the store cannot be written.
     virtual void write(const std::vector<SettingWrite>& values) = 0;

@@ -1,8 +1,8 @@
 #include "qt/first_frame_exit.h"
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,7 +25,7 @@ protected:
         return false;
     }
 };
-}  // namespace
+}   // namespace
 
 void exit_after_first_frame_if_asked(QWidget* widget) {
     if (!qEnvironmentVariableIsSet("SNAKE_EXIT_AFTER_FIRST_FRAME")) return;

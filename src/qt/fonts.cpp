@@ -1,7 +1,7 @@
 #include "qt/fonts.h"
 
-#include <QFontDatabase>
 #include <cmath>
+#include <QFontDatabase>
 
 namespace fonts {
 
@@ -14,12 +14,11 @@ void ensure_face(const QString& family, bool bold) {
     bool& done = loaded[comic][bold];
     if (done) return;
     done = true;
-    static const char* const files[2][2] = {
-        {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"},
-        {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf"}};
+    static const char* const files[2][2] = {{":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"},
+                                            {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf"}};
     QFontDatabase::addApplicationFont(QString::fromLatin1(files[comic][bold]));
 }
-}  // namespace
+}   // namespace
 
 void load() {
     for (const char* family : {"Liberation Sans", "Comic Neue"}) {
@@ -44,4 +43,4 @@ QFont font_for(const FontSpec& design) {
     return f;
 }
 
-}  // namespace fonts
+}   // namespace fonts

@@ -18,4 +18,4 @@ QFont font_for(const FontSpec& design);
 // The family that stands in for a family the design names.
 QString family_for(const std::string& design_family);
 
-}  // namespace fonts
+}   // namespace fonts

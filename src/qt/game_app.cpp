@@ -6,16 +6,16 @@
 #include "platform/clock_random.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_program_control.h"
-#include "platform/qt/sqlite_settings_store.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
+#include "platform/qt/sqlite_settings_store.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
 #include "qt/pictures.h"
-#include "qt/resources.h"
 #include "qt/playfield_widget.h"
+#include "qt/resources.h"
 #include "state/game.h"
 
 struct GameApp::Parts {

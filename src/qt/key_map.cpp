@@ -1,7 +1,7 @@
 #include "qt/key_map.h"
 
-#include <QGuiApplication>
 #include <iterator>
+#include <QGuiApplication>
 
 namespace keys {
 
@@ -11,14 +11,14 @@ namespace {
 // code (the layout-free place of the key): digits, letters and the
 // punctuation keys as a US keyboard has them.
 constexpr int16_t by_evdev_code[] = {
-    unknown, unknown,                                          // 0, Escape (known by its character)
-    '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 189, 187,  // 2..13: 1..0, -, =
-    unknown, unknown,                                          // Backspace, Tab
-    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219, 221,  // 16..27: Q..P, [, ]
-    unknown, unknown,                                          // Enter, left Ctrl
-    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186, 222, 192,  // 30..41: A..L, ;, ', `
-    unknown, 220,                                              // left Shift, backslash
-    'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191,          // 44..53: Z..M, ",", ".", /
+    unknown, unknown,                                                     // 0, Escape (known by its character)
+    '1',     '2',     '3', '4', '5', '6', '7', '8', '9', '0', 189, 187,   // 2..13: 1..0, -, =
+    unknown, unknown,                                                     // Backspace, Tab
+    'Q',     'W',     'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219, 221,   // 16..27: Q..P, [, ]
+    unknown, unknown,                                                     // Enter, left Ctrl
+    'A',     'S',     'D', 'F', 'G', 'H', 'J', 'K', 'L', 186, 222, 192,   // 30..41: A..L, ;, ', `
+    unknown, 220,                                                         // left Shift, backslash
+    'Z',     'X',     'C', 'V', 'B', 'N', 'M', 188, 190, 191,             // 44..53: Z..M, ",", ".", /
 };
 constexpr quint32 evdev_key_102nd = 86;   // the extra key left of Z on ISO keyboards
 constexpr int16_t vk_oem_102 = 226;
@@ -26,8 +26,7 @@ constexpr quint32 xkb_offset = 8;
 
 int16_t by_place(quint32 scan_code, quint32 native_virtual_key, NativeCodes codes) {
     if (codes == NativeCodes::windows) {
-        return native_virtual_key > 0 && native_virtual_key < 255 ? static_cast<int16_t>(native_virtual_key)
-                                                                  : unknown;
+        return native_virtual_key > 0 && native_virtual_key < 255 ? static_cast<int16_t>(native_virtual_key) : unknown;
     }
     if (codes != NativeCodes::xkb || scan_code < xkb_offset) return unknown;
     const quint32 evdev = scan_code - xkb_offset;
@@ -35,7 +34,7 @@ int16_t by_place(quint32 scan_code, quint32 native_virtual_key, NativeCodes code
     return evdev < std::size(by_evdev_code) ? by_evdev_code[evdev] : unknown;
 }
 
-}  // namespace
+}   // namespace
 
 NativeCodes native_codes() {
 #ifdef Q_OS_WIN
@@ -115,4 +114,4 @@ int16_t shift_mask(Qt::KeyboardModifiers m) {
     return mask;
 }
 
-}  // namespace keys
+}   // namespace keys

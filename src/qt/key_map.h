@@ -1,6 +1,6 @@
 #pragma once
-#include <QKeyEvent>
 #include <cstdint>
+#include <QKeyEvent>
 
 namespace keys {
 
@@ -28,4 +28,4 @@ int16_t shift_mask(Qt::KeyboardModifiers modifiers);
 
 inline constexpr int16_t unknown = 0xFF;
 
-}  // namespace keys
+}   // namespace keys

@@ -29,7 +29,7 @@ QAccessibleInterface* link_label_factory(const QString& class_name, QObject* obj
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     static const bool factory_installed = [] {

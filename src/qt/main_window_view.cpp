@@ -1,5 +1,6 @@
 #include "qt/main_window_view.h"
 
+#include <memory>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,7 +8,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <memory>
 
 #include "qt/key_map.h"
 #include "qt/pictures.h"
@@ -36,7 +36,7 @@ bool is_menu_key(const QKeyEvent& event) {
     // Alt going down carries its own modifier; AltGr, Ctrl+Alt and the like are no menu key.
     return event.key() == Qt::Key_Alt && (held == Qt::AltModifier || held == Qt::NoModifier);
 }
-}  // namespace
+}   // namespace
 
 MainWindowView::MainWindowView(Game& game, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -88,9 +88,9 @@ void MainWindowView::build_menus() {
     add_item(bar->addAction(caption(c.MNUexit)), &MainWindowControls::MNUexit, &Form1::MNUexit_Click);
 
     const std::pair<QAction*, const char*> names[] = {
-        {menus_[0].action, "MNUnew"},   {menus_[1].action, "MNUlevel"}, {menus_[2].action, "MNUeasy"},
-        {menus_[3].action, "MNUmid"},   {menus_[4].action, "MNUhard"},  {menus_[5].action, "MNUscore"},
-        {menus_[6].action, "MNUmenu"},  {menus_[7].action, "MNUexit"},
+        {menus_[0].action, "MNUnew"},  {menus_[1].action, "MNUlevel"}, {menus_[2].action, "MNUeasy"},
+        {menus_[3].action, "MNUmid"},  {menus_[4].action, "MNUhard"},  {menus_[5].action, "MNUscore"},
+        {menus_[6].action, "MNUmenu"}, {menus_[7].action, "MNUexit"},
     };
     for (const auto& [action, name] : names) action->setObjectName(QString::fromLatin1(name));
 }
@@ -111,9 +111,8 @@ void MainWindowView::add_item(QAction* action, MenuItem MainWindowControls::*ite
     action->setCheckable(level_item);
     action->setMenuRole(QAction::NoRole);
     if (command) {
-        connect(action, &QAction::triggered, this, [this, command] {
-            game_.run([this, command] { (game_.form1.*command)(); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, command] { game_.run([this, command] { (game_.form1.*command)(); }); });
     }
     menus_.push_back({action, item});
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include <QMainWindow>
-#include <QTimer>
 #include <cstdint>
 #include <optional>
+#include <QMainWindow>
+#include <QTimer>
 #include <vector>
 
 #include "qt/window_place.h"

@@ -1,11 +1,11 @@
 #include "qt/pictures.h"
 
-#include <QFile>
-#include <QImage>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <QFile>
+#include <QImage>
 #include <thread>
 #include <vector>
 
@@ -36,7 +36,7 @@ QImage decode(const QString& path) {
 std::mutex early_lock;
 std::map<QString, std::shared_future<QImage>> early;
 
-}  // namespace
+}   // namespace
 
 void start_loading(qreal device_pixel_ratio) {
     std::lock_guard<std::mutex> hold(early_lock);
@@ -87,4 +87,4 @@ QIcon window_icon() {
     return icon;
 }
 
-}  // namespace pictures
+}   // namespace pictures

@@ -25,4 +25,4 @@ inline const QColor title_fallback{0x2e, 0x5e, 0x2a};
 
 QIcon window_icon();
 
-}  // namespace pictures
+}   // namespace pictures

@@ -1,8 +1,8 @@
 #include "qt/playfield_widget.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <QPainter>
 
 #include "qt/fonts.h"
 #include "qt/pictures.h"
@@ -27,7 +27,7 @@ void paint_segment(QPainter& p, const QRectF& r) {
     p.fillRect(r.adjusted(1, 1, -1, -1), color_of(main_window::segment_fill));
 }
 
-}  // namespace
+}   // namespace
 
 PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
     setObjectName(QStringLiteral("Playfield"));

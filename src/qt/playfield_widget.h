@@ -40,7 +40,7 @@ private:
     // What one element puts on the screen; a change in any of it redraws
     // the element's old and new areas.
     struct Drawn {
-        QRectF area;            // empty when the element shows nothing
+        QRectF area;   // empty when the element shows nothing
         std::string caption;
         bool operator==(const Drawn&) const = default;
     };
@@ -63,7 +63,7 @@ private:
     LabelCache label_cache_[5];
 
     QImage scene_;
-    QRegion pending_;                 // areas of the scene still to redraw
-    std::vector<QRectF> segments_;    // each segment's area as drawn (empty: not drawn)
-    std::vector<Drawn> others_;       // the other elements, in painting order
+    QRegion pending_;                // areas of the scene still to redraw
+    std::vector<QRectF> segments_;   // each segment's area as drawn (empty: not drawn)
+    std::vector<Drawn> others_;      // the other elements, in painting order
 };

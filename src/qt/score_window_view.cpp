@@ -1,16 +1,16 @@
 #include "qt/score_window_view.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include "qt/fonts.h"
+#include "qt/key_map.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
-#include "qt/key_map.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
 #include "state/game.h"
@@ -21,7 +21,7 @@ QColor color_of(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QFont window_font() { return fonts::font_for({"Arial", score_window::window_font_points, false, false}); }
 
-}  // namespace
+}   // namespace
 
 ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

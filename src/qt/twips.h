@@ -12,11 +12,9 @@ inline constexpr double per_pixel = 15.0;
 
 inline double to_px(float t) { return static_cast<double>(t) / per_pixel; }
 
-inline QRectF rect_px(const Box& b) {
-    return {to_px(b.left), to_px(b.top), to_px(b.width), to_px(b.height)};
-}
+inline QRectF rect_px(const Box& b) { return {to_px(b.left), to_px(b.top), to_px(b.width), to_px(b.height)}; }
 
 // For child widgets, which sit on whole logical pixels.
 inline QRect widget_rect(const Box& b) { return rect_px(b).toAlignedRect(); }
 
-}  // namespace twips
+}   // namespace twips

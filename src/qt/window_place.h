@@ -1,6 +1,6 @@
 #pragma once
-#include <QPoint>
 #include <optional>
+#include <QPoint>
 
 class QWidget;
 

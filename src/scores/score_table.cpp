@@ -24,7 +24,7 @@ void tell(Game& game, std::string text) {
     if (!notice.empty()) text += (text.empty() ? "" : "\n\n") + notice;
     if (!text.empty()) game.services.message_box.inform(text, "Scores");
 }
-}  // namespace
+}   // namespace
 
 ScoreEntry lookup_score_entry(Game& game, const std::string& name) {
     ScoreEntry entry;

@@ -6,9 +6,7 @@ namespace checked {
 
 void overflow() { throw RunTimeError(errors::overflow, "Overflow"); }
 
-void invalid_float() {
-    throw RunTimeError(errors::invalid_float, "Invalid floating-point result");
-}
+void invalid_float() { throw RunTimeError(errors::invalid_float, "Invalid floating-point result"); }
 
 int16_t round16(float v) {
     f32(v);
@@ -18,4 +16,4 @@ int16_t round16(float v) {
     return static_cast<int16_t>(r);
 }
 
-}  // namespace checked
+}   // namespace checked

@@ -27,7 +27,7 @@ inline float f32(float v) {
 // Float to 16-bit integer, halves to the even neighbour.
 int16_t round16(float v);
 
-}  // namespace checked
+}   // namespace checked
 
 // Flags are 16-bit: true is -1 and only exactly -1 counts as true.
 inline constexpr int16_t kTrue = -1;

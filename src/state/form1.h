@@ -30,9 +30,9 @@ public:
     WindowState window;
 
     // Window operations.
-    void show();      // loads first when not loaded (runs Form_Load)
+    void show();   // loads first when not loaded (runs Form_Load)
     void hide();
-    void reload();    // close and open again: controls as designed, Form_Load runs
+    void reload();   // close and open again: controls as designed, Form_Load runs
 
     // Events and commands.
     void Form_Load();

@@ -10,7 +10,7 @@ struct Counted {
     Counted& operator=(const Counted&) = delete;
     int& n_;
 };
-}  // namespace
+}   // namespace
 
 int Game::ModalBoxes::ask_yes_no(const std::string& text, const std::string& title) {
     Counted open(open_);

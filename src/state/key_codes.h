@@ -14,4 +14,4 @@ inline constexpr int16_t right = 39;
 inline constexpr int16_t down = 40;
 inline constexpr int16_t p = 80;
 inline constexpr int16_t f2 = 113;
-}  // namespace vk
+}   // namespace vk

@@ -37,9 +37,18 @@ void Form1::MNUnew_Click() {
     dx = 1;
     dy = 0;
     switch (game_.module1.level) {
-        case 1: controls.MNUeasy.checked = true; MNUeasy_Click(); break;
-        case 2: controls.MNUmid.checked = true; MNUmid_Click(); break;
-        case 3: controls.MNUhard.checked = true; MNUhard_Click(); break;
+        case 1:
+            controls.MNUeasy.checked = true;
+            MNUeasy_Click();
+            break;
+        case 2:
+            controls.MNUmid.checked = true;
+            MNUmid_Click();
+            break;
+        case 3:
+            controls.MNUhard.checked = true;
+            MNUhard_Click();
+            break;
         default: break;
     }
 }

@@ -7,8 +7,7 @@
 // calls; caught only at the event boundary (Game::run).
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(int number, const std::string& message)
-        : std::runtime_error(message), number_(number) {}
+    RunTimeError(int number, const std::string& message) : std::runtime_error(message), number_(number) {}
     int number() const { return number_; }
 
 private:
@@ -19,4 +18,4 @@ namespace errors {
 inline constexpr int overflow = 6;
 inline constexpr int invalid_float = 11;   // also covers float overflow
 inline constexpr int already_loaded = 360;
-}  // namespace errors
+}   // namespace errors

@@ -28,7 +28,7 @@ struct Label : Box {
     std::string caption;
     bool visible = true;
     FontSpec font;
-    Rgb color;            // text colour
+    Rgb color;   // text colour
     Align align = Align::left;
     std::string tag;
 };

@@ -76,7 +76,7 @@ MainWindowControls make_designed() {
     return c;
 }
 
-}  // namespace
+}   // namespace
 
 const MainWindowControls& designed_main_window() {
     static const MainWindowControls designed = make_designed();

@@ -33,4 +33,4 @@ inline constexpr float segment_size = 135;
 inline constexpr Rgb segment_fill{64, 64, 64};
 inline constexpr Rgb food_fill{255, 0, 0};
 inline constexpr Rgb window_text{0, 0, 0};
-}  // namespace main_window
+}   // namespace main_window

@@ -13,7 +13,7 @@ bool starts_with_nocase(const std::string& s, const std::string& prefix) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     });
 }
-}  // namespace
+}   // namespace
 
 std::string web_address(const std::string& target) {
     const auto first = target.find_first_not_of(' ');
@@ -25,9 +25,8 @@ std::string web_address(const std::string& target) {
     else if (starts_with_nocase(url, "https://")) host = 8;
     else return {};
     // Nothing that a handler could read as a second argument or a new line.
-    const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char ch) {
-        return ch < 0x20 || ch == 0x7F || ch == ' ' || ch == '\\';
-    });
+    const bool clean = std::none_of(
+        url.begin(), url.end(), [](unsigned char ch) { return ch < 0x20 || ch == 0x7F || ch == ' ' || ch == '\\'; });
     const bool has_host = host < url.size() && url.find_first_of("/?#", host) != host;
     return clean && has_host ? url : std::string();
 }

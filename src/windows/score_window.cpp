@@ -3,9 +3,9 @@
 #include <string>
 
 #include "scores/score_table.h"
-#include "windows/more_games_link.h"
 #include "state/game.h"
 #include "state/key_codes.h"
+#include "windows/more_games_link.h"
 
 Save::Save(Game& game) : game_(game) {}
 

@@ -16,7 +16,7 @@ public:
     ScoreWindowControls controls = designed_score_window();
     WindowState window;
 
-    void show();      // loads first when not loaded (runs Form_Load)
+    void show();   // loads first when not loaded (runs Form_Load)
     void hide();
     void unload();
 

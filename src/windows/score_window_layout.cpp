@@ -43,7 +43,7 @@ ScoreWindowControls make_designed() {
     return c;
 }
 
-}  // namespace
+}   // namespace
 
 const ScoreWindowControls& designed_score_window() {
     static const ScoreWindowControls designed = make_designed();

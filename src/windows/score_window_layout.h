@@ -17,9 +17,9 @@ namespace score_window {
 inline constexpr float client_width = 4785;
 inline constexpr float client_height = 3075;
 inline constexpr Rgb background{0xE0, 0xE0, 0xE0};
-inline constexpr Rgb name_box_text{0, 0, 0};          // tool-tip text colour
+inline constexpr Rgb name_box_text{0, 0, 0};   // tool-tip text colour
 inline constexpr Rgb name_box_fill{0x00, 0x80, 0x00};
 inline constexpr float window_font_points = 9.75f;
 // Where "Play More Games" leads unless the settings say otherwise.
 inline constexpr const char* default_link = "https://itch.io/games/tag-snake";
-}  // namespace score_window
+}   // namespace score_window

@@ -4,7 +4,7 @@ namespace {
 // Shared by all timers, so a reloaded window's timer never reuses the stamp
 // of the one it replaces.
 uint64_t next_period_stamp = 0;
-}  // namespace
+}   // namespace
 
 Timer::Timer(int interval_ms, bool enabled) : interval_(interval_ms), enabled_(enabled) {
     if (enabled_) period_start_ = ++next_period_stamp;

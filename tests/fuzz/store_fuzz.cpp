@@ -8,12 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QString>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <QDir>
+#include <QString>
 #include <string>
 
 #include "platform/qt/sqlite_settings_store.h"
@@ -43,7 +43,7 @@ std::string read_or_broken(SqliteSettingsStore& store, const std::string& sectio
     }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

@@ -3,11 +3,11 @@
 // the virtual clock with an autopilot, so the pictures come out the same on
 // every run; the windows are the real ones.
 // Usage: make_screenshots OUTPUT_FOLDER
+#include <cmath>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QTest>
-#include <cmath>
 
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
@@ -37,7 +37,11 @@ struct ShotGame : TestGame {
         const Segment& head = front();
         const auto& food = f.controls.point1;
         const float ddx = food.left - head.left, ddy = food.top - head.top;
-        struct Way { int16_t key; int dx, dy; float gain; };
+        struct Way {
+            int16_t key;
+            int dx, dy;
+            float gain;
+        };
         Way ways[] = {{vk::right, 1, 0, ddx}, {vk::left, -1, 0, -ddx}, {vk::down, 0, 1, ddy}, {vk::up, 0, -1, -ddy}};
         std::sort(std::begin(ways), std::end(ways), [](const Way& a, const Way& b) { return a.gain > b.gain; });
         for (const Way& w : ways) {
@@ -74,7 +78,7 @@ QImage side_by_side(const QImage& left, const QImage& right) {
     return desk;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

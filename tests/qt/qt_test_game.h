@@ -28,15 +28,15 @@ struct QtTestGame {
     Form1& f = game.form1;
     MainWindowControls& c() { return game.form1.controls; }
 
-    QtTestGame() { game.run([this] { game.Main(); }); }
+    QtTestGame() {
+        game.run([this] { game.Main(); });
+    }
 
     MainWindowView& main() { return windows.main(); }
     ScoreWindowView& scores() { return windows.scores(); }
 
     // What the playfield shows now, in device pixels.
-    QImage playfield_image() {
-        return main().playfield()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage playfield_image() { return main().playfield()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     qreal ratio() { return main().playfield()->devicePixelRatioF(); }
     // The device pixel at a point given in twips.
     QColor pixel_at(const QImage& image, double x_twips, double y_twips) {

@@ -5,8 +5,5 @@ extern "C" {
 
 thread_local char big_tls_cells[256 * 1024];
 
-char* big_tls_cell(int index) {
-    return &big_tls_cells[index];
-}
-
+char* big_tls_cell(int index) { return &big_tls_cells[index]; }
 }

@@ -14,7 +14,7 @@ namespace {
 volatile int g_index = 8;
 int* volatile g_kept = nullptr;
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "";
@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
         *cell(g_index) = 1;
         return *cell(g_index) == 1 ? 0 : 3;
     }
-    std::fprintf(stderr, "usage: sanitizer_canary heap-overflow|use-after-free|signed-overflow|float-to-int|leak|qt-object-leak|dynamic-tls MODULE\n");
+    std::fprintf(stderr,
+                 "usage: sanitizer_canary "
+                 "heap-overflow|use-after-free|signed-overflow|float-to-int|leak|qt-object-leak|dynamic-tls MODULE\n");
     return 2;
 }

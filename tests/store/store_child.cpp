@@ -2,9 +2,9 @@
 // store, and reports each completed step on stdout. Names and texts are
 // passed and printed as hex of their UTF-8, so nothing depends on how the
 // command line carries them.
+#include <iostream>
 #include <QByteArray>
 #include <QString>
-#include <iostream>
 #include <string>
 
 #include "platform/qt/sqlite_settings_store.h"
@@ -37,7 +37,7 @@ void print_entry(SqliteSettingsStore& store, const std::string& name) {
     const ScoreEntry e = read_entry(store, name);
     std::cout << "entry " << hex(e.score) << ' ' << hex(e.level) << std::endl;
 }
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;

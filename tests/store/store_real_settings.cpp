@@ -2,6 +2,7 @@
 // always in temporary folders: names, letter case, exact values, damaged and
 // odd files, the older INI file, stores that cannot be written, and other
 // processes that save at the same time or are killed in the middle of a save.
+#include <map>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-#include <map>
 #include <random>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -160,7 +160,7 @@ void check_loop_entries(SqliteSettingsStore& store, const std::string& prefix, i
     }
 }
 
-}  // namespace
+}   // namespace
 
 class RealStoreTest : public QObject {
     Q_OBJECT
@@ -189,9 +189,12 @@ private slots:
     void theDefaultPlaceIsThePerUserConfigFolder_data() {
         QTest::addColumn<QString>("config");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("absolute") << "HOME/elsewhere" << "HOME/elsewhere/snake-game";
-        QTest::newRow("relative") << "relative/config" << "HOME/.config/snake-game";
-        QTest::newRow("empty") << "" << "HOME/.config/snake-game";
+        QTest::newRow("absolute") << "HOME/elsewhere"
+                                  << "HOME/elsewhere/snake-game";
+        QTest::newRow("relative") << "relative/config"
+                                  << "HOME/.config/snake-game";
+        QTest::newRow("empty") << ""
+                               << "HOME/.config/snake-game";
     }
     void theDefaultPlaceIsThePerUserConfigFolder() {
         QFETCH(QString, config);
@@ -226,17 +229,28 @@ private slots:
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("found");
-        QTest::newRow("small letters") << "Bob Miller" << "bob miller" << true;
-        QTest::newRow("capitals") << "Bob Miller" << "BOB MILLER" << true;
-        QTest::newRow("umlaut, capitals saved") << "ÄRGER" << "ärger" << true;
-        QTest::newRow("umlaut, small saved") << "ärger" << "ÄRGER" << true;
-        QTest::newRow("greek with final sigma") << "ΣΊΣΥΦΟΣ" << "σίσυφος" << true;
-        QTest::newRow("cyrillic") << "Жук" << "жУК" << true;
-        QTest::newRow("trailing space added") << "Bob" << "Bob " << false;
-        QTest::newRow("leading space added") << "Bob" << " Bob" << false;
-        QTest::newRow("trailing space missing") << "Bob " << "Bob" << false;
-        QTest::newRow("a prefix") << "Bobby" << "Bob" << false;
-        QTest::newRow("other letters") << "Anna" << "Anne" << false;
+        QTest::newRow("small letters") << "Bob Miller"
+                                       << "bob miller" << true;
+        QTest::newRow("capitals") << "Bob Miller"
+                                  << "BOB MILLER" << true;
+        QTest::newRow("umlaut, capitals saved") << "ÄRGER"
+                                                << "ärger" << true;
+        QTest::newRow("umlaut, small saved") << "ärger"
+                                             << "ÄRGER" << true;
+        QTest::newRow("greek with final sigma") << "ΣΊΣΥΦΟΣ"
+                                                << "σίσυφος" << true;
+        QTest::newRow("cyrillic") << "Жук"
+                                  << "жУК" << true;
+        QTest::newRow("trailing space added") << "Bob"
+                                              << "Bob " << false;
+        QTest::newRow("leading space added") << "Bob"
+                                             << " Bob" << false;
+        QTest::newRow("trailing space missing") << "Bob "
+                                                << "Bob" << false;
+        QTest::newRow("a prefix") << "Bobby"
+                                  << "Bob" << false;
+        QTest::newRow("other letters") << "Anna"
+                                       << "Anne" << false;
     }
     void namesMatchWithoutRegardToLetterCase() {
         QFETCH(QString, saved);
@@ -286,12 +300,27 @@ private slots:
     void hostileNamesAgainstAModel() {
         std::mt19937 rng(4711);
         auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-        const std::vector<std::string> pieces = {
-            " ", "  ", "/", "\\", "=", ";", "[", "]", "[level]", "#", "%", "%41", "\"", "'", "\n", "\r\n", "\t",
-            ",", "@Invalid()", "@ByteArray(", "general", "x_", "k", "Bob", "ärger", "ÄRGER", "ß", "İstanbul",
-            "😀", "👩‍👩‍👧", "שלום", "مرحبا", "\u202e", std::string(1, '\0'), "a=b;c", "\\x41", "\\"};
-        std::vector<std::string> names = {"Bob", " Bob", "Bob ", "a/b", "a\\b", "key=value", "[scores]",
-                                          "; comment", "\"quoted\"", "line\nbreak", "tab\there"};
+        const std::vector<std::string> pieces = {" ",          "  ",
+                                                 "/",          "\\",
+                                                 "=",          ";",
+                                                 "[",          "]",
+                                                 "[level]",    "#",
+                                                 "%",          "%41",
+                                                 "\"",         "'",
+                                                 "\n",         "\r\n",
+                                                 "\t",         ",",
+                                                 "@Invalid()", "@ByteArray(",
+                                                 "general",    "x_",
+                                                 "k",          "Bob",
+                                                 "ärger",      "ÄRGER",
+                                                 "ß",          "İstanbul",
+                                                 "😀",          "👩‍👩‍👧",
+                                                 "שלום",       "مرحبا",
+                                                 "\u202e",     std::string(1, '\0'),
+                                                 "a=b;c",      "\\x41",
+                                                 "\\"};
+        std::vector<std::string> names = {"Bob",      " Bob",      "Bob ",       "a/b",         "a\\b",     "key=value",
+                                          "[scores]", "; comment", "\"quoted\"", "line\nbreak", "tab\there"};
         std::string long_name;
         while (long_name.size() < 10000) long_name += "é😀x";
         names.push_back(long_name);
@@ -300,9 +329,25 @@ private slots:
             for (int k = 1 + pick(6); k > 0; --k) n += pieces[pick(int(pieces.size()))];
             names.push_back(n);
         }
-        const std::vector<std::string> values = {"0", "35", "420", "-1", "", " 7 ", "\"q\"", "a,b", "a, b",
-                                                 "@Variant(x)", "@@", "\xff\xfe not text", "line\nbreak",
-                                                 "Medium", "Hard", "tab\t", "\\", "ärger 😀", std::string(2, '\0')};
+        const std::vector<std::string> values = {"0",
+                                                 "35",
+                                                 "420",
+                                                 "-1",
+                                                 "",
+                                                 " 7 ",
+                                                 "\"q\"",
+                                                 "a,b",
+                                                 "a, b",
+                                                 "@Variant(x)",
+                                                 "@@",
+                                                 "\xff\xfe not text",
+                                                 "line\nbreak",
+                                                 "Medium",
+                                                 "Hard",
+                                                 "tab\t",
+                                                 "\\",
+                                                 "ärger 😀",
+                                                 std::string(2, '\0')};
         auto fold = [](const std::string& s) { return QString::fromStdString(s).toCaseFolded(); };
         auto variant = [&](const std::string& s) {
             const QString q = QString::fromStdString(s);
@@ -402,10 +447,14 @@ private slots:
     void aStoreThatCannotBeWrittenReportsIt_data() {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder is a regular file") << "file" << "it is a file";
-        QTest::newRow("folder below a regular file") << "file/store" << "it is a file";
-        QTest::newRow("folder under /proc") << "/proc/snake-store-test/store" << "No such file or directory";
-        QTest::newRow("no permission") << "/sys/snake-store-test/store" << "Operation not permitted";
+        QTest::newRow("folder is a regular file") << "file"
+                                                  << "it is a file";
+        QTest::newRow("folder below a regular file") << "file/store"
+                                                     << "it is a file";
+        QTest::newRow("folder under /proc") << "/proc/snake-store-test/store"
+                                            << "No such file or directory";
+        QTest::newRow("no permission") << "/sys/snake-store-test/store"
+                                       << "Operation not permitted";
     }
     void aStoreThatCannotBeWrittenReportsIt() {
         QFETCH(QString, place);
@@ -485,7 +534,8 @@ private slots:
     void aFullDiskChangesNothing() {
         {
             SqliteSettingsStore store(folder());
-            for (int i = 0; i < 30; ++i) save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]);
+            for (int i = 0; i < 30; ++i)
+                save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]);
             save_entry(store, "victim", "1", "Hard");
         }
         Child child({"full-disk", folder(), hex("victim"), hex("other")});
@@ -600,15 +650,18 @@ private slots:
     void aSaveThatDoesNotReadBackPutsTheFileAside() {
         QVERIFY(QDir().mkpath(folder()));
         SqliteSettingsStore store(folder());
-        const std::string table = "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, "
-                                  "value TEXT NOT NULL, PRIMARY KEY(app, section, key)) WITHOUT ROWID";
+        const std::string table =
+            "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, "
+            "value TEXT NOT NULL, PRIMARY KEY(app, section, key)) WITHOUT ROWID";
         std::string sql = table;
         sql.replace(sql.find("key))"), 5, "key DESC))");
         sql += ";";
         for (int i = 0; i < 30; ++i) {
             const std::string n = std::to_string(100 + i);
-            sql += "INSERT INTO settings VALUES('snake', 'scores', 'p" + n + "', '" + n + "');"
-                   "INSERT INTO settings VALUES('snake', 'level', 'p" + n + "', 'Easy');";
+            sql += "INSERT INTO settings VALUES('snake', 'scores', 'p" + n + "', '" + n +
+                   "');"
+                   "INSERT INTO settings VALUES('snake', 'level', 'p" +
+                   n + "', 'Easy');";
         }
         // The rows stay in descending order; the table now says ascending.
         sql += "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = '" + table + "' WHERE name = 'settings';";
@@ -629,13 +682,20 @@ private slots:
     void anOddFileIsRefusedAtOnce_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
-        QTest::newRow("named pipe") << "fifo" << "is a named pipe, not a file";
-        QTest::newRow("link to /dev/zero") << "zero" << "is a link to /dev/zero, which is a device, not a file";
-        QTest::newRow("folder") << "folder" << "is a folder, not a file";
-        QTest::newRow("link to a folder") << "link-folder" << "which is a folder, not a file";
-        QTest::newRow("socket") << "socket" << "is a socket, not a file";
-        QTest::newRow("named pipe as the journal") << "journal" << "-journal is a named pipe, not a file";
-        QTest::newRow("named pipe as the log") << "wal" << "-wal is a named pipe, not a file";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "is a named pipe, not a file";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "is a link to /dev/zero, which is a device, not a file";
+        QTest::newRow("folder") << "folder"
+                                << "is a folder, not a file";
+        QTest::newRow("link to a folder") << "link-folder"
+                                          << "which is a folder, not a file";
+        QTest::newRow("socket") << "socket"
+                                << "is a socket, not a file";
+        QTest::newRow("named pipe as the journal") << "journal"
+                                                   << "-journal is a named pipe, not a file";
+        QTest::newRow("named pipe as the log") << "wal"
+                                               << "-wal is a named pipe, not a file";
     }
     void anOddFileIsRefusedAtOnce() {
         QFETCH(QString, kind);
@@ -684,25 +744,26 @@ private slots:
         QByteArray bomb = "k0=";
         for (int i = 0; i < 30000; ++i) bomb += "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10";
         bomb += "\n";
-        const QByteArray old = "\xef\xbb\xbf[scores]\n"
-                               "ann=10\n"
-                               "x_c3a4726765722062c3b662=20\n"        // "ärger böb"
-                               "r_ff41=30\n"                          // bytes that are not UTF-8
-                               "x_20626f62=\"40\"\n"                 // " bob", value quoted
-                               "x_3d3b=a\\tb\\x1\\x41-c\n"             // "=;", escapes
-                               + bomb +
-                               "eve=@ByteArray(\\0\\x1)\n"
-                               "Sam=77\n"                            // not a spelling of the old store
-                               "this line is no setting\n"
-                               "tom=\"never closed\n"
-                               "[level]\n"
-                               "ann=Easy\n"
-                               "x_c3a4726765722062c3b662=Medium\n"
-                               "r_ff41=Hard ; a comment\n"
-                               "[bogus section\n"
-                               "ann=Hard\n"
-                               "[links]\n"
-                               "moregames=https://example.org/more\n";
+        const QByteArray old =
+            "\xef\xbb\xbf[scores]\n"
+            "ann=10\n"
+            "x_c3a4726765722062c3b662=20\n"   // "ärger böb"
+            "r_ff41=30\n"                     // bytes that are not UTF-8
+            "x_20626f62=\"40\"\n"             // " bob", value quoted
+            "x_3d3b=a\\tb\\x1\\x41-c\n"       // "=;", escapes
+            + bomb +
+            "eve=@ByteArray(\\0\\x1)\n"
+            "Sam=77\n"   // not a spelling of the old store
+            "this line is no setting\n"
+            "tom=\"never closed\n"
+            "[level]\n"
+            "ann=Easy\n"
+            "x_c3a4726765722062c3b662=Medium\n"
+            "r_ff41=Hard ; a comment\n"
+            "[bogus section\n"
+            "ann=Hard\n"
+            "[links]\n"
+            "moregames=https://example.org/more\n";
         put_file(q(store.old_file()), old);
         // The newest store wins over the old file.
         {
@@ -721,7 +782,8 @@ private slots:
         QCOMPARE(read_entry(store, "\xff\x41").score, std::string("30"));
         QCOMPARE(read_entry(store, "\xff\x41").level, std::string("Hard"));
         QCOMPARE(read_entry(store, " Bob").score, std::string("40"));
-        QCOMPARE(read_entry(store, "=;").score, std::string("a\tb\x01" "A-c"));
+        QCOMPARE(read_entry(store, "=;").score, std::string("a\tb\x01"
+                                                            "A-c"));
         for (const char* skipped : {"k0", "eve", "sam", "tom"}) QVERIFY(read_entry(store, skipped).score.empty());
         QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
         // Once only: an old file that turns up again later changes nothing.

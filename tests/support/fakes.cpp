@@ -51,9 +51,7 @@ int FakeMessageBox::ask_yes_no(const std::string& text, const std::string& title
     return a;
 }
 
-void FakeMessageBox::inform(const std::string& text, const std::string& title) {
-    informed.emplace_back(text, title);
-}
+void FakeMessageBox::inform(const std::string& text, const std::string& title) { informed.emplace_back(text, title); }
 
 namespace {
 std::string fold(std::string s) {
@@ -63,7 +61,7 @@ std::string fold(std::string s) {
 std::string address(const std::string& app, const std::string& section, const std::string& key) {
     return fold(app) + '\x1f' + fold(section) + '\x1f' + fold(key);
 }
-}  // namespace
+}   // namespace
 
 std::string MemoryStore::read(const std::string& app, const std::string& section, const std::string& key) {
     if (fail_reads) throw StoreError("The store cannot be read.");

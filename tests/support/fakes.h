@@ -41,8 +41,8 @@ public:
     int ask_yes_no(const std::string& text, const std::string& title) override;
     void inform(const std::string& text, const std::string& title) override;
 
-    std::deque<int> answers;                 // default: yes
-    std::function<void()> while_open;        // runs while the question is open
+    std::deque<int> answers;            // default: yes
+    std::function<void()> while_open;   // runs while the question is open
     std::vector<std::pair<std::string, std::string>> asked, informed;
 };
 
@@ -59,7 +59,7 @@ public:
 
     bool fail_writes = false;
     bool fail_reads = false;
-    std::string notice;                      // what the next take_notice() hands out
+    std::string notice;   // what the next take_notice() hands out
     int writes = 0;
     std::map<std::string, std::string> values;
 };
@@ -87,7 +87,10 @@ public:
 class FakeProgram : public ProgramControl {
 public:
     void end() override { ended = true; }
-    void fail(const std::string& message) override { failure = message; failed = true; }
+    void fail(const std::string& message) override {
+        failure = message;
+        failed = true;
+    }
     bool ended = false;
     bool failed = false;
     std::string failure;
@@ -106,7 +109,9 @@ struct TestGame {
     Form1& f = game.form1;
     MainWindowControls& c() { return game.form1.controls; }
 
-    TestGame() { game.run([this] { game.Main(); }); }
+    TestGame() {
+        game.run([this] { game.Main(); });
+    }
 
     // Outside events, each through the event boundary.
     void key_down(int16_t code, int16_t shift = 0) {
@@ -115,8 +120,13 @@ struct TestGame {
     void key_up(int16_t code, int16_t shift = 0) {
         game.run([&] { game.form1.Form_KeyUp(code, shift); });
     }
-    void press(int16_t code) { key_down(code); key_up(code); }
-    void menu(void (Form1::*command)()) { game.run([&] { (game.form1.*command)(); }); }
+    void press(int16_t code) {
+        key_down(code);
+        key_up(code);
+    }
+    void menu(void (Form1::*command)()) {
+        game.run([&] { (game.form1.*command)(); });
+    }
     void new_game() { menu(&Form1::MNUnew_Click); }
     // Runs whole ticks of the current interval.
     void ticks(int n) { clock.advance(static_cast<int64_t>(n) * c().Timer1.interval()); }

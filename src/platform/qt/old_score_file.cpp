@@ -1,7 +1,7 @@
 #include "platform/qt/old_score_file.h"
 
-#include <QString>
 #include <optional>
+#include <QString>
 
 namespace {
 
@@ -121,7 +121,7 @@ std::optional<std::string> value_of(std::string_view v) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace
+}   // namespace
 
 void OldScoreFileReader::line(std::string_view text) {
     if (first_ && text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);

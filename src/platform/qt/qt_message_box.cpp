@@ -42,7 +42,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title) {
     YesNoBox box(QString::fromStdString(title), QString::fromStdString(text), prepare());

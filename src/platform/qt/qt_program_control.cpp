@@ -1,9 +1,9 @@
 #include "platform/qt/qt_program_control.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <QApplication>
+#include <QMessageBox>
 
 void QtProgramControl::end() {
     QApplication::closeAllWindows();

@@ -1,8 +1,8 @@
 #pragma once
-#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <QObject>
 #include <vector>
 
 #include "platform/timers.h"

@@ -1,9 +1,5 @@
 #include "platform/qt/sqlite_settings_store.h"
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -13,6 +9,10 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,9 +98,7 @@ bool damage_on_setup(int rc) {
     return damage(rc) || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
 }
 
-std::string in_use(const std::string& file) {
-    return "The score file " + file + " is in use by another program.";
-}
+std::string in_use(const std::string& file) { return "The score file " + file + " is in use by another program."; }
 
 StoreError failure(const SqliteDb& db, int rc, const std::string& file, bool writing) {
     const int primary = rc & 0xff;
@@ -334,8 +332,9 @@ int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
         // Only the last value written to a place stays.
         bool later = false;
         for (std::size_t j = i + 1; j < values.size() && !later; ++j) {
-            later = stored_name(values[j].app).bytes == app.bytes && stored_name(values[j].section).bytes ==
-                    section.bytes && stored_name(values[j].key).bytes == key.bytes;
+            later = stored_name(values[j].app).bytes == app.bytes &&
+                    stored_name(values[j].section).bytes == section.bytes &&
+                    stored_name(values[j].key).bytes == key.bytes;
         }
         if (later) continue;
         rc = bind_row(look, app, section, key);
@@ -347,7 +346,7 @@ int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
     return rc;
 }
 
-}  // namespace
+}   // namespace
 
 struct StoreSession {
     SqliteDb db;
@@ -391,8 +390,9 @@ StoreSession SqliteSettingsStore::open_checked(Use use, std::string& damaged) {
     // The file is the player's to change: nothing in it runs (no functions
     // from its schema), and damaged pages are looked for on every read.
     // (Setting these already reads the file's schema.)
-    rc = db.exec("PRAGMA synchronous=EXTRA; PRAGMA temp_store=MEMORY; PRAGMA trusted_schema=OFF; "
-                 "PRAGMA cell_size_check=ON");
+    rc = db.exec(
+        "PRAGMA synchronous=EXTRA; PRAGMA temp_store=MEMORY; PRAGMA trusted_schema=OFF; "
+        "PRAGMA cell_size_check=ON");
     // The check below and the caller's reads or writes are one transaction:
     // the table cannot change in between, and the file is locked once.
     if (rc == SQLITE_OK) rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
@@ -456,8 +456,8 @@ void SqliteSettingsStore::put_aside_and_recover(const std::string& why) {
     const std::string aside = free_name(folder_, "damaged", ".db");
     // Renamed, never copied: a rename cannot hang on what the name leads to.
     if (std::rename(file.c_str(), aside.c_str()) != 0) {
-        throw StoreError("The score file " + file + " is damaged (" + why + "), and it could not be put aside: " +
-                         system_reason(errno) + ".");
+        throw StoreError("The score file " + file + " is damaged (" + why +
+                         "), and it could not be put aside: " + system_reason(errno) + ".");
     }
     // Its journal or log belongs to it, not to the new store.
     for (const char* companion : companions) {
@@ -485,11 +485,15 @@ void SqliteSettingsStore::put_aside_and_recover(const std::string& why) {
     if (rows.empty()) {
         notice_ = damaged + ", and no score could be read from it. It was put aside as:\n\n" + aside;
     } else if (cut_short) {
-        notice_ = damaged + ". Not every score that can still be read in it could be carried over at once; they "
-                            "are in the damaged file, put aside as:\n\n" + aside;
+        notice_ = damaged +
+                  ". Not every score that can still be read in it could be carried over at once; they "
+                  "are in the damaged file, put aside as:\n\n" +
+                  aside;
     } else {
-        notice_ = damaged + ". Every score that could still be read is kept, and the damaged file was put aside "
-                            "as:\n\n" + aside;
+        notice_ = damaged +
+                  ". Every score that could still be read is kept, and the damaged file was put aside "
+                  "as:\n\n" +
+                  aside;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <QString>
 #include <optional>
+#include <QString>
 #include <string>
 
 #include "platform/settings_store.h"
