@@ -1,0 +1,54 @@
+// The interim score store that stands in for the SQLite one on Windows.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/qt/interim_settings_store.h"
+
+class InterimStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void savedValuesReadBackInAnyLetterCase() {
+        QTemporaryDir dir;
+        InterimSettingsStore store(dir.path() + "/scores");   // the folder is made on the first save
+        QCOMPARE(store.read("snake", "Ann", "score"), std::string());
+        store.write({{"snake", "Ann", "score", "42"}, {"snake", "Ann", "level", "Hard"}});
+        QCOMPARE(store.read("SNAKE", "ann", "Score"), std::string("42"));
+        QCOMPARE(store.read("snake", "ANN", "level"), std::string("Hard"));
+        store.write({{"snake", "aNN", "score", "7"}});
+        // Another store on the same file: the values are on the disk.
+        QCOMPARE(InterimSettingsStore(dir.path() + "/scores").read("snake", "Ann", "score"), std::string("7"));
+    }
+
+    void namesWithOddCharactersStayApart() {
+        QTemporaryDir dir;
+        InterimSettingsStore store(dir.path());
+        store.write({{"snake", "a/b", "score", "1"}, {"snake", "a", "b/score", "2"}, {"snake", "Zoë [x]=y", "k", "3"}});
+        QCOMPARE(store.read("snake", "a/b", "score"), std::string("1"));
+        QCOMPARE(store.read("snake", "a", "b/score"), std::string("2"));
+        QCOMPARE(store.read("snake", "ZOË [X]=Y", "k"), std::string("3"));
+    }
+
+    void oddFilesAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("huge file") << "huge";
+    }
+    void oddFilesAreRefused() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        InterimSettingsStore store(dir.path());
+        if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("scores.ini"));
+        } else {
+            QFile f(store.file());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(64 * 1024 * 1024));   // sparse: no real writing
+        }
+        QVERIFY_THROWS_EXCEPTION(StoreError, store.read("snake", "Ann", "score"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, store.write({{"snake", "Ann", "score", "1"}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(InterimStoreTest)
+#include "widget_interim_store.moc"
