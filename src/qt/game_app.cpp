@@ -8,7 +8,6 @@
 #include "platform/qt/qt_program_control.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
-#include "platform/qt/sqlite_settings_store.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
@@ -18,10 +17,19 @@
 #include "qt/resources.h"
 #include "state/game.h"
 
+#ifdef SNAKE_INTERIM_STORE
+// Where the SQLite score store does not build yet (Windows, for now).
+#include "platform/qt/interim_settings_store.h"
+using ScoreStore = InterimSettingsStore;
+#else
+#include "platform/qt/sqlite_settings_store.h"
+using ScoreStore = SqliteSettingsStore;
+#endif
+
 struct GameApp::Parts {
     QtTimerService timers;
     QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
-    SqliteSettingsStore store;
+    ScoreStore store;
     QtUrlOpener browser;
     ClockRandom random;
     QtProgramControl program;

@@ -1,0 +1,66 @@
+# The Windows build: cross-built with MinGW-w64 (cmake/mingw-w64-x86_64.cmake)
+# against a static Qt, made and tested by scripts/build-windows and
+# scripts/test-windows under Wine.
+enable_language(RC)
+
+# One program file that runs on its own: Qt, the C/C++ runtime and the
+# threads library are linked in, so no DLL has to travel beside it.
+function(snake_windows_static target)
+  target_link_options(${target} PRIVATE -static)
+endfunction()
+
+snake_windows_static(snake)
+# A windowed program: no console opens beside the game.
+set_target_properties(snake PROPERTIES WIN32_EXECUTABLE ON)
+
+# The icon (made from the same pictures as the Linux icons; the 256-pixel one
+# kept as PNG, as Windows expects), the manifest and the version information.
+find_program(SNAKE_ICOTOOL icotool REQUIRED)
+set(icons_dir ${PROJECT_SOURCE_DIR}/assets/icons)
+set(SNAKE_ICO ${PROJECT_BINARY_DIR}/snake.ico)
+add_custom_command(OUTPUT ${SNAKE_ICO}
+  COMMAND ${SNAKE_ICOTOOL} -c -o ${SNAKE_ICO} ${icons_dir}/snake-32.png ${icons_dir}/snake-48.png
+          ${icons_dir}/snake-64.png ${icons_dir}/snake-128.png --raw=${icons_dir}/snake-256.png
+  DEPENDS ${icons_dir}/snake-32.png ${icons_dir}/snake-48.png ${icons_dir}/snake-64.png
+          ${icons_dir}/snake-128.png ${icons_dir}/snake-256.png
+  VERBATIM)
+set(SNAKE_MANIFEST ${PROJECT_BINARY_DIR}/snake.exe.manifest)
+configure_file(packaging/windows/snake.exe.manifest.in ${SNAKE_MANIFEST} @ONLY)
+configure_file(packaging/windows/snake.rc.in ${PROJECT_BINARY_DIR}/snake.rc @ONLY)
+target_sources(snake PRIVATE ${PROJECT_BINARY_DIR}/snake.rc ${SNAKE_ICO})
+set_source_files_properties(${PROJECT_BINARY_DIR}/snake.rc PROPERTIES
+  OBJECT_DEPENDS "${SNAKE_ICO};${SNAKE_MANIFEST}")
+
+# Temporary: the SQLite score store does not build on Windows yet. Until it
+# does, the interim INI store stands in for it and the store's own tests are
+# left out.
+option(SNAKE_INTERIM_STORE "Stand the interim INI store in for the SQLite score store" ON)
+if(SNAKE_INTERIM_STORE)
+  get_target_property(qt_sources snake_qt SOURCES)
+  list(FILTER qt_sources EXCLUDE REGEX "platform/qt/(sqlite_[^/]*|old_score_file)\\.(cpp|h)$")
+  set_property(TARGET snake_qt PROPERTY SOURCES ${qt_sources})
+  target_compile_definitions(snake_qt PRIVATE SNAKE_INTERIM_STORE)
+  set(interim_skipped_tests store_real_settings)
+  if(TARGET store_real_settings)
+    set_target_properties(store_real_settings store_child PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
+endif()
+
+if(SNAKE_BUILD_TESTS)
+  # Widget tests need Qt's offscreen platform, which a static Qt links in
+  # only when asked.
+  foreach(dir tests tests/qt)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+        snake_windows_static(${target})
+      endif()
+    endforeach()
+  endforeach()
+  # The X11 and Wayland journeys drive the Linux program; scripts/test-windows
+  # drives snake.exe under Wine instead.
+  file(WRITE ${PROJECT_BINARY_DIR}/CTestCustom.cmake
+    "set(CTEST_CUSTOM_TESTS_IGNORE e2e e2e_wayland ${interim_skipped_tests})\n")
+endif()
