@@ -5,6 +5,16 @@
 
 #include "platform/qt/interim_settings_store.h"
 
+namespace {
+// Puts a folder, or a file far too big to be a score file, where the store's
+// file belongs.
+bool put_odd_file(const QString& file, bool folder) {
+    if (folder) return QDir().mkdir(file);
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.resize(qint64{64} * 1024 * 1024);   // sparse: no real writing
+}
+}   // namespace
+
 class InterimStoreTest : public QObject {
     Q_OBJECT
 private slots:
@@ -30,21 +40,15 @@ private slots:
     }
 
     void oddFilesAreRefused_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("huge file") << "huge";
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder") << true;
+        QTest::newRow("huge file") << false;
     }
     void oddFilesAreRefused() {
-        QFETCH(QString, kind);
+        QFETCH(bool, folder);
         QTemporaryDir dir;
         InterimSettingsStore store(dir.path());
-        if (kind == "folder") {
-            QVERIFY(QDir(dir.path()).mkdir("scores.ini"));
-        } else {
-            QFile f(store.file());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(64 * 1024 * 1024));   // sparse: no real writing
-        }
+        QVERIFY(put_odd_file(store.file(), folder));
         QVERIFY_THROWS_EXCEPTION(StoreError, store.read("snake", "Ann", "score"));
         QVERIFY_THROWS_EXCEPTION(StoreError, store.write({{"snake", "Ann", "score", "1"}}));
     }

@@ -10,7 +10,7 @@ namespace {
 
 // A score file holds a few lines per player; anything far bigger is not ours,
 // and QSettings would read all of it into memory.
-constexpr qint64 max_file_bytes = 4 * 1024 * 1024;
+constexpr qint64 max_file_bytes = qint64{4} * 1024 * 1024;
 
 // Each name folded and percent-encoded: a slash in a name must not open a
 // group of its own, or "a/b"."c" and "a"."b/c" would be one entry.
