@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the Windows build scripts: where the cache is and how Debian's
 # source packages are fetched. Sourced, not run.
 
@@ -22,8 +23,9 @@ ensure_deb_src() {
     sed 's/^Types:.*$/Types: deb-src/' "$f"
     echo
   done | as_root tee "$out.sources" >/dev/null
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-    sed -n 's/^deb \(.*\)$/deb-src \1/p' | as_root tee "$out.list" >/dev/null
+  local lines
+  lines=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed -n 's/^deb \(.*\)$/deb-src \1/p')
+  [ -z "$lines" ] || echo "$lines" | as_root tee "$out.list" >/dev/null
   as_root apt-get update -qq
 }
 

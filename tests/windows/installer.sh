@@ -6,7 +6,10 @@
 set -u
 setup=$1
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Snake'
-user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData | grep -v /Public/ | head -n 1)
+user_dir=
+for d in "$WINEPREFIX"/drive_c/users/*/AppData; do
+    case $d in */Public/*) ;; *) user_dir=$d ;; esac
+done
 dir="$user_dir/Local/Programs/Snake"
 link="$user_dir/Roaming/Microsoft/Windows/Start Menu/Programs/Snake.lnk"
 failures=0
