@@ -120,6 +120,7 @@ def menu(*keys):
 
 def exit_program(game, wid):
     focus(wid)
+    time.sleep(0.5)   # a window shown again takes the keyboard a moment later
     menu('Left', 'Return')   # Left from the first menu wraps round to Exit, the last
     status = game.exit_status(20)
     check('Exit ends the program with status 0', status == 0, f'status {status}')
@@ -200,12 +201,12 @@ def first_run():
         ate = play(field, title)
 
         scores_wid = window('Scores', timeout=20)
-        lost = Shot().save('5-lost.png')
-        check('the loss message is drawn over the title picture',
-              lost.count(field.rect(*MESSAGE_BAND), dark) > title.count(field.rect(*MESSAGE_BAND), dark) + 200)
+        before = title.count(field.rect(*MESSAGE_BAND), dark)
+        shot_when('the loss message drawn over the title picture',
+                  lambda s: s.count(field.rect(*MESSAGE_BAND), dark) > before + 200).save('5-lost.png')
         sg = geometry(scores_wid)
         check('the score window is 319 x 205', (sg['WIDTH'], sg['HEIGHT']) == (319, 205), f'{sg}')
-        check('an empty green name box shows', lost.count_colour(window_rect(scores_wid), NAME_BOX) > 1000)
+        shot_when('an empty green name box', lambda s: s.count_colour(window_rect(scores_wid), NAME_BOX) > 1000)
 
         # From Back to the name box with Tab, as a player would.
         focus(scores_wid)
@@ -258,7 +259,8 @@ def second_run():
 
         xdotool('mousemove', '--sync', str(rect[0] + BACK_BUTTON[0]), str(rect[1] + BACK_BUTTON[1]), 'click', '1')
         wid = window('Snake', timeout=10)
-        Shot().save('9-back.png')
+        shot_when('the main window back on the screen', lambda s: s.count(window_rect(wid), dark) > 60).save(
+            '9-back.png')
         exit_program(game, wid)
     finally:
         game.stop()
