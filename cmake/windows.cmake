@@ -13,13 +13,14 @@ snake_windows_static(snake)
 # A windowed program: no console opens beside the game.
 set_target_properties(snake PROPERTIES WIN32_EXECUTABLE ON)
 
-# The icon (made from the same pictures as the Linux icons; the 256-pixel one
-# kept as PNG, as Windows expects), the manifest and the version information.
+# The icon (made from the same pictures as the Linux icons, in full colour
+# with smooth edges; the 256-pixel one kept as PNG, as Windows expects), the
+# manifest and the version information.
 find_program(SNAKE_ICOTOOL icotool REQUIRED)
 set(icons_dir ${PROJECT_SOURCE_DIR}/assets/icons)
 set(SNAKE_ICO ${PROJECT_BINARY_DIR}/snake.ico)
 add_custom_command(OUTPUT ${SNAKE_ICO}
-  COMMAND ${SNAKE_ICOTOOL} -c -o ${SNAKE_ICO} ${icons_dir}/snake-32.png ${icons_dir}/snake-48.png
+  COMMAND ${SNAKE_ICOTOOL} -c -o ${SNAKE_ICO} --bit-depth=32 ${icons_dir}/snake-32.png ${icons_dir}/snake-48.png
           ${icons_dir}/snake-64.png ${icons_dir}/snake-128.png --raw=${icons_dir}/snake-256.png
   DEPENDS ${icons_dir}/snake-32.png ${icons_dir}/snake-48.png ${icons_dir}/snake-64.png
           ${icons_dir}/snake-128.png ${icons_dir}/snake-256.png
