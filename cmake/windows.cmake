@@ -49,14 +49,18 @@ endif()
 
 if(SNAKE_BUILD_TESTS)
   # Widget tests need Qt's offscreen platform, which a static Qt links in
-  # only when asked.
+  # only when asked; the logic tests need no platform at all.
   foreach(dir tests tests/qt)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target ${targets})
       get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE")
+      if(NOT type STREQUAL "EXECUTABLE")
+        continue()
+      endif()
+      snake_windows_static(${target})
+      get_target_property(libs ${target} LINK_LIBRARIES)
+      if("snake_qt" IN_LIST libs)
         qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-        snake_windows_static(${target})
       endif()
     endforeach()
   endforeach()
