@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 
 QtMessageBox::QtMessageBox(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
@@ -25,6 +26,12 @@ public:
         // QMessageBox adds the close button and system menu to any flags given.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         setDefaultButton(QMessageBox::Yes);
+        // The question icon is a picture without a name: a screen reader
+        // would call it an unnamed image.
+        for (QLabel* label : findChildren<QLabel*>()) {
+            if (label->text().isEmpty() && !label->pixmap().isNull())
+                label->setAccessibleName(QStringLiteral("Question"));
+        }
     }
 
 protected:
