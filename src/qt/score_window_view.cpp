@@ -28,11 +28,12 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       game_(game) {
+    // A dialog named by its caption, not a nameless filler (before Qt is
+    // first asked about the window, as the answer is kept).
+    set_accessible_role(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Save"));
     setWindowTitle(QStringLiteral("Scores"));
     setAccessibleName(QStringLiteral("Scores"));
-    // A dialog named by its caption, not a nameless filler.
-    set_accessible_role(this, QAccessible::Dialog);
     setWindowIcon(pictures::window_icon());
     setFixedSize(qRound(twips::to_px(score_window::client_width)), qRound(twips::to_px(score_window::client_height)));
     setFont(window_font());
