@@ -57,6 +57,9 @@ private slots:
         });
         QCOMPARE(boxes.ask_yes_no("Would you like to save this score?", "save score?"), MessageBox::yes);
         QVERIFY(prepared);
+        // Answered, the box gives the keyboard back to its window, with or
+        // without a window manager to do so.
+        QTRY_VERIFY(owner.isActiveWindow());
     }
 
     void answers() {

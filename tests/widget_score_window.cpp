@@ -135,6 +135,8 @@ private slots:
         QCOMPARE(caption(t, "Level_lbl"), QString("Medium"));
         QCOMPARE(caption(t, "score_lbl"), QString("35"));
         QVERIFY(!t.scores().name_box()->isVisible());
+        // The name box went with the keyboard in it: Back has it now.
+        QCOMPARE(t.scores().focusWidget(), static_cast<QWidget*>(t.scores().back_button()));
         QCOMPARE(t.c().score2lbl.caption, std::string("0"));
         const ScoreEntry stored = read_entry(t.store, name.toStdString());
         if (answer == MessageBox::yes) {
@@ -380,7 +382,7 @@ private slots:
         // A meal: the score rises in play.
         t.game.run([&] {
             t.game.module1.score = 5;
-            t.c().score2lbl.caption = "5";
+            t.c().score2lbl.caption.assign(1, '5');   // not = "5": a false GCC 12 warning
         });
         t.game.run([&] { t.f.game_over(); });
         QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
