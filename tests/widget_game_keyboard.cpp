@@ -50,6 +50,35 @@ int differences(const QImage& a, const QImage& b, const QRect& area) {
     return n;
 }
 
+// F10, Right, Right, Enter: "my score", which hides the main window; then
+// Back, or the score window's close box.
+void look_up_from_the_keyboard(QtTestGame& t, bool close_box) {
+    for (Qt::Key k : {Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}) type(t, k);
+    QVERIFY(!t.main().isVisible());
+    QVERIFY(t.scores().isVisible());
+    close_box ? void(t.scores().close()) : QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
+}
+
+// Alt in play hands the keyboard to the menus, then the game is lost; then
+// Back, or a name and the question answered.
+void lose_with_the_menus_holding_the_keyboard(QtTestGame& t, bool answer_question) {
+    type(t, Qt::Key_F2);
+    type(t, Qt::Key_Alt);
+    QVERIFY(t.main().keyboard()->menus_have_keyboard());
+    t.game.run([&] { t.f.game_over(); });
+    QVERIFY(t.scores().isVisible());
+    activate(t.scores());
+    if (!answer_question) {
+        QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
+        return;
+    }
+    t.message_box.answers = {MessageBox::no};
+    QTest::keyClick(t.scores().back_button(), Qt::Key_Tab);
+    QTest::keyClicks(t.scores().name_box(), "Ann");
+    QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
+    QCOMPARE(t.message_box.asked.size(), size_t(1));
+}
+
 }   // namespace
 
 class GameKeyboardTest : public QObject {
@@ -67,28 +96,9 @@ private slots:
         QtTestGame t;
         activate(t.main());
         if (way == "my score" || way == "close box") {
-            // F10, Right, Right, Enter: "my score"; the main window hides.
-            for (Qt::Key k : {Qt::Key_F10, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}) type(t, k);
-            QVERIFY(!t.main().isVisible());
-            QVERIFY(t.scores().isVisible());
-            way == "my score" ? QTest::keyClick(t.scores().back_button(), Qt::Key_Return) : void(t.scores().close());
+            look_up_from_the_keyboard(t, way == "close box");
         } else {
-            type(t, Qt::Key_F2);
-            type(t, Qt::Key_Alt);   // the menus take the keyboard in play
-            QVERIFY(t.main().keyboard()->menus_have_keyboard());
-            t.game.run([&] { t.f.game_over(); });
-            QVERIFY(t.scores().isVisible());
-            activate(t.scores());
-            if (way == "loss") {
-                QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
-            } else {
-                t.message_box.answers = {MessageBox::no};
-                QTest::keyClick(t.scores().back_button(), Qt::Key_Tab);
-                QTest::keyClicks(t.scores().name_box(), "Ann");
-                QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
-                QCOMPARE(t.message_box.asked.size(), size_t(1));
-                activate(t.main());
-            }
+            lose_with_the_menus_holding_the_keyboard(t, way == "question");
         }
         QVERIFY(t.main().isVisible());
         activate(t.main());

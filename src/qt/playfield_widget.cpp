@@ -97,8 +97,8 @@ const QPixmap& PlayfieldWidget::label_picture(const Label& label, LabelCache& ca
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(fonts::font_for(label.font));
     p.setPen(color_of(label.color));
-    const int align = (label.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    p.drawText(QRectF(QPointF(0, 0), box.size()), align | Qt::TextWordWrap, text);
+    const Qt::Alignment align = (label.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(align) | Qt::TextWordWrap, text);
     p.end();
     cache = {label.caption, ratio, picture};
     return cache.picture;
