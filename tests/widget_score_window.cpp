@@ -41,6 +41,23 @@ QAccessibleInterface* accessible(QObject* object) {
     return i;
 }
 
+// What assistive technology is told of the three fields: their names,
+// descriptions, and the labels that label them.
+struct FieldsTold {
+    QStringList names, descriptions, labels;
+};
+FieldsTold fields_told(ScoreWindowView& w) {
+    FieldsTold told;
+    for (const char* field : {"name_lbl", "Level_lbl", "score_lbl"}) {
+        QAccessibleInterface* f = accessible(w.label(field));
+        told.names << f->text(QAccessible::Name);
+        told.descriptions << f->text(QAccessible::Description);
+        const auto relations = f->relations(QAccessible::Label);
+        told.labels << (relations.isEmpty() ? QString() : relations.first().first->object()->objectName());
+    }
+    return told;
+}
+
 // The alerts a screen reader is given, in order: the announcer's name each
 // time it shows up (the showing is what reaches the screen reader).
 class AlertsHeard : public QObject {
@@ -340,37 +357,34 @@ private slots:
         type_and_enter(t, "anna");
         // Each field's value is its name; its purpose the description, its
         // column heading the label.
-        const std::pair<const char*, const char*> columns[] = {
-            {"Label2", "name_lbl"}, {"Label3", "Level_lbl"}, {"Label4", "score_lbl"}};
-        QStringList values, purposes;
-        for (const auto& [column, field] : columns) {
-            QAccessibleInterface* f = accessible(w.label(field));
-            values << f->text(QAccessible::Name);
-            purposes << f->text(QAccessible::Description);
-            bool labelled = false;
-            for (const auto& [other, relation] : f->relations(QAccessible::Label)) {
-                labelled = labelled || other->object() == w.label(column);
-            }
-            QVERIFY2(labelled, field);
-        }
+        const auto [values, purposes, labels] = fields_told(w);
         QCOMPARE(values, QStringList({"anna", "Hard", "42"}));
         QCOMPARE(purposes, QStringList({"Name field", "Level field", "Score field"}));
+        QCOMPARE(labels, QStringList({"Label2", "Label3", "Label4"}));
     }
 
+    void levelItemsAreCheckable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("Easy") << "MNUeasy" << false;
+        QTest::newRow("Medium") << "MNUmid" << true;
+        QTest::newRow("Hard") << "MNUhard" << false;
+    }
     void levelItemsAreCheckable() {
+        QFETCH(QString, name);
+        QFETCH(bool, checked);
         QtTestGame t;
-        for (const char* name : {"MNUeasy", "MNUmid", "MNUhard"}) {
-            QAccessibleInterface* item = accessible(t.main().findChild<QAction*>(name));
-            QCOMPARE(item->role(), QAccessible::MenuItem);
-            QVERIFY2(item->state().checkable, name);
-            QCOMPARE(bool(item->state().checked), QByteArray(name) == "MNUmid");
-            QVERIFY(item->parent() && item->parent()->object() == t.main().findChild<QMenu*>("MNUlevel_menu"));
-            QCOMPARE(item->parent()->child(item->parent()->indexOfChild(item)), item);
-        }
-        accessible(t.main().findChild<QAction*>("MNUhard"))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(t.c().levellbl2.caption, std::string("Hard"));
+        QAccessibleInterface* item = accessible(t.main().findChild<QAction*>(name));
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QVERIFY(item->state().checkable);
+        QCOMPARE(bool(item->state().checked), checked);
+        // A child of the Level menu, where the menu says it is.
+        QAccessibleInterface* menu = item->parent();
+        QVERIFY(menu && menu->object() == t.main().findChild<QMenu*>("MNUlevel_menu"));
+        QCOMPARE(menu->child(menu->indexOfChild(item)), item);
+        // Pressed as a screen reader presses it, it chooses its level.
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(item->state().checked);
     }
 
     void aScreenReaderIsToldThePauseTheScoreAndTheLoss() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "qt/key_map.h"
@@ -92,6 +93,8 @@ bool GameKeyboard::window_event(QEvent* event) {
 
 bool GameKeyboard::popup_key(QWidget* popup, QEvent* event) {
     // F10 in an open menu closes it and leaves the menus, as on Windows.
+    // Other windows made inside this one (a question box) keep their keys.
+    if (!qobject_cast<QMenu*>(popup->window())) return false;
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F10) return false;
     QKeyEvent close(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     handing_over_ = true;
