@@ -12,7 +12,7 @@ void click_link(TestGame& t) {
 }
 void open_score_window(TestGame& t) { t.menu(&Form1::MNUscore_Click); }
 void set_own_page(TestGame& t, const std::string& url) {
-    t.store.write({{more_games_app, more_games_section, more_games_key, url}});
+    QVERIFY(t.store.write({{more_games_app, more_games_section, more_games_key, url}}).empty());
 }
 }   // namespace
 

@@ -37,7 +37,7 @@ const QString& folder() {
 
 std::string read_or_broken(SqliteSettingsStore& store, const std::string& section, const std::string& key) {
     try {
-        return store.read("Snake", section, key);
+        return store.read("Snake", section, key).value;
     } catch (const StoreError& e) {
         broken("a read after a successful save failed:", e.what());
     }
@@ -61,17 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     try {
-        store.read("snake", "scores", name);
+        (void)store.read("snake", "scores", name);
     } catch (const StoreError&) {
         // Told to the player; the save below must still work.
     } catch (...) {
         broken("a look-up threw something other than StoreError");
     }
-    store.take_notice();
 
     const std::string score = std::to_string(size), level = name_size % 2 ? "Hard" : "Easy";
     try {
-        store.write({{"Snake", "Scores", name, score}, {"Snake", "level", name, level}});
+        (void)store.write({{"Snake", "Scores", name, score}, {"Snake", "level", name, level}});
     } catch (const StoreError& e) {
         broken("a save into a writable folder failed:", e.what());
     } catch (...) {

@@ -25,7 +25,7 @@ const char* const levels[] = {"Easy", "Medium", "Hard"};
 
 bool save(SqliteSettingsStore& store, const std::string& name, const std::string& score, const std::string& level) {
     try {
-        save_entry(store, name, score, level);
+        (void)save_entry(store, name, score, level);
         return true;
     } catch (const StoreError& e) {
         std::cout << "failed " << e.what() << std::endl;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     // hold FOLDER: keeps the store locked for writing until killed, as a
     // game that hangs in the middle of a save would.
     if (mode == "hold" && argc == 3) {
-        save_entry(store, "holder", "1", "Easy");
+        (void)save_entry(store, "holder", "1", "Easy");
         sqlite3* db = nullptr;
         if (sqlite3_open(store.database_file().c_str(), &db) != SQLITE_OK) return 1;
         if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) return 1;

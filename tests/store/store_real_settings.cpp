@@ -133,7 +133,7 @@ ScoreEntry entry_from(const QString& line) {
     const QStringList parts = line.split(' ');
     if (parts.size() < 2 || parts[0] != "entry") return {};
     auto unhex = [](const QString& h) { return QByteArray::fromHex(h.toLatin1()).toStdString(); };
-    return {unhex(parts.value(1)), unhex(parts.value(2))};
+    return {unhex(parts.value(1)), unhex(parts.value(2)), {}};
 }
 
 // For a store of names PREFIX0 .. PREFIX(names-1) saved by "loop": every
@@ -182,7 +182,7 @@ private slots:
         const ScoreEntry e = read_entry(store, "Bob");
         QVERIFY(e.score.empty() && e.level.empty());
         QVERIFY(!QFileInfo::exists(folder()));   // reading creates nothing
-        QVERIFY(store.take_notice().empty());
+        QVERIFY(e.notice.empty());
     }
 
     // The XDG rules: an XDG_CONFIG_HOME that is not an absolute path is ignored.
@@ -209,17 +209,18 @@ private slots:
     // The page of "Play More Games" can be set by hand in the same store.
     void theOwnPageIsReadFromAHandWrittenSetting() {
         SqliteSettingsStore store(folder());
-        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/designed"));
-        save_entry(store, "Bob", "1", "Easy");   // the store is made by the game
+        QCOMPARE(more_games_page(store, "https://example.org/designed").url,
+                 std::string("https://example.org/designed"));
+        QVERIFY(save_entry(store, "Bob", "1", "Easy").empty());   // the store is made by the game
         run_sql(store.database_file(),
                 "INSERT OR REPLACE INTO settings VALUES('snake', 'links', 'moregames', 'https://example.org/more')");
-        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
+        QCOMPARE(more_games_page(store, "https://example.org/designed").url, std::string("https://example.org/more"));
     }
 
     void aLaterSaveReplacesBothValues() {
         SqliteSettingsStore store(folder());
-        save_entry(store, "Bob", "35", "Medium");
-        save_entry(store, "Bob", "12", "Hard");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
+        QVERIFY(save_entry(store, "Bob", "12", "Hard").empty());
         const ScoreEntry e = read_entry(store, "Bob");
         QCOMPARE(e.score, std::string("12"));
         QCOMPARE(e.level, std::string("Hard"));
@@ -257,7 +258,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, found);
         SqliteSettingsStore store(folder());
-        save_entry(store, saved.toStdString(), "35", "Medium");
+        QVERIFY(save_entry(store, saved.toStdString(), "35", "Medium").empty());
         const ScoreEntry e = read_entry(store, typed.toStdString());
         QCOMPARE(e.score, found ? std::string("35") : std::string());
         QCOMPARE(e.level, found ? std::string("Medium") : std::string());
@@ -265,10 +266,10 @@ private slots:
 
     void entriesAreIndependent() {
         SqliteSettingsStore store(folder());
-        save_entry(store, "Ann", "10", "Easy");
-        save_entry(store, "Bob", "20", "Medium");
-        save_entry(store, "Cid", "30", "Hard");
-        save_entry(store, "Bob", "5", "Easy");
+        QVERIFY(save_entry(store, "Ann", "10", "Easy").empty());
+        QVERIFY(save_entry(store, "Bob", "20", "Medium").empty());
+        QVERIFY(save_entry(store, "Cid", "30", "Hard").empty());
+        QVERIFY(save_entry(store, "Bob", "5", "Easy").empty());
         QCOMPARE(read_entry(store, "Ann").score, std::string("10"));
         QCOMPARE(read_entry(store, "Ann").level, std::string("Easy"));
         QCOMPARE(read_entry(store, "Cid").score, std::string("30"));
@@ -279,7 +280,7 @@ private slots:
     void anEntryIsReadByTheNextRun() {
         {
             SqliteSettingsStore store(folder());
-            save_entry(store, "Zoë", "35", "Medium");
+            QVERIFY(save_entry(store, "Zoë", "35", "Medium").empty());
         }
         Child reader({"read", folder(), hex("ZOË")});
         const QStringList out = reader.finish();
@@ -348,7 +349,11 @@ private slots:
                                                  "\\",
                                                  "ärger 😀",
                                                  std::string(2, '\0')};
-        auto fold = [](const std::string& s) { return QString::fromStdString(s).toCaseFolded(); };
+        // Names match as the player calls them the same: in any letter case
+        // (full mappings: "ß" is "SS"), composed or not.
+        auto fold = [](const std::string& s) {
+            return QString::fromStdString(s).toUpper().toLower().normalized(QString::NormalizationForm_C);
+        };
         auto variant = [&](const std::string& s) {
             const QString q = QString::fromStdString(s);
             switch (pick(3)) {
@@ -366,13 +371,12 @@ private slots:
         for (int op = 0; op < 160; ++op) {
             const std::string& name = names[pick(int(names.size()))];
             if (pick(5) < 3) {
-                const ScoreEntry e{values[pick(int(values.size()))], values[pick(int(values.size()))]};
+                const ScoreEntry e{values[pick(int(values.size()))], values[pick(int(values.size()))], {}};
                 timer.start();
-                save_entry(store, name, e.score, e.level);
+                QVERIFY(save_entry(store, name, e.score, e.level).empty());
                 save_ns += timer.nsecsElapsed();
                 ++saves;
                 model[fold(name)] = e;
-                QVERIFY(store.take_notice().empty());
             } else {
                 const std::string typed = variant(name);
                 const ScoreEntry want = model.count(fold(typed)) ? model[fold(typed)] : ScoreEntry{};
@@ -416,9 +420,8 @@ private slots:
             check_loop_entries(store, "p", names, last);
             // What the child left behind does not stop the next save, and
             // is gone after it.
-            save_entry(store, "after", "1", "Easy");
+            QVERIFY(save_entry(store, "after", "1", "Easy").empty());
             QCOMPARE(read_entry(store, "after").score, std::string("1"));
-            QVERIFY(store.take_notice().empty());
             QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      QStringList{"snake.db"});
         }
@@ -463,7 +466,7 @@ private slots:
         put_file(file, "not a folder\n");
         if (place.startsWith("/proc") && !QFileInfo(QStringLiteral("/proc/self")).isDir()) QSKIP("no /proc here");
         SqliteSettingsStore store(place.startsWith("/") ? place : dir_->filePath(place));
-        const QString error = store_error([&] { save_entry(store, "Bob", "35", "Medium"); });
+        const QString error = store_error([&] { (void)save_entry(store, "Bob", "35", "Medium"); });
         QVERIFY2(error.contains("could not be made") && error.contains(reason), qPrintable(error));
         QVERIFY(read_entry(store, "Bob").score.empty());
         QCOMPARE(file_bytes(file), QByteArray("not a folder\n"));
@@ -472,12 +475,12 @@ private slots:
     // The system's reason reaches the player.
     void aStoreWithoutPermissionSaysWhy() {
         SqliteSettingsStore store(folder());
-        save_entry(store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
         QVERIFY(chmod(dir_->path().toUtf8().constData(), 0755) == 0);
         QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
         QVERIFY(chmod(store.database_file().c_str(), 0444) == 0);
         const QByteArray said =
-            as_nobody([&] { return store_error([&] { save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
+            as_nobody([&] { return store_error([&] { (void)save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
         chmod(folder().toUtf8().constData(), 0755);
         QVERIFY2(said.startsWith("The score file ") && said.contains("could not be written: ") &&
                      said.contains("(Permission denied)"),
@@ -492,11 +495,11 @@ private slots:
         QVERIFY(holder.process.waitForReadyRead(20000));
         QCOMPARE(holder.lines(), QStringList{"holding"});
         SqliteSettingsStore store(folder());
-        const QString error = store_error([&] { save_entry(store, "Bob", "35", "Medium"); });
+        const QString error = store_error([&] { (void)save_entry(store, "Bob", "35", "Medium"); });
         QVERIFY2(error.endsWith("is in use by another program."), qPrintable(error));
         holder.process.kill();
         holder.process.waitForFinished();
-        save_entry(store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
         QCOMPARE(read_entry(store, "Bob").score, std::string("35"));
     }
 
@@ -535,8 +538,8 @@ private slots:
         {
             SqliteSettingsStore store(folder());
             for (int i = 0; i < 30; ++i)
-                save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]);
-            save_entry(store, "victim", "1", "Hard");
+                QVERIFY(save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]).empty());
+            QVERIFY(save_entry(store, "victim", "1", "Hard").empty());
         }
         Child child({"full-disk", folder(), hex("victim"), hex("other")});
         const QStringList out = child.finish();
@@ -588,7 +591,7 @@ private slots:
                 all.push_back({"Snake", "Scores", "player " + std::to_string(i), std::to_string(i)});
                 all.push_back({"Snake", "level", "player " + std::to_string(i), "Hard"});
             }
-            store.write(all);
+            QVERIFY(store.write(all).empty());
         }
         QByteArray bytes = file_bytes(q(file));
         const qsizetype page = 4096;
@@ -624,7 +627,7 @@ private slots:
         int found = 0;
         for (int i = 0; i < count; ++i) {
             const ScoreEntry e = read_entry(store, "player " + std::to_string(i));
-            notice += q(store.take_notice());
+            notice += q(e.notice);
             if (e.score.empty()) continue;
             QCOMPARE(e.score, std::to_string(i));   // never a wrong one
             QVERIFY(e.level == "Hard" || e.level.empty());
@@ -638,9 +641,9 @@ private slots:
         QCOMPARE(inode(kept_file), damaged);
         QCOMPARE(file_bytes(q(kept_file)), bytes);
 
-        save_entry(store, "after", "7", "Easy");
+        QVERIFY(save_entry(store, "after", "7", "Easy").empty());
         QCOMPARE(read_entry(store, "after").score, std::string("7"));
-        QVERIFY(store.take_notice().empty());
+        QVERIFY(read_entry(store, "after").notice.empty());
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::Files).size(), 1);
     }
 
@@ -667,12 +670,13 @@ private slots:
         sql += "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = '" + table + "' WHERE name = 'settings';";
         run_sql(store.database_file(), sql.c_str());
 
+        QString notice;
         for (const char* name : {"p105", "p117", "p129"}) {
-            save_entry(store, name, "999", "Hard");
+            notice += q(save_entry(store, name, "999", "Hard"));
             QCOMPARE(read_entry(store, name).score, std::string("999"));
             QCOMPARE(read_entry(store, name).level, std::string("Hard"));
         }
-        QVERIFY(q(store.take_notice()).startsWith("The score file was damaged"));
+        QVERIFY2(notice.startsWith("The score file was damaged"), qPrintable(notice));
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*.db"}, QDir::Files).size(), 1);
         QCOMPARE(read_entry(store, "p110").level, std::string("Easy"));   // carried over
     }
@@ -701,7 +705,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, said);
         SqliteSettingsStore store(folder());
-        save_entry(store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
         const std::string file = store.database_file();
         const bool beside = kind == "journal" || kind == "wal";
         if (!beside) QVERIFY(QFile::remove(q(file)));
@@ -722,11 +726,10 @@ private slots:
         for (int op = 0; op < 2; ++op) {
             const QString error = store_error([&] {
                 if (op == 0) read_entry(store, "Bob");
-                else save_entry(store, "Bob", "1", "Easy");
+                else (void)save_entry(store, "Bob", "1", "Easy");
             });
             QVERIFY2(error.startsWith("The score file ") && error.contains(said), qPrintable(error));
         }
-        QVERIFY(store.take_notice().empty());
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::AllEntries).size(), 0);
         QFileInfo left(q(odd));
         QVERIFY(left.exists() || left.isSymLink());
@@ -771,7 +774,7 @@ private slots:
             QCOMPARE(sqlite3_open(store.database_file().c_str(), &db), SQLITE_OK);
             sqlite3_close(db);
         }
-        save_entry(store, "Ann", "11", "Hard");
+        QVERIFY(save_entry(store, "Ann", "11", "Hard").empty());
         const QStringList imported = QDir(folder()).entryList({"snake-imported-*.ini"}, QDir::Files);
         QCOMPARE(imported.size(), 1);
         QCOMPARE(file_bytes(QDir(folder()).filePath(imported[0])), old);
@@ -785,11 +788,11 @@ private slots:
         QCOMPARE(read_entry(store, "=;").score, std::string("a\tb\x01"
                                                             "A-c"));
         for (const char* skipped : {"k0", "eve", "sam", "tom"}) QVERIFY(read_entry(store, skipped).score.empty());
-        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
+        QCOMPARE(more_games_page(store, "https://example.org/designed").url, std::string("https://example.org/more"));
         // Once only: an old file that turns up again later changes nothing.
         put_file(q(store.old_file()), "[scores]\nann=1\n");
         QCOMPARE(read_entry(store, "ann").score, std::string("11"));
-        QVERIFY(store.take_notice().empty());
+        QVERIFY(read_entry(store, "ann").notice.empty());
     }
 
     // Where the store cannot be made, the old file still answers look-ups.
