@@ -152,7 +152,8 @@ std::optional<Bytes> read_capped(const std::string& subject, const std::string& 
     }
     while (out.bytes.size() <= cap) {
         const std::size_t had = out.bytes.size();
-        out.bytes.resize(had + std::size_t(std::min<std::uint64_t>(chunk, cap + 1 - had)));
+        // Whole chunks: some files of the system only read in aligned pieces.
+        out.bytes.resize(had + std::size_t(chunk));
         const ssize_t n = pread(f.fd(), out.bytes.data() + had, out.bytes.size() - had, off_t(had));
         if (n < 0 && errno == EINTR) {
             out.bytes.resize(had);
