@@ -93,6 +93,21 @@ int main(int argc, char** argv) {
         if (save(store, unhex(argv[4]), "3", "Medium")) std::cout << "saved" << std::endl;
         return 0;
     }
+    // read-full FOLDER NAME: a look-up while no file may grow beyond a few
+    // hundred bytes.
+    if (mode == "read-full" && argc == 4) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 400;
+        setrlimit(RLIMIT_FSIZE, &small);
+        try {
+            print_entry(store, unhex(argv[3]));
+        } catch (const StoreError& e) {
+            std::cout << "failed " << e.what() << std::endl;
+        }
+        return 0;
+    }
 #endif
     return 2;
 }

@@ -2,7 +2,11 @@
 // always in temporary folders: names, letter case, exact values, damaged and
 // odd files, the older INI file, stores that cannot be written, and other
 // processes that save at the same time or are killed in the middle of a save.
+#include <csignal>
+#include <grp.h>
 #include <map>
+#include <poll.h>
+#include <pwd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,25 +73,43 @@ QString store_error(F&& call) {
 }
 
 // What the call gives back when run as the user nobody, in a child process:
-// root may write any file whatever its mode says.
+// root may write any file whatever its mode says. The child ends whatever
+// happens in it (it must never go on as a copy of this test), and a child
+// that does not answer within a minute is killed.
 template <typename F>
 QByteArray as_nobody(F&& call) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return "no user nobody";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
     int out[2];
     if (pipe(out) != 0) return "no pipe";
     const pid_t pid = fork();
     if (pid == 0) {
         close(out[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-        const QByteArray said = call();
-        _exit(write(out[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 1);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(2);
+        try {
+            const QByteArray said = call();
+            _exit(write(out[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 1);
+        } catch (...) {
+            _exit(3);
+        }
     }
     close(out[1]);
     QByteArray said;
     char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    pollfd ready{out[0], POLLIN, 0};
+    bool ended = false;   // the child closed its end: it has finished
+    while (!ended && poll(&ready, 1, 60000) > 0) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n > 0) said.append(buffer, n);
+        ended = n <= 0;
+    }
     close(out[0]);
     int status = 0;
+    if (!ended) kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
+    if (!ended) return "child did not answer";
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "child failed";
 }
 
@@ -242,6 +264,20 @@ private slots:
                                                 << "σίσυφος" << true;
         QTest::newRow("cyrillic") << "Жук"
                                   << "жУК" << true;
+        QTest::newRow("accent typed as one character, saved as two") << "Cafe\u0301"
+                                                                     << "CAFÉ" << true;
+        QTest::newRow("accent typed as two characters, saved as one") << "café"
+                                                                      << "CAFE\u0301" << true;
+        QTest::newRow("sharp s as SS") << "Straße"
+                                       << "STRASSE" << true;
+        QTest::newRow("capital sharp s") << "STRAẞE"
+                                         << "strasse" << true;
+        QTest::newRow("ligature") << "ﬁsh"
+                                  << "FISH" << true;
+        QTest::newRow("dotted capital I") << "İstanbul"
+                                          << "i\u0307stanbul" << true;
+        QTest::newRow("not the same letters") << "Straße"
+                                              << "STRASE" << false;
         QTest::newRow("trailing space added") << "Bob"
                                               << "Bob " << false;
         QTest::newRow("leading space added") << "Bob"
@@ -456,8 +492,10 @@ private slots:
                                                      << "it is a file";
         QTest::newRow("folder under /proc") << "/proc/snake-store-test/store"
                                             << "No such file or directory";
+        // The system's own reason, whoever runs the test (root cannot either).
         QTest::newRow("no permission") << "/sys/snake-store-test/store"
-                                       << "Operation not permitted";
+                                       << (mkdir("/sys/snake-store-test", 0700) == 0 ? QString("made")
+                                                                                     : QString(strerror(errno)));
     }
     void aStoreThatCannotBeWrittenReportsIt() {
         QFETCH(QString, place);
@@ -494,7 +532,9 @@ private slots:
         Child holder({"hold", folder()});
         QVERIFY(holder.process.waitForReadyRead(20000));
         QCOMPARE(holder.lines(), QStringList{"holding"});
-        SqliteSettingsStore store(folder());
+        StoreLimits limits;
+        limits.busy_wait = std::chrono::milliseconds(100);
+        SqliteSettingsStore store(folder(), limits);
         const QString error = store_error([&] { (void)save_entry(store, "Bob", "35", "Medium"); });
         QVERIFY2(error.endsWith("is in use by another program."), qPrintable(error));
         holder.process.kill();
@@ -810,6 +850,81 @@ private slots:
         chmod(folder().toUtf8().constData(), 0755);
         QCOMPARE(said, QByteArray("35 Easy"));
         QVERIFY(!QFileInfo::exists(q(store.database_file())));
+    }
+
+    // Stores written by earlier versions kept names with Qt's simple case
+    // folding and unnormalised: their entries are found under every name the
+    // player calls the same, and carried to today's keys once.
+    void namesKeptTheEarlierWayAreCarriedOver() {
+        QVERIFY(QDir().mkpath(folder()));
+        SqliteSettingsStore store(folder());
+        const std::string table =
+            "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, "
+            "value TEXT NOT NULL, PRIMARY KEY(app, section, key)) WITHOUT ROWID;";
+        run_sql(
+            store.database_file(),
+            (table + "INSERT INTO settings VALUES('snake', 'scores', 'straße', '35'), ('snake', 'level', 'straße', "
+                     "'Medium'), ('snake', 'scores', 'cafe\u0301', '12'), ('snake', 'level', 'cafe\u0301', 'Hard'), "
+                     "('snake', 'scores', 'ﬁsh', '1'), ('snake', 'scores', 'fish', '2'), ('snake', 'level', 'bob', "
+                     "'Easy'), ('snake', 'scores', 'bob', '9')")
+                .c_str());
+        // (ﬁ folded simply stays ﬁ; "fish" was saved under today's key as well.)
+        ScoreEntry e = read_entry(store, "STRASSE");
+        QCOMPARE(e.score, std::string("35"));
+        QCOMPARE(e.level, std::string("Medium"));
+        QVERIFY(e.notice.empty());
+        QCOMPARE(read_entry(store, "CAFÉ").score, std::string("12"));
+        QCOMPARE(read_entry(store, "Café").level, std::string("Hard"));
+        QCOMPARE(read_entry(store, "ﬁsh").score, std::string("2"));   // the entry under today's key wins
+        QCOMPARE(read_entry(store, "BOB").score, std::string("9"));
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(store.database_file().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT (SELECT count(*) FROM settings), (SELECT user_version FROM pragma_user_version)",
+                           -1, &s, nullptr);
+        QCOMPARE(sqlite3_step(s), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(s, 0), 7);   // each entry once, under its key of today
+        QCOMPARE(sqlite3_column_int(s, 1), 1);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        QVERIFY(save_entry(store, "Straße", "36", "Easy").empty());
+        QCOMPARE(read_entry(store, "strasse").score, std::string("36"));
+    }
+
+    // A damaged store that cannot be replaced (the disk is full) stays where
+    // it was, whole; the player is told why, and once there is room again
+    // its entries come over.
+    void aDamagedStoreThatCannotBeReplacedStaysWhereItWas() {
+        {
+            SqliteSettingsStore store(folder());
+            QVERIFY(save_entry(store, "alice", "99", "Hard").empty());
+            for (int i = 0; i < 30; ++i)
+                QVERIFY(save_entry(store, "player " + std::to_string(i), std::to_string(i), "Easy").empty());
+        }
+        const std::string file = QDir(folder()).filePath("snake.db").toStdString();
+        run_sql(file, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+        const QByteArray before = file_bytes(q(file));
+        const ino_t damaged = inode(file);
+
+        Child child({"read-full", folder(), hex("alice")});
+        const QStringList out = child.finish();
+        QCOMPARE(out.size(), 1);
+        QVERIFY2(out[0].startsWith("failed The score file " + q(file) +
+                                   " is damaged (it holds no score table), and it "
+                                   "could not be replaced: ") &&
+                     out[0].contains("(File too large)") &&
+                     out[0].endsWith("Nothing was moved: its entries are still in it."),
+                 qPrintable(out[0]));
+        QCOMPARE(inode(file), damaged);
+        QCOMPARE(file_bytes(q(file)), before);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"snake.db"});
+
+        SqliteSettingsStore store(folder());
+        const ScoreEntry e = read_entry(store, "alice");
+        QCOMPARE(e.score, std::string("99"));
+        QCOMPARE(e.level, std::string("Hard"));
+        QVERIFY2(q(e.notice).contains("Every score in it could be read: 31 scores were carried over"),
+                 qPrintable(q(e.notice)));
     }
 
     // Saves never use the temporary folder, whatever TMPDIR names.

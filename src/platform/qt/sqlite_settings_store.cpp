@@ -236,19 +236,42 @@ void SqliteSettingsStore::import_old_file(StoreCall& call, bool writing) {
 
 StoreRead SqliteSettingsStore::read(const std::string& app, const std::string& section, const std::string& key) {
     StoreCall call(limits_);
+    const StorePlace place{folder_};
     try {
         import_old_file(call, false);
         std::string value;
-        bool found = false;
-        with_store(StorePlace{folder_}, Use::read, call, [&](StoreSession* s) {
+        bool found = false, old_keys = false;
+        auto look = [&](StoreSession* s) {
             if (!s) return SQLITE_OK;
-            int rc = look_up(*s->statement, name_key(app), name_key(section), name_key(key), value);
-            if (rc == SQLITE_DONE && s->old_keys) {
-                rc = look_up(*s->statement, old_name_key(app), old_name_key(section), old_name_key(key), value);
-            }
+            old_keys = s->old_keys;
+            const int rc = look_up(*s->statement, name_key(app), name_key(section), name_key(key), value);
             found = rc == SQLITE_ROW;
             return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
-        });
+        };
+        with_store(place, Use::read, call, look);
+        if (!found && old_keys) {
+            // A name the player calls the same may still be kept under its
+            // earlier key: the keys move over now, where the file can be
+            // written, and the name is looked up again.
+            try {
+                with_store(place, Use::write, call, [&](StoreSession* s) {
+                    s->statement.reset();
+                    if (s->old_keys) carry_keys_over(*s, call.deadline().earlier(std::chrono::milliseconds(300)));
+                    return s->db.exec("COMMIT");
+                });
+            } catch (const StoreError&) {
+                // Not now: the earlier key still answers for the same spelling.
+            }
+            with_store(place, Use::read, call, [&](StoreSession* s) {
+                int rc = look(s);
+                if (rc == SQLITE_OK && !found && s && s->old_keys) {
+                    rc = look_up(*s->statement, old_name_key(app), old_name_key(section), old_name_key(key), value);
+                    found = rc == SQLITE_ROW;
+                    rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+                }
+                return rc;
+            });
+        }
         if (!found && old_file_ == OldFile::pending) value = old_value(old_entries_, app, section, key).value_or("");
         return {value, call.notice()};
     } catch (const StoreError& e) {
