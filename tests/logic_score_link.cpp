@@ -77,6 +77,21 @@ private slots:
         QVERIFY(t.message_box.informed.empty());
     }
 
+    // What the store did on its own while the link's page was looked up is
+    // told then, not later with some other look-up.
+    void aNoticeFromTheStoreIsToldWithTheLink() {
+        TestGame t;
+        open_score_window(t);
+        t.store.notice = "The damaged file was put aside.";
+        click_link(t);
+        QCOMPARE(t.browser.opened, std::vector<std::string>{score_window::default_link});
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+        QCOMPARE(t.message_box.informed[0].first, std::string("The damaged file was put aside."));
+        t.type_name("Bob");
+        t.score_key(13);
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+    }
+
     void thePlayersOwnPageWins() {
         TestGame t;
         set_own_page(t, " https://example.org/more ");
