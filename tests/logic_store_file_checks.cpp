@@ -34,7 +34,7 @@ Bytes first_page(std::uint32_t pages) {
 
 DatabaseHeader header_of(std::uint32_t pages) {
     const Bytes b = first_page(pages);
-    return *check_database_header(b, std::uint64_t(pages) * page, false).header;
+    return *check_database_header(b, std::uint64_t{pages} * page, false).header;
 }
 
 std::uint32_t checksum(std::uint32_t nonce, const unsigned char* data) {
@@ -99,13 +99,13 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, damage);
         Bytes b = first_page(3);
-        std::uint64_t size = 3 * page;
+        std::uint64_t size = std::uint64_t{3} * page;
         if (change == "magic") b[3] = 'X';
         if (change == "version") b[18] = b[19] = 3;
         if (change == "wal") b[18] = b[19] = 2;
         if (change == "page size") b[17] = 0x20;
         if (change == "utf16") put_be32(b, 56, 2);
-        if (change == "short") size = 2 * page;
+        if (change == "short") size = std::uint64_t{2} * page;
         if (change.startsWith("count")) put_be32(b, 28, 2);
         if (change == "count invalid") put_be32(b, 92, 6);
         QCOMPARE(QString::fromStdString(check_database_header(b, size, false).damage), damage);

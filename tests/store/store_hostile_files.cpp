@@ -40,19 +40,19 @@ void run_sql(const std::string& file, const std::string& sql) {
     QVERIFY2(rc == SQLITE_OK, qPrintable(text));
 }
 
-constexpr const char* table_sql =
+const std::string table_sql =
     "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
     "PRIMARY KEY(app, section, key)) WITHOUT ROWID";
 
 // alice 99 Hard among `players` others, in the SQL of a store.
 std::string entries_sql(int players) {
     std::string sql =
-        "BEGIN; INSERT INTO settings VALUES('snake', 'scores', 'alice', '99');"
+        "; BEGIN; INSERT INTO settings VALUES('snake', 'scores', 'alice', '99');"
         "INSERT INTO settings VALUES('snake', 'level', 'alice', 'Hard');";
     for (int i = 0; i < players; ++i) {
         const std::string n = std::to_string(i);
-        sql += "INSERT INTO settings VALUES('snake', 'scores', 'player " + n + "', '" + n + "');";
-        sql += "INSERT INTO settings VALUES('snake', 'level', 'player " + n + "', 'Easy');";
+        sql.append("INSERT INTO settings VALUES('snake', 'scores', 'player ").append(n).append("', '").append(n);
+        sql.append("'); INSERT INTO settings VALUES('snake', 'level', 'player ").append(n).append("', 'Easy');");
     }
     return sql + "COMMIT;";
 }
@@ -119,6 +119,14 @@ class HostileFilesTest : public QObject {
     // What the hostile file is, put in place.
     void plant(const QString& kind) {
         put_file(victim(), "the player's own work");
+        if (kind.startsWith("journal") || kind.startsWith("write-ahead")) plant_beside(kind);
+        else if (kind.startsWith("old file")) plant_old_file(kind);
+        else if (kind.startsWith("store a link")) plant_link(kind);
+        else plant_store(kind);
+    }
+
+    // A journal or a log beside the store.
+    void plant_beside(const QString& kind) {
         const QByteArray v = QFile::encodeName(victim());
         const QString journal = q(file()) + "-journal";
         if (kind == "journal naming a file") put_file(journal, journal_header(0, quint32(pages())) + naming(v));
@@ -127,14 +135,16 @@ class HostileFilesTest : public QObject {
         if (kind == "journal as a second name")
             QCOMPARE(link(v.constData(), QFile::encodeName(journal).constData()), 0);
         if (kind == "write-ahead log beside") put_file(q(file()) + "-wal", QByteArray(4096, 'w'));
+    }
+
+    // The store file itself, made or changed by hand.
+    void plant_store(const QString& kind) {
         if (kind == "settings an endless view") {
             make_file(
                 "CREATE VIEW settings(app, section, key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                 "SELECT i + 1 FROM n) SELECT 'snake', 'scores', 'p' || i, i FROM n");
         }
-        if (kind == "text kept as UTF-16") {
-            make_file("PRAGMA encoding='UTF-16le'; " + std::string(table_sql) + ";" + entries_sql(300));
-        }
+        if (kind == "text kept as UTF-16") make_file("PRAGMA encoding='UTF-16le'; " + (table_sql + entries_sql(300)));
         if (kind == "page count in the header changed") {
             QByteArray bytes = file_bytes(q(file()));
             bytes[28] = bytes[29] = bytes[30] = 0;
@@ -144,27 +154,53 @@ class HostileFilesTest : public QObject {
         if (kind == "table written with one more space") {
             std::string sql = table_sql;
             sql.replace(sql.find("settings("), 9, "settings (");
-            make_file(sql + ";" + entries_sql(300));
+            make_file(sql + entries_sql(300));
         }
         if (kind == "a value over a megabyte") {
-            make_file(std::string(table_sql) + ";" + entries_sql(300) +
+            make_file(table_sql + entries_sql(300) +
                       "INSERT INTO settings VALUES('snake', 'scores', 'big', zeroblob(3000000));");
         }
-        if (kind == "old file a link to /proc") {
-            QVERIFY(QFile::link("/proc/self/pagemap", QDir(folder()).filePath("snake.ini")));
-        }
+    }
+
+    void plant_old_file(const QString& kind) {
+        const QString old = QDir(folder()).filePath("snake.ini");
+        if (kind == "old file a link to /proc") QVERIFY(QFile::link("/proc/self/pagemap", old));
         if (kind == "old file of 3 GB, sparse") {
-            QFile old(QDir(folder()).filePath("snake.ini"));
-            QVERIFY(old.open(QIODevice::WriteOnly) && old.resize(qint64(3) << 30));
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(3) << 30));
         }
-        if (kind == "store a link to nowhere") {
-            QVERIFY(QFile::remove(q(file())));
-            QVERIFY(QFile::link(dir_->filePath("nowhere/snake.db"), q(file())));
+    }
+
+    void plant_link(const QString& kind) {
+        QVERIFY(QFile::remove(q(file())));
+        if (kind == "store a link to nowhere") QVERIFY(QFile::link(dir_->filePath("nowhere/snake.db"), q(file())));
+        if (kind == "store a link to /proc") QVERIFY(QFile::link("/proc/self/status", q(file())));
+    }
+
+    // What the first look-up says (its notice, or its error with the notice
+    // that came with it), and whether it failed.
+    struct Said {
+        QString text;
+        bool failed = false;
+    };
+    static Said look_up(SqliteSettingsStore& store, const QString& name) {
+        try {
+            return {q(read_entry(store, name.toStdString()).notice), false};
+        } catch (const StoreError& e) {
+            return {q(e.what()) + q(e.notice()), true};
         }
-        if (kind == "store a link to /proc") {
-            QVERIFY(QFile::remove(q(file())));
-            QVERIFY(QFile::link("/proc/self/status", q(file())));
-        }
+    }
+
+    // After the look-up: alice as expected, saves land and nothing more is
+    // said; where every score was carried, the other players are there too.
+    static void check_store_goes_on(SqliteSettingsStore& store, bool alice, bool everyone) {
+        const ScoreEntry found = read_entry(store, "ALICE");
+        QCOMPARE(found.score, alice ? std::string("99") : std::string());
+        QCOMPARE(found.level, alice ? std::string("Hard") : std::string());
+        QVERIFY(save_entry(store, "bob", "7", "Easy").empty());
+        QCOMPARE(read_entry(store, "Bob").score, std::string("7"));
+        for (int i = 0; everyone && i < 300; i += 7)
+            QCOMPARE(read_entry(store, "player " + std::to_string(i)).level, std::string("Easy"));
     }
 
 private slots:
@@ -249,30 +285,12 @@ private slots:
         told.replace("DIR", dir_->path());
 
         SqliteSettingsStore store(folder());
-        QString said;
-        try {
-            const ScoreEntry e = read_entry(store, name.toStdString());
-            said = q(e.notice);
-            QVERIFY2(!refused, qPrintable(said));
-        } catch (const StoreError& e) {
-            said = q(e.what()) + q(e.notice());
-            QVERIFY2(refused, qPrintable(said));
-        }
-        QVERIFY2(said.contains(told), qPrintable(said + " / " + told));
+        const Said said = look_up(store, name);
+        QCOMPARE(said.failed, refused);
+        QVERIFY2(said.text.contains(told), qPrintable(said.text + " / " + told));
         QCOMPARE(file_bytes(victim()), QByteArray("the player's own work"));
         QVERIFY(!QFileInfo::exists(dir_->filePath("nowhere")));
-
-        const ScoreEntry found = refused ? ScoreEntry{} : read_entry(store, "ALICE");
-        QCOMPARE(found.score, alice ? std::string("99") : std::string());
-        QCOMPARE(found.level, alice ? std::string("Hard") : std::string());
-        if (refused) return;
-        // The store goes on: saves land, and nothing more is said.
-        QVERIFY(save_entry(store, "bob", "7", "Easy").empty());
-        QCOMPARE(read_entry(store, "Bob").score, std::string("7"));
-        if (kind.startsWith("page count") || kind.startsWith("table") || kind.startsWith("text")) {
-            for (int i = 0; i < 300; i += 7)
-                QCOMPARE(read_entry(store, "player " + std::to_string(i)).level, std::string("Easy"));
-        }
+        if (!refused) check_store_goes_on(store, alice, said.text.contains("Every score in it could be read"));
     }
 };
 

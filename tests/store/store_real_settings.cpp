@@ -56,6 +56,20 @@ void run_sql(const std::string& file, const char* sql) {
     QVERIFY2(rc == SQLITE_OK, qPrintable(text));
 }
 
+// The number a query of one value gives on a store file.
+int sql_number(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    int n = -1;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW) {
+        n = sqlite3_column_int(s, 0);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
+}
+
 ino_t inode(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -190,6 +204,20 @@ class RealStoreTest : public QObject {
     QTemporaryDir home_;
     QString folder() { return QDir(dir_->path()).filePath("store"); }
     std::unique_ptr<QTemporaryDir> dir_;
+
+    // alice and 30 other players in a store that is not ours any more: a
+    // trigger beside its table.
+    std::string damaged_store_with_alice() {
+        {
+            SqliteSettingsStore store(folder());
+            std::vector<SettingWrite> all{{"Snake", "Scores", "alice", "99"}, {"Snake", "level", "alice", "Hard"}};
+            for (int i = 0; i < 30; ++i) all.push_back({"Snake", "Scores", "player " + std::to_string(i), "1"});
+            if (!store.write(all).empty()) return {};
+        }
+        const std::string file = QDir(folder()).filePath("snake.db").toStdString();
+        run_sql(file, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+        return file;
+    }
 
 private slots:
     void initTestCase() {
@@ -858,35 +886,24 @@ private slots:
     void namesKeptTheEarlierWayAreCarriedOver() {
         QVERIFY(QDir().mkpath(folder()));
         SqliteSettingsStore store(folder());
-        const std::string table =
-            "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, "
-            "value TEXT NOT NULL, PRIMARY KEY(app, section, key)) WITHOUT ROWID;";
-        run_sql(
-            store.database_file(),
-            (table + "INSERT INTO settings VALUES('snake', 'scores', 'straße', '35'), ('snake', 'level', 'straße', "
-                     "'Medium'), ('snake', 'scores', 'cafe\u0301', '12'), ('snake', 'level', 'cafe\u0301', 'Hard'), "
-                     "('snake', 'scores', 'ﬁsh', '1'), ('snake', 'scores', 'fish', '2'), ('snake', 'level', 'bob', "
-                     "'Easy'), ('snake', 'scores', 'bob', '9')")
-                .c_str());
+        run_sql(store.database_file(),
+                "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, "
+                "value TEXT NOT NULL, PRIMARY KEY(app, section, key)) WITHOUT ROWID;"
+                "INSERT INTO settings VALUES('snake', 'scores', 'straße', '35'), ('snake', 'level', 'straße', "
+                "'Medium'), ('snake', 'scores', 'cafe\u0301', '12'), ('snake', 'level', 'cafe\u0301', 'Hard'), "
+                "('snake', 'scores', 'ﬁsh', '1'), ('snake', 'scores', 'fish', '2'), ('snake', 'level', 'bob', "
+                "'Easy'), ('snake', 'scores', 'bob', '9')");
         // (ﬁ folded simply stays ﬁ; "fish" was saved under today's key as well.)
-        ScoreEntry e = read_entry(store, "STRASSE");
-        QCOMPARE(e.score, std::string("35"));
-        QCOMPARE(e.level, std::string("Medium"));
-        QVERIFY(e.notice.empty());
-        QCOMPARE(read_entry(store, "CAFÉ").score, std::string("12"));
-        QCOMPARE(read_entry(store, "Café").level, std::string("Hard"));
-        QCOMPARE(read_entry(store, "ﬁsh").score, std::string("2"));   // the entry under today's key wins
-        QCOMPARE(read_entry(store, "BOB").score, std::string("9"));
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(store.database_file().c_str(), &db), SQLITE_OK);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT (SELECT count(*) FROM settings), (SELECT user_version FROM pragma_user_version)",
-                           -1, &s, nullptr);
-        QCOMPARE(sqlite3_step(s), SQLITE_ROW);
-        QCOMPARE(sqlite3_column_int(s, 0), 7);   // each entry once, under its key of today
-        QCOMPARE(sqlite3_column_int(s, 1), 1);
-        sqlite3_finalize(s);
-        sqlite3_close(db);
+        const ScoreEntry e = read_entry(store, "STRASSE");
+        QCOMPARE(e.score + " " + e.level + e.notice, std::string("35 Medium"));
+        // "fish" under today's key wins over "ﬁsh" under the earlier one.
+        for (const auto& [typed, found] : {std::pair{"CAFÉ", "12 Hard"}, {"ﬁsh", "2 "}, {"BOB", "9 Easy"}}) {
+            const ScoreEntry entry = read_entry(store, typed);
+            QCOMPARE(entry.score + " " + entry.level, std::string(found));
+        }
+        // Each entry once, under its key of today, and the file says so.
+        QCOMPARE(sql_number(store.database_file(), "SELECT count(*) FROM settings"), 7);
+        QCOMPARE(sql_number(store.database_file(), "PRAGMA user_version"), 1);
         QVERIFY(save_entry(store, "Straße", "36", "Easy").empty());
         QCOMPARE(read_entry(store, "strasse").score, std::string("36"));
     }
@@ -895,36 +912,26 @@ private slots:
     // it was, whole; the player is told why, and once there is room again
     // its entries come over.
     void aDamagedStoreThatCannotBeReplacedStaysWhereItWas() {
-        {
-            SqliteSettingsStore store(folder());
-            QVERIFY(save_entry(store, "alice", "99", "Hard").empty());
-            for (int i = 0; i < 30; ++i)
-                QVERIFY(save_entry(store, "player " + std::to_string(i), std::to_string(i), "Easy").empty());
-        }
-        const std::string file = QDir(folder()).filePath("snake.db").toStdString();
-        run_sql(file, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+        const std::string file = damaged_store_with_alice();
         const QByteArray before = file_bytes(q(file));
         const ino_t damaged = inode(file);
 
-        Child child({"read-full", folder(), hex("alice")});
-        const QStringList out = child.finish();
-        QCOMPARE(out.size(), 1);
-        QVERIFY2(out[0].startsWith("failed The score file " + q(file) +
-                                   " is damaged (it holds no score table), and it "
-                                   "could not be replaced: ") &&
-                     out[0].contains("(File too large)") &&
-                     out[0].endsWith("Nothing was moved: its entries are still in it."),
-                 qPrintable(out[0]));
+        const QString said = Child({"read-full", folder(), hex("alice")}).finish().join('\n');
+        QVERIFY2(said.startsWith("failed The score file " + q(file) +
+                                 " is damaged (it holds no score table), and it could not be replaced: ") &&
+                     said.contains("(File too large)") &&
+                     said.endsWith("Nothing was moved: its entries are still in it."),
+                 qPrintable(said));
         QCOMPARE(inode(file), damaged);
         QCOMPARE(file_bytes(q(file)), before);
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"snake.db"});
 
         SqliteSettingsStore store(folder());
         const ScoreEntry e = read_entry(store, "alice");
-        QCOMPARE(e.score, std::string("99"));
-        QCOMPARE(e.level, std::string("Hard"));
-        QVERIFY2(q(e.notice).contains("Every score in it could be read: 31 scores were carried over"),
-                 qPrintable(q(e.notice)));
+        QCOMPARE(e.score + " " + e.level + "; " + e.notice.substr(0, e.notice.rfind(':')),
+                 std::string("99 Hard; The score file was damaged (it holds no score table). Every score in it "
+                             "could be read: 31 scores were carried over to a new score file. The damaged file was "
+                             "put aside as"));
     }
 
     // Saves never use the temporary folder, whatever TMPDIR names.

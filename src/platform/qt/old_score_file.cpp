@@ -102,7 +102,7 @@ private:
         if (const auto at = simple.find(e); at != std::string_view::npos) {
             put(QString(QChar(meaning[at])));
         } else if (e == 'x' || (e >= '0' && e <= '7')) {
-            numeric(e == 'x' ? 16 : 8, e == 'x' ? i_ + 1 : i_);
+            numeric(e == 'x');
         } else {
             ok_ = false;
         }
@@ -110,7 +110,9 @@ private:
 
     // The writer follows a numeric escape by another escape where a digit
     // comes next, so every digit here belongs to it.
-    void numeric(unsigned base, std::size_t j) {
+    void numeric(bool hex) {
+        const unsigned base = hex ? 16 : 8;
+        std::size_t j = hex ? i_ + 1 : i_;
         unsigned code = 0;
         std::size_t digits = 0;
         for (; j < v_.size(); ++j, ++digits) {

@@ -201,7 +201,7 @@ void SqliteSettingsStore::import_old_file(StoreCall& call, bool writing) {
         if (!bytes) return;
         if (bytes->over_cap) {
             // Never parsed: the real ones are a few KB.
-            const std::string aside = store_files::free_name(folder_, "too-large", ".ini");
+            const std::string aside = store_files::free_name(folder_, {"too-large", ".ini"});
             const bool moved = !store_files::move(old, aside);
             call.tell("The score file of an earlier version, " + old +
                       ", is far larger than any that version wrote, so it was not read. " +
@@ -231,7 +231,7 @@ void SqliteSettingsStore::import_old_file(StoreCall& call, bool writing) {
     old_file_ = OldFile::done;
     old_entries_.clear();
     // Saying it was imported, and keeping it for the player.
-    store_files::move(old, store_files::free_name(folder_, "imported", ".ini"));
+    store_files::move(old, store_files::free_name(folder_, {"imported", ".ini"}));
 }
 
 StoreRead SqliteSettingsStore::read(const std::string& app, const std::string& section, const std::string& key) {

@@ -69,7 +69,7 @@ private:
     struct stat st_ {};
 };
 
-constexpr std::uint64_t chunk = 64 * 1024;
+constexpr std::uint64_t chunk = std::uint64_t{64} << 10;
 
 }   // namespace
 
@@ -170,15 +170,20 @@ std::optional<Bytes> read_capped(const std::string& subject, const std::string& 
     return out;
 }
 
-std::string free_name(const std::string& folder, const std::string& what, const std::string& ext) {
+std::string free_name(const std::string& folder, const Aside& kind) {
+    const auto& [what, ext] = kind;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = folder + "/snake-" + what + "-" + stamp;
+    std::string base = folder;
+    base.append("/snake-").append(what).append("-").append(stamp);
     std::string name = base + ext;
-    for (int n = 2; look(name).exists; ++n) name = base + "-" + std::to_string(n) + ext;
+    for (int n = 2; look(name).exists; ++n) {
+        name = base;
+        name.append("-").append(std::to_string(n)).append(ext);
+    }
     return name;
 }
 

@@ -54,7 +54,11 @@ struct Bytes {
 std::optional<Bytes> read_capped(const std::string& subject, const std::string& path, std::uint64_t cap);
 
 // A name in `folder` that is not taken yet: snake-WHAT-DATE-TIME[-N]EXT.
-std::string free_name(const std::string& folder, const std::string& what, const std::string& ext);
+struct Aside {
+    std::string what;   // "damaged", "imported", ...
+    std::string ext;    // ".db", ".ini", ...
+};
+std::string free_name(const std::string& folder, const Aside& kind);
 
 // Makes the folder and the folders above it, for the player alone.
 void make_folder(const std::string& folder);

@@ -12,10 +12,17 @@ std::span<const unsigned char> as_bytes(const std::string& s) {
     return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
 }
 
+// A file beside the store that it did not write.
+struct Foreign {
+    std::string path;
+    std::string ext;   // of the name it is put aside under
+    std::string why;   // what gives it away
+};
+
 // Moves a file beside the store out of SQLite's way, and tells why.
-void put_aside(const StorePlace& place, const std::string& path, const std::string& ext, const std::string& why,
-               StoreCall& call) {
-    const std::string aside = store_files::free_name(place.folder, "damaged", ext);
+void put_aside(const StorePlace& place, const Foreign& foreign, StoreCall& call) {
+    const auto& [path, ext, why] = foreign;
+    const std::string aside = store_files::free_name(place.folder, {"damaged", ext});
     if (const auto failed = store_files::move(path, aside)) {
         throw StoreError("The score file " + place.file() + " cannot be used: the file " + path +
                          " beside it was not written by this game (" + why +
@@ -32,7 +39,7 @@ void put_logs_aside(const StorePlace& place, const std::string& base, StoreCall&
     for (const char* log : {"-wal", "-shm"}) {
         const std::string path = base + log;
         if (store_files::look(path).exists)
-            put_aside(place, path, std::string(".") + (log + 1), "a write-ahead log", call);
+            put_aside(place, {path, std::string(".") + (log + 1), "a write-ahead log"}, call);
     }
 }
 
@@ -57,7 +64,7 @@ bool check_journal(const StorePlace& place, const std::string& base, const std::
         if (v.kind != JournalVerdict::Kind::not_ours) return v.kind == JournalVerdict::Kind::rollback;
         why = v.why;
     }
-    put_aside(place, path, ".journal", why, call);
+    put_aside(place, {path, ".journal", why}, call);
     return false;
 }
 
@@ -95,6 +102,38 @@ Opening damaged(std::string what, const store_files::Identity& identity) {
     return o;
 }
 
+// SQLite on a file that passed the checks: inside a transaction, the
+// schema checked, the statement for the call prepared.
+Opening open_connection(const std::string& file, bool writing, StoreCall& call) {
+    Opening o;
+    SqliteDb& db = o.session.db;
+    int rc = db.open(file, SQLITE_OPEN_READWRITE | (writing ? SQLITE_OPEN_CREATE : 0), call.bounds());
+    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
+    rc = set_up_connection(db);
+    // The check below and the caller's reads or writes are one transaction:
+    // the table cannot change in between, and the file is locked once.
+    if (rc == SQLITE_OK) rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
+    const int objects = rc == SQLITE_OK ? schema_objects(db, rc) : 0;
+    const int version = rc == SQLITE_OK ? user_version(db, rc) : 0;
+    if (is_damage_on_setup(rc) && !db.timed_out()) return damaged(damage_of(rc), {});
+    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
+    if (objects < 0) return damaged("it holds no score table", {});
+    if (objects == 0) {
+        if (!writing) return {};
+        rc = db.exec((std::string("CREATE TABLE IF NOT EXISTS") + (table_sql + 12) +
+                      "; PRAGMA user_version=" + std::to_string(current_keys))
+                         .c_str());
+        if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
+    }
+    o.session.old_keys = objects > 0 && version < current_keys;
+    // Opening a store includes getting its statement ready.
+    o.session.statement = std::make_unique<SqliteStatement>(db, writing ? save_sql : lookup_sql);
+    rc = o.session.statement->prepared();
+    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
+    o.verdict = Opening::Verdict::open;
+    return o;
+}
+
 }   // namespace
 
 int set_up_connection(SqliteDb& db) {
@@ -127,32 +166,7 @@ Opening open_store(const StorePlace& place, Use use, StoreCall& call) {
     if (!head && !writing) return {};
     if (writing) store_files::make_folder(place.folder);
 
-    Opening o;
+    Opening o = open_connection(file, writing, call);
     o.identity = identity;
-    SqliteDb& db = o.session.db;
-    int rc = db.open(file, SQLITE_OPEN_READWRITE | (writing ? SQLITE_OPEN_CREATE : 0), call.bounds());
-    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
-    rc = set_up_connection(db);
-    // The check below and the caller's reads or writes are one transaction:
-    // the table cannot change in between, and the file is locked once.
-    if (rc == SQLITE_OK) rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
-    const int objects = rc == SQLITE_OK ? schema_objects(db, rc) : 0;
-    const int version = rc == SQLITE_OK ? user_version(db, rc) : 0;
-    if (is_damage_on_setup(rc) && !db.timed_out()) return damaged(damage_of(rc), identity);
-    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
-    if (objects < 0) return damaged("it holds no score table", identity);
-    if (objects == 0) {
-        if (!writing) return {};
-        rc = db.exec((std::string("CREATE TABLE IF NOT EXISTS") + (table_sql + 12) +
-                      "; PRAGMA user_version=" + std::to_string(current_keys))
-                         .c_str());
-        if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
-    }
-    o.session.old_keys = objects > 0 && version < current_keys;
-    // Opening a store includes getting its statement ready.
-    o.session.statement = std::make_unique<SqliteStatement>(db, writing ? save_sql : lookup_sql);
-    rc = o.session.statement->prepared();
-    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
-    o.verdict = Opening::Verdict::open;
     return o;
 }

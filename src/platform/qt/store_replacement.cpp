@@ -28,10 +28,17 @@ std::string notice_for(const std::string& why, const SalvageReport& report, cons
            ", and are still in the damaged file, put aside as:\n\n" + aside;
 }
 
+// The files a replacement deals with.
+struct Replacement {
+    std::string temp;     // the new store, under its own name
+    std::string source;   // the damaged file, as it is read
+    std::string file;     // the store's own name
+};
+
 // The new store under its own name, with every entry that can be read from
-// `source`; committed, so on the disk. Throws what went wrong.
-SalvageReport build_replacement(const std::string& temp, const std::string& source, StoreCall& call,
-                                const std::string& file) {
+// the damaged file; committed, so on the disk. Throws what went wrong.
+SalvageReport build_replacement(const Replacement& r, StoreCall& call) {
+    const auto& [temp, source, file] = r;
     SqliteDb db;
     int rc = db.open(temp, SQLITE_OPEN_READWRITE, call.bounds());
     if (rc == SQLITE_OK) rc = set_up_connection(db);
@@ -63,7 +70,7 @@ bool replace_damaged(const StorePlace& place, const std::string& why, const stor
     namespace files = store_files;
     const std::string file = place.file();
     const std::string base = files::companion_base(file);
-    const std::string aside = files::free_name(place.folder, "damaged", ".db");
+    const std::string aside = files::free_name(place.folder, {"damaged", ".db"});
     // The damaged file gets its second name first, so that it always has
     // one; where the file system has no second names, it is read where it is.
     const bool named_aside = !files::add_name(file, aside);
@@ -71,14 +78,14 @@ bool replace_damaged(const StorePlace& place, const std::string& why, const stor
         files::remove_own(aside);   // only the name just made
         return false;
     }
-    const std::string temp = files::free_name(place.folder, "new", ".db");
+    const std::string temp = files::free_name(place.folder, {"new", ".db"});
     if (const auto failed = files::create_new(temp)) {
         if (named_aside) files::remove_own(aside);
         not_replaced(file, why, "a new file could not be made beside it: " + *failed + ".");
     }
     SalvageReport report;
     try {
-        report = build_replacement(temp, named_aside ? aside : file, call, file);
+        report = build_replacement({temp, named_aside ? aside : file, file}, call);
     } catch (const StoreError& e) {
         files::remove_own(temp);
         files::remove_own(temp + "-journal");
