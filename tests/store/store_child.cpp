@@ -76,6 +76,17 @@ int main(int argc, char** argv) {
         std::cout << "saved" << std::endl;
         return 0;
     }
+    // told FOLDER NAME: a look-up, then what the store said on the way
+    // (its notice, or its error), as text.
+    if (mode == "told" && argc == 4) {
+        try {
+            const ScoreEntry e = read_entry(store, unhex(argv[3]));
+            std::cout << "entry " << e.score << ' ' << e.level << "\n" << e.notice << std::endl;
+        } catch (const StoreError& e) {
+            std::cout << "failed " << e.what() << "\n" << e.notice() << std::endl;
+        }
+        return 0;
+    }
     // read FOLDER NAME
     if (mode == "read" && argc == 4) {
         print_entry(store, unhex(argv[3]));

@@ -112,6 +112,7 @@ public:
         return sqlite3_reset(stmt_);
     }
     int column_type(int column) { return sqlite3_column_type(stmt_, column); }
+    sqlite3_stmt* get() const { return stmt_; }
     std::int64_t column_int(int column) { return sqlite3_column_int64(stmt_, column); }
     // A column's bytes as stored (text or blob; numbers as their text).
     std::string column_bytes(int column);

@@ -10,9 +10,11 @@
 struct StoreLimits {
     // A look-up or a save, everything included: waits, the older file's
     // import, putting a damaged file aside and carrying its entries over.
-    std::chrono::milliseconds call_time{1800};
+    // (The score window's look-up reads two values: the second is quick
+    // when the first had to repair, and all of it stays within 2 s.)
+    std::chrono::milliseconds call_time{1600};
     // Of that, the wait for another program that holds the file.
-    std::chrono::milliseconds busy_wait{1500};
+    std::chrono::milliseconds busy_wait{1200};
     // SQLite's heap, whatever a file holds.
     std::int64_t sqlite_heap = 40 << 20;
     // The older INI score file: the real ones are a few KB.

@@ -34,12 +34,6 @@ bool real_table(const SqliteDb& source) {
     return found == 1 && table;
 }
 
-std::optional<std::uint64_t> row_count(const SqliteDb& source) {
-    SqliteStatement s(source, "SELECT count(*) FROM main.settings");
-    if (s.prepared() != SQLITE_OK || s.step() != SQLITE_ROW) return std::nullopt;
-    return std::uint64_t(s.column_int(0));
-}
-
 struct Scan {
     int rc = SQLITE_OK;       // how the scan ended: SQLITE_DONE when it read to the end
     std::uint64_t seen = 0;   // rows stepped over, whole or not
@@ -72,14 +66,24 @@ public:
     }
 
 private:
+    // A row (app, section, key, value), and where the query gives one, a
+    // second value under the same key in another section.
     bool carry(SqliteStatement& s) {
         for (int c = 0; c < 4; ++c)
             if (s.column_type(c) == SQLITE_NULL) return true;   // not an entry: passed over
-        const StoredName app = name_key(column(s, 0)), section = name_key(column(s, 1));
+        const StoredName app = name_key(column(s, 0)), key = name_key(column(s, 2));
+        if (!put(app, name_key(column(s, 1)), key, s, 3)) return false;
+        const bool second =
+            sqlite3_column_count(s.get()) == 6 && s.column_type(4) != SQLITE_NULL && s.column_type(5) != SQLITE_NULL;
+        return !second || put(app, name_key(column(s, 4)), key, s, 5);
+    }
+
+    bool put(const StoredName& app, const StoredName& section, const StoredName& key, SqliteStatement& s,
+             int value_column) {
         int rc = bind(insert_, 1, app);
         if (rc == SQLITE_OK) rc = bind(insert_, 2, section);
-        if (rc == SQLITE_OK) rc = bind(insert_, 3, name_key(column(s, 2)));
-        if (rc == SQLITE_OK) rc = bind(insert_, 4, stored_value(column(s, 3)));
+        if (rc == SQLITE_OK) rc = bind(insert_, 3, key);
+        if (rc == SQLITE_OK) rc = bind(insert_, 4, stored_value(column(s, value_column)));
         if (rc == SQLITE_OK) rc = insert_.step();
         if (rc != SQLITE_DONE) {
             report_.target_failure = rc;
@@ -109,13 +113,19 @@ SalvageReport carry_rows(const std::string& source_file, SqliteDb& target, const
     source.exec("PRAGMA temp_store=MEMORY; PRAGMA cache_size=-4096; PRAGMA writable_schema=ON");
     if (!real_table(source)) return report;
     report.table_found = true;
-    const std::optional<std::uint64_t> total = row_count(source);
 
     Carrier carrier(target, until, report);
+    // Whole entries first, each score with its level, so that an entry does
+    // not lose half of itself when time runs out; then everything else.
+    carrier.scan(source,
+                 "SELECT s.app, s.section, s.key, s.value, l.section, l.value FROM main.settings AS s "
+                 "LEFT JOIN main.settings AS l ON l.app = s.app AND l.section = 'level' AND l.key = s.key "
+                 "WHERE s.app = 'snake' AND s.section = 'scores'");
+    if (report.target_failure != SQLITE_OK || report.timed_out || source.timed_out()) return report;
     const Scan forward = carrier.scan(source, "SELECT app, section, key, value FROM main.settings");
     if (report.target_failure != SQLITE_OK) return report;
     if (forward.rc == SQLITE_DONE) {
-        report.complete = total && *total == forward.seen;
+        report.complete = true;
         return report;
     }
     if (report.timed_out || source.timed_out() || target.timed_out()) {
