@@ -48,7 +48,7 @@ def fill(db, players, extra=''):
     db.execute('COMMIT')
 
 
-def store(folder, players=1202, extra=''):
+def store(folder, players=1201, extra=''):
     """A store as the game makes it (the game writes its first entry), with
     alice and PLAYERS others."""
     child('save', folder, hexed('first'), hexed('1'), hexed('Easy'))
@@ -113,7 +113,7 @@ def case_null_rows(folder):
     by_hand(folder, 'CREATE TABLE settings(app, section, key, value)', players=0,
             extra='WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000000) '
                   'INSERT INTO settings SELECT NULL, NULL, NULL, NULL FROM n')
-    return '1 good entry and 30,000,000 rows of NULL'
+    return '2 good entries and 30,000,000 rows of NULL'
 
 
 def case_proc_link(folder):

@@ -17,6 +17,11 @@ public:
     Clock::time_point end() const { return end_; }
     // The same deadline, moved earlier: what a step must leave for the rest.
     Deadline earlier(Clock::duration reserve) const { return Deadline(end_ - reserve, 0); }
+    // A deadline at the given share of the time left.
+    Deadline share(double part) const {
+        const auto now = Clock::now();
+        return Deadline(now + std::chrono::duration_cast<Clock::duration>((end_ - now) * part), 0);
+    }
 
 private:
     Deadline(Clock::time_point end, int) : end_(end) {}
@@ -82,7 +87,10 @@ public:
     // The deadline statements stop at; a step may set an earlier one for a
     // while.
     const Deadline& deadline() const { return bounds_.deadline; }
-    void set_deadline(const Deadline& d) { bounds_.deadline = d; }
+    void set_deadline(const Deadline& d) {
+        bounds_.deadline = d;
+        timed_out_ = false;
+    }
 
 private:
     static int on_progress(void* self);

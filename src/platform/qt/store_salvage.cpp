@@ -116,12 +116,15 @@ SalvageReport carry_rows(const std::string& source_file, SqliteDb& target, const
 
     Carrier carrier(target, until, report);
     // Whole entries first, each score with its level, so that an entry does
-    // not lose half of itself when time runs out; then everything else.
+    // not lose half of itself when time runs out; then everything else. A
+    // table without our key makes the first costly: it gets half the time.
+    source.set_deadline(until.share(0.5));
     carrier.scan(source,
                  "SELECT s.app, s.section, s.key, s.value, l.section, l.value FROM main.settings AS s "
                  "LEFT JOIN main.settings AS l ON l.app = s.app AND l.section = 'level' AND l.key = s.key "
                  "WHERE s.app = 'snake' AND s.section = 'scores'");
-    if (report.target_failure != SQLITE_OK || report.timed_out || source.timed_out()) return report;
+    source.set_deadline(until);
+    if (report.target_failure != SQLITE_OK || report.timed_out) return report;
     const Scan forward = carrier.scan(source, "SELECT app, section, key, value FROM main.settings");
     if (report.target_failure != SQLITE_OK) return report;
     if (forward.rc == SQLITE_DONE) {
