@@ -181,7 +181,7 @@ private slots:
 
     void lookupFindsANameInAnyCase() {
         QtTestGame t;
-        save_entry(t.store, "Anna", "42", "Hard");
+        QVERIFY(save_entry(t.store, "Anna", "42", "Hard").empty());
         my_score(t);
         QVERIFY(!t.main().isVisible());
         QCOMPARE(t.scores().label("title")->text(), QString("What is your name?"));
