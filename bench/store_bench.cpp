@@ -28,9 +28,9 @@ SqliteSettingsStore& store_of(int count) {
     store = std::make_unique<SqliteSettingsStore>(folder);
     if (count == 0) {
         // The table without a row: a save makes it, its own row goes again.
-        save_entry(*store, "x", "1", "Easy");
+        (void)save_entry(*store, "x", "1", "Easy");
     } else {
-        save_entry(*store, "player 0", "0", "Easy");
+        (void)save_entry(*store, "player 0", "0", "Easy");
     }
     sqlite3* db = nullptr;
     sqlite3_open(store->database_file().c_str(), &db);
@@ -76,7 +76,8 @@ void Save(benchmark::State& state) {
     SqliteSettingsStore& store = store_of(count);
     int i = 0;
     for (auto _ : state) {
-        save_entry(store, "Player " + std::to_string(i * 7919 % count), std::to_string(i % 500), "Hard");
+        benchmark::DoNotOptimize(
+            save_entry(store, "Player " + std::to_string(i * 7919 % count), std::to_string(i % 500), "Hard"));
         ++i;
     }
 }

@@ -1,4 +1,5 @@
-// The command line: --help and --version answer and stop, anything else is refused.
+// The command line: --help and --version answer and stop, Qt's standard
+// options are left for Qt, anything else is refused.
 #include <QtTest>
 
 #include <sstream>
@@ -32,8 +33,32 @@ private slots:
         QTest::newRow("first request wins") << QStringList{"--version", "--help"} << 0 << version << "";
         QTest::newRow("unknown option") << QStringList{"--level=3"} << 2 << ""
                                         << "unknown option '--level=3'";
-        QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << 2 << ""
-                                         << "unknown option '-platform'";
+        // Qt's standard options, in the forms Qt reads, go through to Qt.
+        QTest::newRow("-platform NAME") << QStringList{"-platform", "xcb"} << start_game << ""
+                                        << "";
+        QTest::newRow("-style NAME") << QStringList{"-style", "Fusion"} << start_game << ""
+                                     << "";
+        QTest::newRow("-style=NAME") << QStringList{"-style=Fusion"} << start_game << ""
+                                     << "";
+        QTest::newRow("--platform NAME") << QStringList{"--platform", "offscreen"} << start_game << ""
+                                         << "";
+        QTest::newRow("flags and values mixed")
+            << QStringList{"-reverse", "-qwindowgeometry", "300x300+10+10", "-widgetcount"} << start_game << ""
+            << "";
+        QTest::newRow("a value that looks like an option") << QStringList{"-qwindowtitle", "-x"} << start_game << ""
+                                                           << "";
+        QTest::newRow("Qt's option, then help") << QStringList{"-style", "Fusion", "--help"} << 0 << "Usage: snake"
+                                                << "";
+        QTest::newRow("Qt's option without its value") << QStringList{"-style"} << 2 << ""
+                                                       << "option '-style' needs a value";
+        QTest::newRow("= where Qt takes none") << QStringList{"-platform=xcb"} << 2 << ""
+                                               << "unknown option '-platform=xcb'";
+        QTest::newRow("a flag of Qt's with a value") << QStringList{"-reverse=1"} << 2 << ""
+                                                     << "unknown option '-reverse=1'";
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << ""
+                                 << "unknown option '--bogus'";
+        QTest::newRow("Qt-like but not Qt's") << QStringList{"-styles", "Fusion"} << 2 << ""
+                                              << "unknown option '-styles'";
         QTest::newRow("a file") << QStringList{"scores.txt"} << 2 << ""
                                 << "unexpected argument 'scores.txt'";
         QTest::newRow("lone dash") << QStringList{"-"} << 2 << ""

@@ -12,7 +12,7 @@ void click_link(TestGame& t) {
 }
 void open_score_window(TestGame& t) { t.menu(&Form1::MNUscore_Click); }
 void set_own_page(TestGame& t, const std::string& url) {
-    t.store.write({{more_games_app, more_games_section, more_games_key, url}});
+    QVERIFY(t.store.write({{more_games_app, more_games_section, more_games_key, url}}).empty());
 }
 }   // namespace
 
@@ -75,6 +75,21 @@ private slots:
         click_link(t);
         QCOMPARE(t.browser.opened, std::vector<std::string>{score_window::default_link});
         QVERIFY(t.message_box.informed.empty());
+    }
+
+    // What the store did on its own while the link's page was looked up is
+    // told then, not later with some other look-up.
+    void aNoticeFromTheStoreIsToldWithTheLink() {
+        TestGame t;
+        open_score_window(t);
+        t.store.notice = "The damaged file was put aside.";
+        click_link(t);
+        QCOMPARE(t.browser.opened, std::vector<std::string>{score_window::default_link});
+        QCOMPARE(int(t.message_box.informed.size()), 1);
+        QCOMPARE(t.message_box.informed[0].first, std::string("The damaged file was put aside."));
+        t.type_name("Bob");
+        t.score_key(13);
+        QCOMPARE(int(t.message_box.informed.size()), 1);
     }
 
     void thePlayersOwnPageWins() {

@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, key);
         TestGame t;
-        save_entry(t.store, "Bob", "35", "Hard");
+        QVERIFY(save_entry(t.store, "Bob", "35", "Hard").empty());
         const int writes = t.store.writes;
         if (mode == 1) lose(t, 35);
         else my_score(t);
@@ -186,7 +186,7 @@ private slots:
 
     void aLowerScoreReplacesAHigherOne() {
         TestGame t;
-        save_entry(t.store, "Bob", "420", "Hard");
+        QVERIFY(save_entry(t.store, "Bob", "420", "Hard").empty());
         t.menu(&Form1::MNUeasy_Click);
         lose(t, 12);
         enter(t, "Bob");
@@ -213,7 +213,7 @@ private slots:
     void lookupFindsTheNameInOtherLetterCase() {
         QFETCH(QString, typed);
         TestGame t;
-        save_entry(t.store, "Bob the Great", "35", "Medium");
+        QVERIFY(save_entry(t.store, "Bob the Great", "35", "Medium").empty());
         my_score(t);
         enter(t, typed.toStdString());
         const Fields f = fields(t);
@@ -226,7 +226,7 @@ private slots:
 
     void lookupWithoutEntryLetsThePlayerTryAgain() {
         TestGame t;
-        save_entry(t.store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(t.store, "Bob", "35", "Medium").empty());
         my_score(t);
         enter(t, "Bob ");   // one space too many
         Fields f = fields(t);
@@ -244,7 +244,7 @@ private slots:
     // Stored texts are shown exactly, whatever they are.
     void lookupShowsTheStoredTextsExactly() {
         TestGame t;
-        t.store.write({{"Snake", "Scores", "Ann", " 007"}});   // a score left without its level
+        QVERIFY(t.store.write({{"Snake", "Scores", "Ann", " 007"}}).empty());   // a score left without its level
         my_score(t);
         enter(t, "ann");
         const Fields f = fields(t);
@@ -255,7 +255,7 @@ private slots:
 
     void aFailedSaveIsToldAndTheGameGoesOn() {
         TestGame t;
-        save_entry(t.store, "Ann", "99", "Hard");
+        QVERIFY(save_entry(t.store, "Ann", "99", "Hard").empty());
         t.store.fail_writes = true;
         lose(t, 35);
         enter(t, "Bob");
@@ -282,7 +282,7 @@ private slots:
     // empty for another try, and the game goes on.
     void aFailedLookupIsToldAndTheGameGoesOn() {
         TestGame t;
-        save_entry(t.store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(t.store, "Bob", "35", "Medium").empty());
         t.store.fail_reads = true;
         t.store.notice = "The damaged file was put aside.";
         my_score(t);

@@ -1,6 +1,8 @@
 // The real question box: its look, its answers, and that timers go on
 // while it waits.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -41,10 +43,23 @@ private slots:
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
             QCOMPARE(box->parentWidget(), &owner);
             QVERIFY(box->isModal());
+            // A screen reader hears what the icon says, not "image".
+            int named_pictures = 0;
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->pixmap().isNull()) continue;
+                QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(label);
+                QVERIFY(icon);
+                QCOMPARE(icon->text(QAccessible::Name), QString("Question"));
+                ++named_pictures;
+            }
+            QCOMPARE(named_pictures, 1);
             box->button(QMessageBox::Yes)->click();
         });
         QCOMPARE(boxes.ask_yes_no("Would you like to save this score?", "save score?"), MessageBox::yes);
         QVERIFY(prepared);
+        // Answered, the box gives the keyboard back to its window, with or
+        // without a window manager to do so.
+        QTRY_VERIFY(owner.isActiveWindow());
     }
 
     void answers() {

@@ -10,6 +10,7 @@
 #include "qt/link_label.h"
 #include "qt/name_box.h"
 #include "qt/qt_test_game.h"
+#include "qt/window_spot.h"
 #include "scores/score_table.h"
 
 namespace {
@@ -33,6 +34,46 @@ void type_and_enter(QtTestGame& t, const QString& name, Qt::KeyboardModifiers mo
 }
 
 QString caption(QtTestGame& t, const char* label) { return t.scores().label(label)->text(); }
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(object);
+    if (!i) qFatal("no accessible interface");
+    return i;
+}
+
+// What assistive technology is told of the three fields: their names,
+// descriptions, and the labels that label them.
+struct FieldsTold {
+    QStringList names, descriptions, labels;
+};
+FieldsTold fields_told(ScoreWindowView& w) {
+    FieldsTold told;
+    for (const char* field : {"name_lbl", "Level_lbl", "score_lbl"}) {
+        QAccessibleInterface* f = accessible(w.label(field));
+        told.names << f->text(QAccessible::Name);
+        told.descriptions << f->text(QAccessible::Description);
+        const auto relations = f->relations(QAccessible::Label);
+        told.labels << (relations.isEmpty() ? QString() : relations.first().first->object()->objectName());
+    }
+    return told;
+}
+
+// The alerts a screen reader is given, in order: the announcer's name each
+// time it shows up (the showing is what reaches the screen reader).
+class AlertsHeard : public QObject {
+public:
+    explicit AlertsHeard(QWidget* announcer) { announcer->installEventFilter(this); }
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(watched);
+            if (alert && alert->role() == QAccessible::AlertMessage) said << alert->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
 
 }   // namespace
 
@@ -111,6 +152,8 @@ private slots:
         QCOMPARE(caption(t, "Level_lbl"), QString("Medium"));
         QCOMPARE(caption(t, "score_lbl"), QString("35"));
         QVERIFY(!t.scores().name_box()->isVisible());
+        // The name box went with the keyboard in it: Back has it now.
+        QCOMPARE(t.scores().focusWidget(), static_cast<QWidget*>(t.scores().back_button()));
         QCOMPARE(t.c().score2lbl.caption, std::string("0"));
         const ScoreEntry stored = read_entry(t.store, name.toStdString());
         if (answer == MessageBox::yes) {
@@ -138,7 +181,7 @@ private slots:
 
     void lookupFindsANameInAnyCase() {
         QtTestGame t;
-        save_entry(t.store, "Anna", "42", "Hard");
+        QVERIFY(save_entry(t.store, "Anna", "42", "Hard").empty());
         my_score(t);
         QVERIFY(!t.main().isVisible());
         QCOMPARE(t.scores().label("title")->text(), QString("What is your name?"));
@@ -244,6 +287,121 @@ private slots:
         QCOMPARE(caption(t, "name_lbl") + caption(t, "Level_lbl") + caption(t, "score_lbl"), QString("CyMedium35"));
         const ScoreEntry saved = read_entry(t.store, "Cy");
         QCOMPARE(saved.score + "/" + saved.level, std::string("35/Medium"));
+    }
+
+    void placedBesideTheMainWindowAtEveryOpening_data() {
+        QTest::addColumn<bool>("looked_up_first");
+        QTest::newRow("a loss") << false;
+        QTest::newRow("my score and Back, then a loss") << true;
+    }
+    void placedBesideTheMainWindowAtEveryOpening() {
+        QFETCH(bool, looked_up_first);
+        QtTestGame t;
+        t.main().windowHandle()->setPosition(QPoint(100, 100));
+        if (looked_up_first) {
+            my_score(t);
+            QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
+            QVERIFY(t.main().isVisible() && !t.scores().isVisible());
+        }
+        lose(t);
+        const QRect main = t.main().frameGeometry();
+        const QRect scores = t.scores().frameGeometry();
+        QVERIFY2(!scores.intersects(main),
+                 qPrintable(
+                     QString("main %1,%2, scores %3,%4").arg(main.x()).arg(main.y()).arg(scores.x()).arg(scores.y())));
+        QCOMPARE(scores.top(), main.top());
+        // Hidden and shown again: exactly where it was.
+        QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
+        lose(t);
+        QCOMPARE(t.scores().frameGeometry(), scores);
+    }
+
+    void spotBesideAWindow_data() {
+        QTest::addColumn<QRect>("first");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QPoint>("spot");   // (-1, -1): none
+        const QSize client(319, 205);
+        QTest::newRow("room on the right")
+            << QRect(100, 100, 298, 300) << QMargins() << QRect(0, 0, 1024, 768) << QPoint(410, 100);
+        QTest::newRow("with a frame") << QRect(100, 100, 300, 322) << QMargins(1, 20, 1, 1) << QRect(0, 0, 1024, 768)
+                                      << QPoint(413, 120);
+        QTest::newRow("no room on the right") << QRect(600, 100, 298, 300) << QMargins() << QRect(0, 0, 1024, 768)
+                                              << QPoint(600 - 12 - client.width(), 100);
+        QTest::newRow("no room on either side")
+            << QRect(300, 0, 298, 300) << QMargins() << QRect(0, 0, 800, 600) << QPoint(-1, -1);
+        QTest::newRow("too low for the whole window")
+            << QRect(0, 500, 298, 300) << QMargins() << QRect(0, 0, 1024, 600) << QPoint(-1, -1);
+    }
+    void spotBesideAWindow() {
+        QFETCH(QRect, first);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, room);
+        QFETCH(QPoint, spot);
+        const auto got = spot_beside(first, QSize(319, 205), frame, room);
+        QCOMPARE(got.value_or(QPoint(-1, -1)), spot);
+    }
+
+    void assistiveTechnologyHearsTheWindow() {
+        QtTestGame t;
+        save_entry(t.store, "Anna", "42", "Hard");
+        my_score(t);
+        ScoreWindowView& w = t.scores();
+        QAccessibleInterface* window = accessible(&w);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QString("Scores"));
+        QAccessibleInterface* heading = accessible(w.label("title"));
+        QCOMPARE(heading->role(), QAccessible::Heading);
+        QCOMPARE(heading->text(QAccessible::Name), QString("What is your name?"));
+
+        type_and_enter(t, "anna");
+        // Each field's value is its name; its purpose the description, its
+        // column heading the label.
+        const auto [values, purposes, labels] = fields_told(w);
+        QCOMPARE(values, QStringList({"anna", "Hard", "42"}));
+        QCOMPARE(purposes, QStringList({"Name field", "Level field", "Score field"}));
+        QCOMPARE(labels, QStringList({"Label2", "Label3", "Label4"}));
+    }
+
+    void levelItemsAreCheckable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("Easy") << "MNUeasy" << false;
+        QTest::newRow("Medium") << "MNUmid" << true;
+        QTest::newRow("Hard") << "MNUhard" << false;
+    }
+    void levelItemsAreCheckable() {
+        QFETCH(QString, name);
+        QFETCH(bool, checked);
+        QtTestGame t;
+        QAccessibleInterface* item = accessible(t.main().findChild<QAction*>(name));
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QVERIFY(item->state().checkable);
+        QCOMPARE(bool(item->state().checked), checked);
+        // A child of the Level menu, where the menu says it is.
+        QAccessibleInterface* menu = item->parent();
+        QVERIFY(menu && menu->object() == t.main().findChild<QMenu*>("MNUlevel_menu"));
+        QCOMPARE(menu->child(menu->indexOfChild(item)), item);
+        // Pressed as a screen reader presses it, it chooses its level.
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(item->state().checked);
+    }
+
+    void aScreenReaderIsToldThePauseTheScoreAndTheLoss() {
+        QtTestGame t;
+        AlertsHeard heard(t.main().findChild<QWidget*>("Announcer"));
+        t.click_key(Qt::Key_F2);
+        t.click_key(Qt::Key_P);
+        t.click_key(Qt::Key_Space);
+        // A meal: the score rises in play.
+        t.game.run([&] {
+            t.game.module1.score = 5;
+            t.c().score2lbl.caption.assign(1, '5');   // not = "5": a false GCC 12 warning
+        });
+        t.game.run([&] { t.f.game_over(); });
+        QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
+        t.click_key(Qt::Key_F2);   // a new game puts the score back to 0: nothing to tell
+        QCOMPARE(heard.said, QStringList({"Game paused!", "Score 5", "You lost! (F2 for a new game)"}));
     }
 
     void tickRunsWhileTheQuestionIsOpen() {

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <string_view>
 
 #ifndef SNAKE_VERSION
@@ -11,22 +12,73 @@ namespace {
 constexpr int usage_error = 2;
 
 constexpr std::string_view help_text =
-    "Usage: snake [OPTION]\n"
+    "Usage: snake [OPTION]...\n"
     "Steer the snake to the food with the arrow keys; do not hit the wall or yourself.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
     "\n"
+    "Qt's standard options work too, such as -style NAME, -platform NAME,\n"
+    "-reverse and -qwindowgeometry WxH+X+Y.\n"
+    "\n"
     "In the game: arrow keys steer, P pauses, any other key resumes,\n"
-    "F2 starts a new game. Scores are kept per player name.\n";
+    "F2 starts a new game, F10 or Alt reaches the menus. Scores are kept\n"
+    "per player name.\n";
+
+// The options Qt's applications take (QApplication, QGuiApplication and the
+// X11 platform), as Qt reads them: "-name" or "--name", a value in the next
+// argument, and for some also "-name=value".
+struct QtOption {
+    std::string_view name;
+    bool takes_value;
+    bool value_after_equals;
+};
+constexpr QtOption qt_options[] = {
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"widgetcount", false, false},
+    {"reverse", false, false},
+    {"qmljsdebugger", true, true},
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+enum class Ask { nothing, help, version };
+
+// How many arguments from argv[i] on are one of Qt's options: 0 when
+// argv[i] is none, 1 or 2 when it is; -1 when its value is missing.
+int qt_option_length(int argc, const char* const* argv, int i) {
+    std::string_view arg = argv[i];
+    if (arg.size() < 2 || arg.front() != '-') return 0;
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    const size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const auto* option =
+        std::find_if(std::begin(qt_options), std::end(qt_options), [&](const QtOption& o) { return o.name == name; });
+    if (option == std::end(qt_options)) return 0;
+    if (equals != std::string_view::npos) return option->value_after_equals ? 1 : 0;
+    if (!option->takes_value) return 1;
+    return i + 1 < argc ? 2 : -1;
+}
+
 }   // namespace
 
 const char* snake_version() { return SNAKE_VERSION; }
 
 std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     // Every argument is checked first, so a typo is never half-obeyed.
-    enum class Ask { nothing, help, version } ask = Ask::nothing;
+    Ask ask = Ask::nothing;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         Ask this_one = Ask::nothing;
@@ -34,8 +86,11 @@ std::optional<int> handle_command_line(int argc, const char* const* argv, std::o
             this_one = Ask::help;
         } else if (arg == "-v" || arg == "--version") {
             this_one = Ask::version;
+        } else if (const int length = qt_option_length(argc, argv, i); length > 0) {
+            i += length - 1;   // Qt's, with its value
         } else {
-            if (arg.size() > 1 && arg.front() == '-') err << "snake: unknown option '" << arg << "'\n";
+            if (length < 0) err << "snake: option '" << arg << "' needs a value\n";
+            else if (arg.size() > 1 && arg.front() == '-') err << "snake: unknown option '" << arg << "'\n";
             else err << "snake: unexpected argument '" << arg << "' (the game takes no arguments)\n";
             err << "Try 'snake --help' for more information.\n";
             return usage_error;

@@ -2,8 +2,10 @@
 #include <optional>
 #include <ostream>
 
-// The game takes no options; only the usual --help and --version of a
-// desktop program, answered before any window system is needed.
+// The game's own options are the usual --help and --version of a desktop
+// program, answered before any window system is needed. Qt's standard
+// options (-style, -platform, -reverse, -qwindowgeometry and the like) are
+// let through for Qt to take; anything else is refused.
 // Returns the exit status when the program should stop here, or nothing
 // when the game should start.
 std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

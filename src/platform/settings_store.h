@@ -9,21 +9,34 @@ struct SettingWrite {
     std::string app, section, key, value;
 };
 
+// The store could not do what was asked. What it did on its own on the way
+// (a damaged file put aside, say) travels with it, as with every result.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string& what, std::string notice = {})
+        : std::runtime_error(what), notice_(std::move(notice)) {}
+    // Something the player should hear about besides the failure; empty when
+    // there is nothing.
+    const std::string& notice() const { return notice_; }
+
+private:
+    std::string notice_;
+};
+
+// A value read, and what the store did on its own while reading it.
+struct StoreRead {
+    std::string value;    // the stored text, or empty text when there is none
+    std::string notice;   // e.g. it kept a damaged file aside, and where; empty when nothing
 };
 
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    // The stored text, or empty text when there is none.
-    virtual std::string read(const std::string& app, const std::string& section, const std::string& key) = 0;
+    // Throws StoreError when the store is there but cannot be read.
+    [[nodiscard]] virtual StoreRead read(const std::string& app, const std::string& section,
+                                         const std::string& key) = 0;
     // Writes all values or none, and is durable when it returns; throws
-    // StoreError when the store cannot be written.
-    virtual void write(const std::vector<SettingWrite>& values) = 0;
-    // Something the player should hear about that the store did on its own
-    // during the last write (e.g. it kept a damaged file aside, and where);
-    // empty when there is nothing. Taking it clears it.
-    virtual std::string take_notice() { return {}; }
+    // StoreError when the store cannot be written. Returns what the store
+    // did on its own on the way (empty when nothing).
+    [[nodiscard]] virtual std::string write(const std::vector<SettingWrite>& values) = 0;
 };

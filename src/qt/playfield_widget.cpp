@@ -4,14 +4,14 @@
 #include <cmath>
 #include <QPainter>
 
+#include "qt/announcer.h"
+#include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
 #include "state/form1.h"
 
 namespace {
-
-QColor color_of(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // A one-pixel frame drawn inside the box, as the toolkit's shapes draw theirs.
 void paint_outline(QPainter& p, const QRectF& r, const QColor& color) {
@@ -29,23 +29,37 @@ void paint_segment(QPainter& p, const QRectF& r) {
 
 }   // namespace
 
-PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
+PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent)
+    : QWidget(parent), form_(form), announcer_(new Announcer(this)) {
     setObjectName(QStringLiteral("Playfield"));
     setAccessibleName(QStringLiteral("Playfield"));
     setFixedSize(qRound(twips::to_px(main_window::client_width)), qRound(twips::to_px(main_window::client_height)));
     // Everything is painted on every update; nothing below shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    announcer_->setGeometry(twips::widget_rect(form.controls.Label1));   // where the messages are drawn
+    said_score_ = form.controls.score2lbl.caption;
     update_description();
 }
 
 void PlayfieldWidget::update_description() {
     const auto& c = form_.controls;
-    QString text = QStringLiteral("Score %1, level %2")
-                       .arg(QString::fromStdString(c.score2lbl.caption), QString::fromStdString(c.levellbl2.caption));
-    if (c.Label1.visible && !c.Label1.caption.empty()) {
-        text += QStringLiteral(". ") + QString::fromStdString(c.Label1.caption).replace('\r', ' ');
-    }
+    const QString score = QString::fromStdString(c.score2lbl.caption);
+    QString text = QStringLiteral("Score %1, level %2").arg(score, QString::fromStdString(c.levellbl2.caption));
+    const std::string message = c.Label1.visible ? c.Label1.caption : std::string();
+    const QString spoken_message = QString::fromStdString(message).replace('\r', ' ');
+    if (!message.empty()) text += QStringLiteral(". ") + spoken_message;
     if (accessibleDescription() != text) setAccessibleDescription(text);
+
+    // A message that appears or changes is told; a score is told when it
+    // grows in play (a meal), not when a new game or a saved entry puts it
+    // back to "0".
+    if (message != said_message_) {
+        said_message_ = message;
+        if (!message.empty()) announcer_->announce(spoken_message);
+    } else if (c.score2lbl.caption != said_score_ && c.score2lbl.caption != "0" && message.empty()) {
+        announcer_->announce(QStringLiteral("Score %1").arg(score));
+    }
+    said_score_ = c.score2lbl.caption;
 }
 
 void PlayfieldWidget::load_pictures() {
@@ -68,15 +82,9 @@ bool PlayfieldWidget::is_whole_device_pixel(QPointF logical) const {
     return device == QPointF(std::round(device.x()), std::round(device.y()));
 }
 
-const QPixmap& PlayfieldWidget::label_picture(const Label& label) {
+const QPixmap& PlayfieldWidget::label_picture(const Label& label, LabelCache& cache) {
     const qreal ratio = devicePixelRatioF();
-    LabelCache* slot = nullptr;
-    for (LabelCache& c : label_cache_) {
-        if (c.label == &label || (!slot && !c.label)) slot = &c;
-        if (c.label == &label) break;
-    }
-    if (!slot) slot = &label_cache_[0];   // more labels than slots: recycle
-    if (slot->label == &label && slot->caption == label.caption && slot->ratio == ratio) return slot->picture;
+    if (cache.caption == label.caption && cache.ratio == ratio && !cache.picture.isNull()) return cache.picture;
 
     const QRectF box = twips::rect_px(label);
     QPixmap picture((box.size() * ratio).toSize());
@@ -89,16 +97,16 @@ const QPixmap& PlayfieldWidget::label_picture(const Label& label) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(fonts::font_for(label.font));
     p.setPen(color_of(label.color));
-    const int align = (label.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    p.drawText(QRectF(QPointF(0, 0), box.size()), align | Qt::TextWordWrap, text);
+    const Qt::Alignment align = (label.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(align) | Qt::TextWordWrap, text);
     p.end();
-    *slot = {&label, label.caption, ratio, picture};
-    return slot->picture;
+    cache = {label.caption, ratio, picture};
+    return cache.picture;
 }
 
-void PlayfieldWidget::paint_label(QPainter& p, const Label& label) {
+void PlayfieldWidget::paint_label(QPainter& p, const Label& label, LabelCache& cache) {
     if (!label.visible || label.caption.empty()) return;
-    p.drawPixmap(twips::rect_px(label).topLeft(), label_picture(label));
+    p.drawPixmap(twips::rect_px(label).topLeft(), label_picture(label, cache));
 }
 
 void PlayfieldWidget::paint_image(QPainter& p, const Image& image) {
@@ -112,7 +120,7 @@ void PlayfieldWidget::paint_image(QPainter& p, const Image& image) {
     }
 }
 
-std::vector<PlayfieldWidget::Drawn> PlayfieldWidget::drawn_others() const {
+PlayfieldWidget::DrawnElements PlayfieldWidget::drawn_elements() const {
     const auto& c = form_.controls;
     auto image = [](const Image& i) {
         return Drawn{i.visible && i.picture == Picture::title ? twips::rect_px(i) : QRectF(), {}};
@@ -122,17 +130,18 @@ std::vector<PlayfieldWidget::Drawn> PlayfieldWidget::drawn_others() const {
     };
     const double y = twips::to_px(c.Line1.y1);
     const double x1 = twips::to_px(c.Line1.x1), x2 = twips::to_px(c.Line1.x2);
-    // The title picture first: collect_changes looks for it there.
-    return {image(c.BACKGROUND),
-            label(c.score1lbl),
-            {c.Line1.visible ? QRectF(x1, y, x2 - x1, 1) : QRectF(), {}},
-            label(c.levellbl1),
-            image(c.take_image),
-            label(c.Label1),
-            label(c.score2lbl),
-            label(c.levellbl2),
-            {c.Shape1.visible ? twips::rect_px(c.Shape1) : QRectF(), {}},
-            {c.point1.visible ? twips::rect_px(c.point1) : QRectF(), {}}};
+    return {
+        .BACKGROUND = image(c.BACKGROUND),
+        .score1lbl = label(c.score1lbl),
+        .Line1 = {c.Line1.visible ? QRectF(x1, y, x2 - x1, 1) : QRectF(), {}},
+        .levellbl1 = label(c.levellbl1),
+        .take_image = image(c.take_image),
+        .Label1 = label(c.Label1),
+        .score2lbl = label(c.score2lbl),
+        .levellbl2 = label(c.levellbl2),
+        .Shape1 = {c.Shape1.visible ? twips::rect_px(c.Shape1) : QRectF(), {}},
+        .point1 = {c.point1.visible ? twips::rect_px(c.point1) : QRectF(), {}},
+    };
 }
 
 void PlayfieldWidget::note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const {
@@ -157,17 +166,22 @@ QRegion PlayfieldWidget::collect_changes() {
     }
     segments_.resize(snake.size());
 
-    std::vector<Drawn> others = drawn_others();
-    others_.resize(others.size());
-    for (size_t i = 0; i < others.size(); ++i) {
-        if (others[i] == others_[i]) continue;
+    using D = DrawnElements;
+    static constexpr Drawn D::*elements[] = {&D::BACKGROUND, &D::score1lbl, &D::Line1,     &D::levellbl1,
+                                             &D::take_image, &D::Label1,    &D::score2lbl, &D::levellbl2,
+                                             &D::Shape1,     &D::point1};
+    DrawnElements now = drawn_elements();
+    for (Drawn D::*element : elements) {
+        Drawn& was = drawn_.*element;
+        Drawn& is = now.*element;
+        if (is == was) continue;
         // A changed caption or border redraws its box whole.
-        note_change(dirty, others_[i].area, others[i].area);
-        others_[i] = std::move(others[i]);
+        note_change(dirty, was.area, is.area);
+        was = std::move(is);
     }
     // The stretched title picture comes out a shade different where it is
     // drawn in pieces, so any change over it redraws it whole.
-    const QRectF title = others_.front().area;
+    const QRectF title = drawn_.BACKGROUND.area;
     if (!dirty.isEmpty() && !title.isEmpty() && dirty.intersects(title.toAlignedRect())) dirty = QRegion(rect());
     pending_ += dirty;
     return dirty;
@@ -225,17 +239,17 @@ void PlayfieldWidget::paint_scene(QPainter& p, const QRect& area) {
 
     paint_image(p, c.BACKGROUND);
 
-    paint_label(p, c.score1lbl);
+    paint_label(p, c.score1lbl, labels_.score1lbl);
     if (c.Line1.visible) {
         const double y = twips::to_px(c.Line1.y1);
         const double x1 = twips::to_px(c.Line1.x1), x2 = twips::to_px(c.Line1.x2);
         p.fillRect(QRectF(x1, y, x2 - x1, 1), outline);
     }
-    paint_label(p, c.levellbl1);
+    paint_label(p, c.levellbl1, labels_.levellbl1);
     paint_image(p, c.take_image);   // hidden, and outside the window anyway
-    paint_label(p, c.Label1);
-    paint_label(p, c.score2lbl);
-    paint_label(p, c.levellbl2);
+    paint_label(p, c.Label1, labels_.Label1);
+    paint_label(p, c.score2lbl, labels_.score2lbl);
+    paint_label(p, c.levellbl2, labels_.levellbl2);
     if (c.Shape1.visible) paint_outline(p, twips::rect_px(c.Shape1), outline);
 
     // The food is a window of its own and always in front.

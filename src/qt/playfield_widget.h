@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class Announcer;
 class Form1;
 struct Label;
 struct Image;
@@ -19,7 +20,8 @@ class PlayfieldWidget : public QWidget {
 public:
     explicit PlayfieldWidget(const Form1& form, QWidget* parent = nullptr);
 
-    // Tells assistive technology what the picture shows.
+    // Tells assistive technology what the picture shows, and a screen
+    // reader what just happened there: the pause, the loss, a meal's score.
     void update_description();
     // Schedules a repaint of what changed in the model since it was drawn.
     void refresh();
@@ -31,10 +33,12 @@ private:
     // A label's text drawn once into a transparent picture, so a repaint
     // only copies it; drawn again when the caption or the scale changes.
     struct LabelCache {
-        const Label* label = nullptr;
         std::string caption;
         qreal ratio = 0;
         QPixmap picture;
+    };
+    struct LabelCaches {
+        LabelCache score1lbl, levellbl1, Label1, score2lbl, levellbl2;
     };
 
     // What one element puts on the screen; a change in any of it redraws
@@ -44,26 +48,33 @@ private:
         std::string caption;
         bool operator==(const Drawn&) const = default;
     };
-    std::vector<Drawn> drawn_others() const;
+    // Every element but the segments, by name, as last drawn.
+    struct DrawnElements {
+        Drawn BACKGROUND, score1lbl, Line1, levellbl1, take_image, Label1, score2lbl, levellbl2, Shape1, point1;
+    };
+    DrawnElements drawn_elements() const;
 
     QRegion collect_changes();
     void note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const;
     void paint_scene(QPainter& p, const QRect& area);
     void load_pictures();
     bool is_whole_device_pixel(QPointF logical) const;
-    void paint_label(QPainter& p, const Label& label);
-    const QPixmap& label_picture(const Label& label);
+    void paint_label(QPainter& p, const Label& label, LabelCache& cache);
+    const QPixmap& label_picture(const Label& label, LabelCache& cache);
     void paint_image(QPainter& p, const Image& image);
 
     const Form1& form_;
+    Announcer* announcer_;
+    std::string said_message_;   // the message panel's caption last told, empty while hidden
+    std::string said_score_;     // the score last told
     qreal pictures_ratio_ = 0;
     QPixmap background_;
     QPixmap title_;
     QPixmap tile_;
-    LabelCache label_cache_[5];
+    LabelCaches labels_;
 
     QImage scene_;
     QRegion pending_;                // areas of the scene still to redraw
     std::vector<QRectF> segments_;   // each segment's area as drawn (empty: not drawn)
-    std::vector<Drawn> others_;      // the other elements, in painting order
+    DrawnElements drawn_;            // the other elements
 };

@@ -7,17 +7,18 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "qt/accessible_role.h"
+#include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/key_map.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
+#include "qt/window_spot.h"
 #include "state/game.h"
 
 namespace {
-
-QColor color_of(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QFont window_font() { return fonts::font_for({"Arial", score_window::window_font_points, false, false}); }
 
@@ -27,6 +28,9 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       game_(game) {
+    // A dialog named by its caption, not a nameless filler (before Qt is
+    // first asked about the window, as the answer is kept).
+    set_accessible_role(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Save"));
     setWindowTitle(QStringLiteral("Scores"));
     setAccessibleName(QStringLiteral("Scores"));
@@ -39,15 +43,26 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     // Enter clicks the button when it has the focus, as Space does.
     back_->setAutoDefault(true);
     title_ = make_label("title");
+    set_accessible_role(title_, QAccessible::Heading);
     Label2_ = make_label("Label2");
     Label3_ = make_label("Label3");
     Label4_ = make_label("Label4");
     name_lbl_ = make_label("name_lbl");
     Level_lbl_ = make_label("Level_lbl");
     score_lbl_ = make_label("score_lbl");
-    name_lbl_->setAccessibleName(QStringLiteral("Name field"));
-    Level_lbl_->setAccessibleName(QStringLiteral("Level field"));
-    score_lbl_->setAccessibleName(QStringLiteral("Score field"));
+    // Each field's text is its accessible name, which screen readers read;
+    // what the field is for is its description, and its column heading
+    // labels it.
+    struct Field {
+        QLabel* heading;
+        QLabel* field;
+        const char* purpose;
+    };
+    for (const Field& f : {Field{Label2_, name_lbl_, "Name field"}, Field{Label3_, Level_lbl_, "Level field"},
+                           Field{Label4_, score_lbl_, "Score field"}}) {
+        f.field->setAccessibleDescription(QString::fromLatin1(f.purpose));
+        f.heading->setBuddy(f.field);
+    }
 
     name_txt_ = new NameBox(this);
     name_txt_->setObjectName(QStringLiteral("name_txt"));
@@ -98,10 +113,6 @@ void ScoreWindowView::place_label(QLabel* widget, const Label& model) {
     widget->setGeometry(twips::widget_rect(model));
     const QString text = QString::fromStdString(model.caption);
     if (widget->text() != text) widget->setText(text);
-    // A field with a name of its own tells assistive technology its text.
-    if (!widget->accessibleName().isEmpty() && widget->accessibleDescription() != text) {
-        widget->setAccessibleDescription(text);
-    }
     widget->setFont(fonts::font_for(model.font));
     widget->setAlignment((model.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     QPalette p = widget->palette();
@@ -131,42 +142,38 @@ void ScoreWindowView::refresh() {
     const QString text = QString::fromStdString(c.name_txt.text);
     if (name_txt_->text() != text) name_txt_->setText(text);
     name_txt_->setVisible(c.name_txt.visible);
+    // The name box hides once the entry is shown, with the keyboard in it:
+    // the keyboard goes to Back rather than nowhere.
+    if (!c.name_txt.visible && (!focusWidget() || focusWidget() == name_txt_)) back_->setFocus(Qt::OtherFocusReason);
 
-    if (w.visible && !isVisible()) {
-        place_on_first_show();
-        place_.show(*this);
-    }
-    if (!w.visible && isVisible()) place_.hide(*this);
+    if (w.visible && !isVisible()) place_beside();
+    presence_.follow(*this, w);
     // A freshly loaded window starts with the focus on its first control.
     if (w.loaded && !was_loaded_) back_->setFocus(Qt::OtherFocusReason);
     was_loaded_ = w.loaded;
-    if (w.raise_count != seen_raise_count_) {
-        seen_raise_count_ = w.raise_count;
-        if (w.visible) {
-            raise();
-            activateWindow();
-        }
-    }
     // No repaint of the window itself: its picture never changes, and the
     // controls repaint themselves when they change (this runs on every tick).
 }
 
-void ScoreWindowView::place_on_first_show() {
-    if (placed_) return;
-    placed_ = true;
-    // Beside the main window when there is room, so the loss message stays
-    // in sight; otherwise wherever the window system puts it. A native
-    // Wayland window has no say in its place (Qt ignores the move): the
-    // compositor chooses, and sway, for one, centres every such window on
-    // the screen, over the main window. It stays without a parent there
+void ScoreWindowView::place_beside() {
+    // Beside the main window, at every opening, so the loss message stays in
+    // sight; where the main window is, or was when "my score" hid it. A
+    // native Wayland window has no say in its place (Qt ignores the move):
+    // the compositor chooses, and sway, for one, centres every such window
+    // on the screen, over the main window. It stays without a parent there
     // too: compositors put a child window over the middle of its parent,
     // right over the message, where an independent one may go clear of it.
     QWidget* main = beside_;
-    if (!main || !main->isVisible() || !main->screen()) return;
+    if (!main || QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !main->screen()) return;
     const QRect frame = main->frameGeometry();
-    const QRect room = main->screen()->availableGeometry();
-    const QPoint spot(frame.right() + 12, frame.top());
-    if (room.contains(QRect(spot, size() + QSize(16, 40)))) move(spot);
+    const QRect client = main->geometry();
+    // This window's frame is not known before it is first shown: the main
+    // window's is the same window manager's.
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    if (const auto spot = spot_beside(frame, size(), margins, main->screen()->availableGeometry())) {
+        presence_.send_to(*spot);
+    }
 }
 
 void ScoreWindowView::paintEvent(QPaintEvent*) {

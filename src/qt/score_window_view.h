@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "qt/window_place.h"
+#include "qt/window_presence.h"
 
 class Game;
 class QLabel;
@@ -28,7 +28,8 @@ public:
     LinkLabel* link() const { return lblurl_; }
     QLabel* label(const char* name) const;
 
-    // The window to open beside, the first time this one opens.
+    // The window to open beside: every opening puts this one next to it
+    // where the window system lets the program place windows.
     void open_beside(QWidget* window) { beside_ = window; }
 
 protected:
@@ -38,7 +39,7 @@ protected:
 private:
     QLabel* make_label(const char* name);
     void place_label(QLabel* widget, const Label& model);
-    void place_on_first_show();
+    void place_beside();
 
     Game& game_;
     QPushButton* back_;
@@ -46,10 +47,8 @@ private:
     NameBox* name_txt_;
     LinkLabel* lblurl_;
     bool was_loaded_ = false;
-    bool placed_ = false;
     QPointer<QWidget> beside_;
-    WindowPlace place_;
-    unsigned seen_raise_count_ = 0;
+    WindowPresence presence_;
     qreal pictures_ratio_ = 0;
     QPixmap background_;
 };

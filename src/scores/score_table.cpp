@@ -1,52 +1,56 @@
 #include "scores/score_table.h"
 
+#include "platform/message_box.h"
 #include "platform/settings_store.h"
-#include "state/game.h"
-
-void save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
-                const std::string& level_text) {
-    // One write, so an entry never has a score without its level.
-    store.write({{"Snake", "Scores", name, score_text}, {"Snake", "level", name, level_text}});
-}
-
-ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
-    ScoreEntry e;
-    e.score = store.read("snake", "scores", name);
-    e.level = store.read("snake", "level", name);
-    return e;
-}
 
 namespace {
-// The store may have had to deal with something on the way (a damaged file
-// kept aside); the player hears of it, whatever else happened.
-void tell(Game& game, std::string text) {
-    const std::string notice = game.services.store.take_notice();
-    if (!notice.empty()) text += (text.empty() ? "" : "\n\n") + notice;
-    if (!text.empty()) game.services.message_box.inform(text, "Scores");
+// Paragraphs of a message, the empty ones left out.
+std::string joined(const std::string& a, const std::string& b) {
+    return a.empty() || b.empty() ? a + b : a + "\n\n" + b;
+}
+
+void tell(MessageBox& boxes, const std::string& text) {
+    if (!text.empty()) boxes.inform(text, "Scores");
 }
 }   // namespace
 
-ScoreEntry lookup_score_entry(Game& game, const std::string& name) {
-    ScoreEntry entry;
-    std::string text;
-    try {
-        entry = read_entry(game.services.store, name);
-    } catch (const StoreError& e) {
-        entry = {};
-        text = std::string("The scores could not be read.\n\n") + e.what();
-    }
-    tell(game, text);
-    return entry;
+std::string save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
+                       const std::string& level_text) {
+    // One write, so an entry never has a score without its level.
+    return store.write({{"Snake", "Scores", name, score_text}, {"Snake", "level", name, level_text}});
 }
 
-void save_score_entry(Game& game, const std::string& name, const std::string& score_text,
-                      const std::string& level_text) {
-    std::string text;
+ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
+    StoreRead score = store.read("snake", "scores", name);
+    StoreRead level;
     try {
-        save_entry(game.services.store, name, score_text, level_text);
+        level = store.read("snake", "level", name);
     } catch (const StoreError& e) {
-        text = std::string("Your score could not be saved.\n\n") + e.what() +
-               "\n\nThe game goes on, and the scores saved before are unchanged.";
+        throw StoreError(e.what(), joined(score.notice, e.notice()));
     }
-    tell(game, text);
+    return {std::move(score.value), std::move(level.value), joined(score.notice, level.notice)};
+}
+
+ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name) {
+    try {
+        ScoreEntry entry = read_entry(store, name);
+        tell(boxes, entry.notice);
+        return entry;
+    } catch (const StoreError& e) {
+        // The store may have had to deal with something on the way (a
+        // damaged file kept aside); the player hears of it too.
+        tell(boxes, joined(std::string("The scores could not be read.\n\n") + e.what(), e.notice()));
+        return {};
+    }
+}
+
+void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
+                      const std::string& level_text) {
+    try {
+        tell(boxes, save_entry(store, name, score_text, level_text));
+    } catch (const StoreError& e) {
+        tell(boxes, joined(std::string("Your score could not be saved.\n\n") + e.what() +
+                               "\n\nThe game goes on, and the scores saved before are unchanged.",
+                           e.notice()));
+    }
 }

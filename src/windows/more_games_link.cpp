@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/message_box.h"
 #include "platform/settings_store.h"
-#include "state/game.h"
+#include "platform/url_opener.h"
 
 namespace {
 bool starts_with_nocase(const std::string& s, const std::string& prefix) {
@@ -31,22 +32,26 @@ std::string web_address(const std::string& target) {
     return clean && has_host ? url : std::string();
 }
 
-std::string more_games_page(SettingsStore& store, const std::string& designed_target) {
-    std::string own;
+LinkPage more_games_page(SettingsStore& store, const std::string& designed_target) {
+    LinkPage page;
     try {
-        own = web_address(store.read(more_games_app, more_games_section, more_games_key));
-    } catch (const StoreError&) {
+        StoreRead own = store.read(more_games_app, more_games_section, more_games_key);
+        page = {web_address(own.value), std::move(own.notice)};
+    } catch (const StoreError& e) {
         // A store that cannot be read has no page of the player's own; the
         // designed page still opens.
+        page.notice = e.notice();
     }
-    return own.empty() ? web_address(designed_target) : own;
+    if (page.url.empty()) page.url = web_address(designed_target);
+    return page;
 }
 
-void open_link(Game& game, const std::string& designed_target) {
-    const std::string url = more_games_page(game.services.store, designed_target);
-    if (url.empty() || !game.services.browser.open(url)) {
+void open_link(SettingsStore& store, UrlOpener& browser, MessageBox& boxes, const std::string& designed_target) {
+    const LinkPage page = more_games_page(store, designed_target);
+    if (!page.notice.empty()) boxes.inform(page.notice, "Scores");
+    if (page.url.empty() || !browser.open(page.url)) {
         std::string text = "The page for more games could not be opened.";
-        if (!url.empty()) text += "\n\n" + url;
-        game.services.message_box.inform(text, "Play More Games");
+        if (!page.url.empty()) text += "\n\n" + page.url;
+        boxes.inform(text, "Play More Games");
     }
 }

@@ -53,9 +53,10 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         // afresh.
         const std::string name = c.name_txt.text, score = c.score_lbl.caption, level = c.Level_lbl.caption;
         const int answer = game_.services.message_box.ask_yes_no("Would you like to save this score?", "save score?");
-        if (answer == MessageBox::yes) save_score_entry(game_, name, score, level);
+        if (answer == MessageBox::yes)
+            save_score_entry(game_.services.store, game_.services.message_box, name, score, level);
     } else if (game_.module1.save_mode == 2) {
-        const ScoreEntry entry = lookup_score_entry(game_, c.name_txt.text);
+        const ScoreEntry entry = lookup_score_entry(game_.services.store, game_.services.message_box, c.name_txt.text);
         c.score_lbl.caption = entry.score;
         c.Level_lbl.caption = entry.level;
         if (!c.score_lbl.caption.empty()) {
@@ -87,5 +88,5 @@ void Save::close_box() {
 
 void Save::lblurl_Click(int16_t Index) {
     if (Index != 1) return;
-    open_link(game_, controls.lblurl1.tag);
+    open_link(game_.services.store, game_.services.browser, game_.services.message_box, controls.lblurl1.tag);
 }

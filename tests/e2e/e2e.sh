@@ -9,7 +9,7 @@ out=$2
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in xvfb-run xdotool dbus-run-session dbus-send setxkbmap openbox "$launcher" "$python"; do
+for tool in xvfb-run xdotool xset dbus-run-session dbus-send setxkbmap openbox "$launcher" "$python"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -56,6 +56,9 @@ if [ -z "$bus_up" ]; then
     echo "FAIL: the accessibility bus did not start"
     exit 1
 fi
+
+# Held keys repeat after 100 ms, so a test of a held key holds it briefly.
+xset r rate 100 50
 
 # -B: no byte-code cache of the shared module left in the source tree.
 "$python" -B "$(dirname "$0")/play.py" "$snake" "$out"

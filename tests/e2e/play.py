@@ -4,8 +4,10 @@ bus that e2e.sh has set up.
 
 Keys go in through xdotool; menus and the score window's controls are found
 by their names through the desktop accessibility interface (AT-SPI, with
-dogtail), as a screen reader would find them. Screenshots of every stage are
-kept in the output folder, and the pixels that matter are checked on them.
+dogtail), as a screen reader would find them, and what the game tells a
+screen reader is heard on the same bus. One run plays the whole game from
+the keyboard alone. Screenshots of every stage are kept in the output
+folder, and the pixels that matter are checked on them.
 
 Usage: play.py SNAKE_BINARY OUTPUT_FOLDER
 """
@@ -48,8 +50,13 @@ TREE_CHANGING = (LookupError, RuntimeError, GLib.GError)
 
 
 def wait_for(what, condition, timeout=10.0, interval=0.02):
-    """Polls until condition() gives a true value, and returns that value."""
-    return e2e_common.wait_for(what, condition, timeout, interval, transient=TREE_CHANGING)
+    """Polls until condition() gives a true value, and returns that value;
+    the accessibility bus's events are taken in meanwhile."""
+    def pumped():
+        if HEARD:
+            HEARD.pump()
+        return condition()
+    return e2e_common.wait_for(what, pumped, timeout, interval, transient=TREE_CHANGING)
 
 
 # ------------------------------------------------------------------ input
@@ -141,6 +148,41 @@ def text_of(node):
     return t.getText(0, t.characterCount)
 
 
+class Heard:
+    """What a screen reader hears from the game: the events the accessibility
+    bus carries, in order, with the role and name of their source. Events
+    come in while the bus is pumped, which every wait below does."""
+
+    KINDS = ('object:state-changed:showing', 'object:state-changed:focused')
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.on_event, *self.KINDS)
+
+    def on_event(self, event):
+        try:
+            self.events.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+        except TREE_CHANGING:
+            pass
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return True
+
+    def since(self, start):
+        self.pump()
+        return self.events[start:]
+
+    def alerts(self, start=0):
+        return [name for kind, role, name, on in self.since(start)
+                if kind == 'object:state-changed:showing' and role == 'alert' and on]
+
+
+HEARD = None
+
+
 class Program(e2e_common.Game):
     """One run of the game and its application on the accessibility bus."""
 
@@ -217,10 +259,11 @@ def first_run():
         check('"Easy" carries the check mark', has_state(easy, pyatspi.STATE_CHECKED) and
               not has_state(program.menu('Medium'), pyatspi.STATE_CHECKED))
 
+        heard_from = len(HEARD.events)
         ate = play(program, field, main_wid, title)
         score = '3' if ate else '0'
 
-        scores = program.shown('Scores')
+        scores = program.shown('Scores', 'dialog')
         lost = Shot().save('5-lost.png')
         check('the loss message is drawn over the title picture',
               lost.count(field.rect(*MESSAGE_BAND), dark) > title.count(field.rect(*MESSAGE_BAND), dark) + 200)
@@ -229,9 +272,11 @@ def first_run():
               lost.differences(title, field.rect(*below)) == 0)
         check('the menus are back in the title state',
               enabled(program.menu('New')) and not enabled(program.menu('Back')))
-        check('the score window asks for a name', program.node('enter you name', 'label', scores) is not None)
+        check('the score window, a dialog named "Scores", asks for a name under a heading',
+              program.node('enter you name', 'heading', scores) is not None)
         back = program.node('Back', 'push button', scores)
-        check('its Back button has the focus', has_state(back, pyatspi.STATE_FOCUSED))
+        wait_for('its Back button to have the focus', lambda: has_state(back, pyatspi.STATE_FOCUSED), timeout=5)
+        screen_reader_hears_the_game(heard_from, ate)
         scores_wid = window('Scores')
         sg = geometry(scores_wid)
         check('the score window is 319 x 205', (sg['WIDTH'], sg['HEIGHT']) == (319, 205), f'{sg}')
@@ -251,17 +296,17 @@ def first_run():
         Shot().save('6-question.png')
         check('the question reads "Would you like to save this score?"',
               question.child(name='Would you like to save this score?', retry=False) is not None)
-        fields = [program.node(n, 'label', scores) for n in ('Name field', 'Level field', 'Score field')]
-        check('the entry is shown behind the question',
-              not showing(name_box) and [f.description for f in fields] == [NAME, 'Easy', score],
-              str([f.description for f in fields]))
+        fields = entry_fields(scores)
+        check('the entry is shown behind the question, each field named by its value',
+              not showing(name_box) and [f.name for f in fields] == [NAME, 'Easy', score],
+              str([f.name for f in fields]))
         only_the_question_answers(program, question, scores, fields)
 
         saved = wait_for('the entry on the screen', lambda: (lambda s: s if s.count(
             rect_of(fields[2], 25), dark) > 10 else None)(Shot())).save('7-saved.png')
         check('the name box is gone', saved.count_colour(box, NAME_BOX) == 0)
         for f in fields:
-            check(f'the {f.name.lower()} shows text', saved.count(rect_of(f, 25), dark) > 20)
+            check(f'the {f.description.lower()} shows text', saved.count(rect_of(f, 25), dark) > 20)
         stored = stored_entries()
         check('the score is stored with its level, in the per-user folder',
               list(stored.values()) == [(score, 'Easy')], str(stored))
@@ -275,13 +320,37 @@ def first_run():
         program.stop()
 
 
+def entry_fields(scores):
+    """The name, level and score fields: labels that tell their purpose."""
+    return [scores.child(description=d, roleName='label') for d in ('Name field', 'Level field', 'Score field')]
+
+
+def screen_reader_hears_the_game(start, ate):
+    """The pause, a meal's score and the loss reach the bus as alerts that
+    show up, the loss before the focus moves to the score window's Back."""
+    events = HEARD.since(start)
+    log('heard: ' + '; '.join(f'{kind} {role} "{name}" {on}' for kind, role, name, on in events
+                              if role in ('alert', 'push button', 'dialog')))
+    alerts = HEARD.alerts(start)
+    expected = ['Game paused!'] + (['Score 3'] if ate else []) + ['You lost! (F2 for a new game)']
+    check('a screen reader is told: the pause, the score of a meal, the loss', alerts == expected, str(alerts))
+    loss = next((i for i, (kind, role, name, on) in enumerate(events)
+                 if role == 'alert' and name.startswith('You lost!') and on), None)
+    back = next((i for i, (kind, role, name, on) in enumerate(events)
+                 if kind == 'object:state-changed:focused' and role == 'push button' and name == 'Back' and on), None)
+    check('the loss is told before the focus moves to Back', loss is not None and back is not None and loss < back,
+          f'loss at {loss}, focus on Back at {back}')
+
+
 def play(program, field, main_wid, title):
     """F2 held down, then up and left into the first food and on into the
     wall. Returns whether the snake ate."""
     new_item, back_item = program.menu('New'), program.menu('Back')
     focus(main_wid)
+    # The key repeats after 100 ms (e2e.sh sets the X server so): a third of a
+    # second down is a held key.
     xdotool('keydown', 'F2')
-    time.sleep(1.0)   # long enough for the key to repeat
+    time.sleep(0.3)
     held = Shot().save('2-f2-held.png')
     check('nothing starts while F2 is held down', enabled(new_item) and
           held.differences(title, field.rect(*BELOW_STATUS)) == 0)
@@ -303,9 +372,16 @@ def play(program, field, main_wid, title):
     paused = wait_for('the pause on the screen', lambda: (lambda s: s if s.count(
         field.rect(*MESSAGE_BAND), dark) > 150 else None)(Shot())).save('4-paused.png')
     check('P: "Game paused!" is told and drawn', True)
+    snake.look()
+    stopped_at = snake.front
     alt_then_escape(program, field, paused)
     key('space')
     wait_for('the game to go on', lambda: 'paused' not in field.node.description, timeout=5)
+    # It stood still: its first step after the pause starts where it stopped.
+    snake.wait('the first step after the pause', lambda front: front != stopped_at, timeout=5)
+    steps = (abs(snake.front[0] - stopped_at[0]) + abs(snake.front[1] - stopped_at[1])) // CELL
+    check('the game stood still while paused, also through Alt and Escape', steps == 1,
+          f'{steps} steps from {stopped_at} to {snake.front}')
 
     snake.wait('the snake to reach the row of the food', lambda front: front[1] <= MEAL_ROWS[0], timeout=10)
     key('Left')
@@ -346,7 +422,6 @@ def alt_then_escape(program, field, paused):
     level = level_popup(program)
     wait_for('the menu bar to let go after Escape', lambda: not menus_have_keyboard(program), timeout=5)
     check('no menu is open after Alt and Escape', not showing(level))
-    time.sleep(0.6)   # more than two steps on Easy: time to move, if it could
     check('"Game paused!" stays, and the snake with it, after Alt and Escape',
           'Game paused!' in field.node.description and Shot().differences(paused, field.rect(0, 0, *PLAYFIELD)) == 0)
 
@@ -355,16 +430,18 @@ def only_the_question_answers(program, question, scores, fields):
     """Escape does not answer the question, and while it is open the other
     windows take no command, not even through the accessibility interface;
     Enter answers Yes."""
-    shown = [f.description for f in fields]
+    shown = [f.name for f in fields]
     focus(window(r'save score\?'))
     key('Escape')
     act(program.menu('my score'), 'Press')
-    act(program.node('Back', 'push button', scores), 'Press')
-    time.sleep(0.3)   # a moment for either to act, if it could
+    back = program.node('Back', 'push button', scores)
+    act(back, 'Press')
+    # A pressed button clicks when it comes up again, a moment later.
+    wait_for('the pressed Back to come up', lambda: not has_state(back, pyatspi.STATE_PRESSED), timeout=5)
     check('Escape leaves the question open', showing(question))
     check('"my score" and Back do nothing while the question is open',
-          showing(program.node('Snake', 'frame')) and [f.description for f in fields] == shown,
-          str([f.description for f in fields]))
+          showing(program.node('Snake', 'frame')) and [f.name for f in fields] == shown,
+          str([f.name for f in fields]))
     key('Return')
     wait_for('the question to close on Enter', lambda: not showing(question), timeout=5)
 
@@ -393,15 +470,69 @@ def marked(shot, item):
     return shot.count((x + 2, y + 2, h - 2, h - 4), lambda p: p != bare)
 
 
-def keyboard_run():
-    """The menus reached with F10 and arrows alone; P pauses on a Russian
-    keyboard layout."""
+def menu_bar_lights_up(program, main_wid):
+    """F10, and Alt alone, light the first title of the menu bar the moment
+    they hand it the keyboard, and nothing else on the bar changes; Escape
+    puts it out. The lit bar is kept for the documentation."""
+    bar = rect_of(menu_bar(program))
+    new = rect_of(program.menu('New'))
+    rest = (new[0] + new[2] + 2, bar[1], bar[0] + bar[2] - new[0] - new[2] - 2, bar[3])
+    g = geometry(main_wid)
+    before = Shot()
+    for name, picture in (('F10', 'menu-bar-f10.png'), ('alt', 'menu-bar-alt.png')):
+        key(name)
+        wait_for(f'the menu bar to take the keyboard after {name}', lambda: menus_have_keyboard(program), timeout=5)
+        lit = wait_for(f'a highlight after {name}', lambda: (lambda s: s if s.differences(before, new) > 0 else None)(
+            Shot()), timeout=5)
+        changed = lit.differences(before, new)
+        check(f'{name} lights "New" on the menu bar, and only it', changed > new[2] * new[3] // 2
+              and lit.differences(before, rest) == 0, f'{changed} of {new[2] * new[3]} pixels')
+        lit.pixbuf.new_subpixbuf(g['X'], g['Y'], g['WIDTH'], bar[1] + bar[3] - g['Y'] + 40).savev(
+            os.path.join(OUT, picture), 'png', [], [])
+        log(f'screenshot {picture}')
+        key('Escape')
+        wait_for(f'the menu bar to let go after {name} and Escape', lambda: not menus_have_keyboard(program), timeout=5)
+        wait_for('the highlight to go', lambda: Shot().differences(before, bar) == 0, timeout=5)
+
+
+def beside(main, other):
+    """Whether the other window lies clear of the main one, left or right."""
+    return other['X'] >= main['X'] + main['WIDTH'] or other['X'] + other['WIDTH'] <= main['X']
+
+
+def lose(program, field, what):
+    """F2 and Up: the snake runs into the top wall (on Hard in a moment)."""
+    key('F2')
+    wait_for(f'{what}: the game to start', lambda: not enabled(program.menu('New')), timeout=5)
+    key('Up')
+    wait_for(f'{what}: the loss', lambda: 'You lost!' in field.node.description, timeout=10)
+    return program.shown('Scores', 'dialog')
+
+
+def back_with_the_keyboard(program, scores):
+    """Once the name box is gone the focus is on Back: Enter."""
+    back = program.node('Back', 'push button', scores)
+    wait_for('Back to have the focus', lambda: has_state(back, pyatspi.STATE_FOCUSED), timeout=5)
+    key('Return')
+    wait_for('the score window to go', lambda: not showing(scores), timeout=5)
+    wait_for('the main window back in front', lambda: has_state(program.node('Snake', 'frame'), pyatspi.STATE_ACTIVE),
+             timeout=5)
+
+
+def keyboard_journey():
+    """The whole game from the keyboard alone, not one click: the menus
+    light up; F10 to Level > Hard; F2, steer, lose; Tab, a name, Enter, Yes;
+    Back; F10 to "my score", a name, Enter, Back; then F2 starts a game and P
+    pauses it; a loss again puts the score window where it was; P pauses on
+    a Russian layout too; F10 to Exit."""
     program = Program('keys')
     try:
         frame = program.node('Snake', 'frame')
         field = Field(program.node('Playfield', parent=frame))
         main_wid = window('Snake')
-        focus(main_wid)
+        focus(main_wid)   # what a desktop does for a new window; there is no window manager here
+        menu_bar_lights_up(program, main_wid)
+
         shot, items = level_with_arrows(program, field, 2)
         g = geometry(main_wid)
         menu = level_popup(program)
@@ -417,29 +548,82 @@ def keyboard_run():
               str([marked(shot, i) for i in items]))
         wait_for('level Hard', lambda: field.node.description == 'Score 0, level Hard', timeout=5)
         check('F10, Right, Down, Down, Down, Enter choose Hard', has_state(items[2], pyatspi.STATE_CHECKED))
+        check('one level item is checked', [has_state(i, pyatspi.STATE_CHECKED) for i in items] == [False, False, True])
+        if not all(has_state(i, pyatspi.STATE_CHECKABLE) for i in items):
+            # The game tells Qt they can be checked (the widget tests check
+            # that); Qt 6.4's bridge to the bus passes no such state on.
+            log('NOTE: the bus does not carry the level items\' "checkable" state')
+
+        scores = lose(program, field, 'F2 and Up')
+        first_place = geometry(window('Scores'))
+        check('the score window opens beside the main window', beside(geometry(main_wid), first_place),
+              f'main {geometry(main_wid)}, scores {first_place}')
+        name_box = program.node('Name', 'text', scores)
+        key('Tab')
+        wait_for('the name box to take the focus', lambda: has_state(name_box, pyatspi.STATE_FOCUSED), timeout=5)
+        xdotool('type', '--delay', '20', 'Keys')
+        wait_for('the typed name in the box', lambda: text_of(name_box) == 'Keys')
+        key('Return')
+        question = program.shown('save score?')
+        key('Return')   # Yes, the default button
+        wait_for('the question to close', lambda: not showing(question), timeout=5)
+        wait_for('the entry in the store', lambda: 'keys' in stored_entries(), timeout=5)
+        check('Tab, a name, Enter and Yes save the score', stored_entries()['keys'] == ('0', 'Hard'),
+              str(stored_entries()))
+        back_with_the_keyboard(program, scores)
+
+        key('F10', 'Right', 'Right', 'Return')
+        program.shown('Scores', 'dialog')
+        wait_for('"my score" to hide the main window', lambda: not visible_windows('Snake'), timeout=5)
+        key('Tab')
+        wait_for('the name box to take the focus', lambda: has_state(name_box, pyatspi.STATE_FOCUSED), timeout=5)
+        xdotool('type', '--delay', '20', 'keys')
+        key('Return')
+        wait_for('the entry found', lambda: [f.name for f in entry_fields(scores)] == ['keys', 'Hard', '0'], timeout=5)
+        back_with_the_keyboard(program, scores)
+        Shot().save('11-keys-back.png')
+
+        key('F2')
+        wait_for('F2 to start a game after "my score" and Back', lambda: not enabled(program.menu('New')), timeout=5)
+        key('p')
+        wait_for('P to pause it', lambda: 'Game paused!' in field.node.description, timeout=5)
+        check('after "my score" and Back, F2 starts a game and P pauses it', True)
+        key('space')
+        wait_for('the loss after the pause', lambda: 'You lost!' in field.node.description, timeout=10)
+        program.shown('Scores', 'dialog')
+        again = geometry(window('Scores'))
+        check('the score window opens again exactly where it was, beside the main window',
+              again == first_place and beside(geometry(main_wid), again), f'first {first_place}, again {again}')
+        back_with_the_keyboard(program, scores)
 
         # The P key of a Russian layout gives a Cyrillic letter, and still pauses.
         subprocess.run(['setxkbmap', '-layout', 'ru'], check=True, timeout=15)
         try:
-            focus(main_wid)
             key('F2', 'Cyrillic_ze')
             wait_for('"Game paused!" on the Russian layout', lambda: 'Game paused!' in field.node.description,
                      timeout=5)
-            time.sleep(4)   # on Hard the snake would have reached the wall long before
-            check('P on a Russian layout pauses: no score window after 4 s',
-                  not visible_windows('Scores') and 'Game paused!' in field.node.description, field.node.description)
+            paused, paused_at = Shot(), time.monotonic()
+            # Thirty steps' time on Hard, more than the way to the wall: the
+            # picture stays as it is.
+            still = wait_for('thirty steps of a still picture', lambda: (lambda shot: shot if time.monotonic() - paused_at
+                             > 0.3 else None)(Shot()), timeout=5)
+            check('P on a Russian layout pauses',
+                  still.differences(paused, field.rect(0, 0, *PLAYFIELD)) == 0 and not visible_windows('Scores')
+                  and 'Game paused!' in field.node.description, field.node.description)
         finally:
             subprocess.run(['setxkbmap', '-layout', 'us'], check=True, timeout=15)
-        act(program.menu('Exit'), 'Press')
+
+        key('F10', 'Left', 'Return')   # from New round to Exit
         status = program.exit_status()
-        check('Exit ends the program with status 0', status == 0, f'status {status}')
+        check('F10, Left, Enter: Exit ends the program with status 0', status == 0, f'status {status}')
     finally:
         program.stop()
 
 
 def window_manager_run():
     """Under a window manager, the main window comes back where the player put
-    it after "my score" and Back."""
+    it after "my score" and Back; a loss then opens the score window beside
+    it, not over it, and again at exactly the same place."""
     program = Program('window-manager')
     wm = None
     try:
@@ -466,6 +650,25 @@ def window_manager_run():
             back = geometry(main_wid)
         Shot().save('10-window-manager.png')
         check('the main window is back where the player put it', back == put, f'put at {put}, back at {back}')
+
+        field = Field(program.node('Playfield', parent=program.node('Snake', 'frame')))
+        focus(main_wid)
+        scores = lose(program, field, 'under openbox')
+        place = geometry(window('Scores'))
+        Shot().save('12-window-manager-loss.png')
+        check('under openbox the score window opens beside the main window, after "my score" and Back',
+              beside(geometry(main_wid), place), f'main {geometry(main_wid)}, scores {place}')
+        act(program.node('Back', 'push button', scores), 'Press')
+        wait_for('the score window to go', lambda: not showing(scores), timeout=5)
+        focus(main_wid)
+        lose(program, field, 'under openbox, again')
+        try:
+            again = wait_for('the score window at its place', lambda: (lambda g: g if g == place else None)(
+                geometry(window('Scores'))), timeout=3)
+        except Fatal:
+            again = geometry(window('Scores'))
+        check('under openbox the score window comes back exactly where it was', again == place,
+              f'first {place}, again {again}')
         act(program.menu('Exit'), 'Press')
         status = program.exit_status()
         check('Exit ends the program with status 0', status == 0, f'status {status}')
@@ -500,7 +703,7 @@ def second_run(score):
         act(program.menu('my score'), 'Press')
         scores = program.shown('Scores')
         check('the score window asks "What is your name?"',
-              program.node('What is your name?', 'label', scores) is not None)
+              program.node('What is your name?', 'heading', scores) is not None)
         wait_for('the main window to hide', lambda: not visible_windows('Snake'), timeout=5)
         name_box = program.node('Name', 'text', scores)
         focus(window('Scores'))
@@ -512,14 +715,14 @@ def second_run(score):
         before = Shot()
         key('Return')
         wait_for('the name box to hide', lambda: not showing(name_box), timeout=5)
-        fields = [program.node(n, 'label', scores) for n in ('Name field', 'Level field', 'Score field')]
+        fields = entry_fields(scores)
         check('the entry is found, under the name as typed now',
-              [f.description for f in fields] == [typed, 'Easy', score], str([f.description for f in fields]))
+              [f.name for f in fields] == [typed, 'Easy', score], str([f.name for f in fields]))
         found = wait_for('the entry on the screen', lambda: (lambda s: s if s.count(
             rect_of(fields[2], 25), dark) > 10 else None)(Shot())).save('8-lookup.png')
         check('the name box is gone', found.count_colour(rect_of(name_box), NAME_BOX) == 0)
         for f in fields:
-            check(f'the {f.name.lower()} shows the entry',
+            check(f'the {f.description.lower()} shows the entry',
                   found.count(rect_of(f, 25), dark) > before.count(rect_of(f, 25), dark) + 20)
 
         act(program.node('Back', 'push button', scores), 'Press')
@@ -537,10 +740,12 @@ def second_run(score):
 def main():
     e2e_common.empty_folder(OUT)
     Gdk.init([])
+    global HEARD
+    HEARD = Heard()
     with e2e_common.failures_reported():
         score = first_run()
         second_run(score)
-        keyboard_run()
+        keyboard_journey()
         window_manager_run()
     log(f'screenshots in {OUT}')
     return e2e_common.verdict()

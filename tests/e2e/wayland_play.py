@@ -7,7 +7,8 @@ virtual pointer of this script's own (sway's headless seat has no pointer,
 and wtype only types); window titles and places come from sway's tree;
 screenshots from grim. Every stage's screenshot is kept in the output folder,
 the pixels that matter are checked on it, and the log tells how long each
-stage took. Only Python's standard library is used.
+stage took. A second run plays the whole game from the keyboard alone. Only
+Python's standard library is used.
 
 Usage: wayland_play.py SNAKE_BINARY OUTPUT_FOLDER
 """
@@ -273,8 +274,8 @@ class Snake(e2e_common.Snake):
 class Program(e2e_common.Game):
     """One run of the game as a Wayland client, and its windows in sway."""
 
-    def __init__(self):
-        super().__init__(SNAKE, os.path.join(OUT, 'snake-wayland.log'), env=dict(os.environ, QT_QPA_PLATFORM='wayland'))
+    def __init__(self, label='wayland'):
+        super().__init__(SNAKE, os.path.join(OUT, f'snake-{label}.log'), env=dict(os.environ, QT_QPA_PLATFORM='wayland'))
 
     def window(self, title, timeout=15):
         return wait_for(f'the window "{title}"', lambda: views(self.process.pid).get(title), timeout=timeout)
@@ -411,8 +412,10 @@ def run(pointer):
                   easy.differences(title, field.rect(*BELOW_STATUS)) == 0)
 
         with Stage('F2 held, then released'):
-            held_key = subprocess.Popen(['wtype', '-P', 'F2', '-s', '2000', '-p', 'F2'])
-            time.sleep(1.2)   # well past the compositor's repeat delay: the key repeats
+            # Past the compositor's repeat delay (sway's default is 600 ms;
+            # its settings for real keyboards do not reach wtype's): the key repeats.
+            held_key = subprocess.Popen(['wtype', '-P', 'F2', '-s', '1200', '-p', 'F2'])
+            time.sleep(0.8)
             held = Shot().save('3-f2-held.png')
             if held_key.poll() is None:
                 check('nothing starts while F2 is held down', held.differences(title, field.rect(*BELOW_STATUS)) == 0)
@@ -440,13 +443,17 @@ def run(pointer):
             paused = shot_when('"Game paused!" on the screen',
                                lambda s: s.count(field.rect(*MESSAGE_BAND), dark) > 150, timeout=5)
             paused.save('5-paused.png')
+            snake.look()
+            stopped_at = snake.front
             # Alt alone hands the keyboard to the menus, Escape gives it back.
             key('Alt_L', 'Escape')
-            time.sleep(0.6)   # more than two steps on Easy: time to move, if it could
-            check('the game stands still while paused, also after Alt and Escape',
-                  Shot().differences(paused, field.rect(0, 0, *PLAYFIELD)) == 0)
             key('space')
             shot_when('the game to go on', lambda s: s.count(field.rect(*MESSAGE_BAND), dark) < 150, timeout=5)
+            # It stood still: its first step after the pause starts where it stopped.
+            snake.wait('the first step after the pause', lambda front: front != stopped_at, timeout=5)
+            steps = (abs(snake.front[0] - stopped_at[0]) + abs(snake.front[1] - stopped_at[1])) // CELL
+            check('the game stood still while paused, also through Alt and Escape', steps == 1,
+                  f'{steps} steps from {stopped_at} to {snake.front}')
             snake.wait('the snake to reach the row of the food', lambda front: front[1] <= MEAL_ROWS[0], timeout=10)
             key('Left')
             snake.wait('the turn to the left', lambda front: front[0] < column, timeout=5)
@@ -546,6 +553,85 @@ def run(pointer):
         program.stop()
 
 
+def keyboard_run():
+    """The whole game from the keyboard alone, not one click: the menu bar
+    lights up after F10 and after Alt; F10 to Level > Hard; F2, steer, lose;
+    Tab, a name, Enter, Yes; Back; F10 to "my score", a name, Enter, Back;
+    then F2 starts a game and P pauses it; F10 to Exit."""
+    program = Program('keys')
+    try:
+        with Stage('keyboard only: the menu bar lights up'):
+            main, title = wait_for('the main window', program.main_window_drawn)
+            program.raise_window('Snake')
+            client = client_rect(main)
+            bar = (client[0], client[1], client[2], client[3] - PLAYFIELD[1])
+            field = field_of(main)
+            new_left, new_right = menu_items(title, bar)[0]
+            new = (new_left - 4, bar[1] + 2, new_right - new_left + 8, bar[3] - 4)
+            rest = (new[0] + new[2] + 4, bar[1], bar[0] + bar[2] - new[0] - new[2] - 4, bar[3])
+            for name, picture in (('F10', 'menu-bar-f10.png'), ('Alt_L', 'menu-bar-alt.png')):
+                key(name)
+                lit = shot_when(f'"New" lit after {name}', lambda s: s.differences(title, new) > new[2] * new[3] // 2,
+                                timeout=5).save(picture)
+                check(f'{name} lights "New" on the menu bar, and nothing else on it', lit.differences(title, rest) == 0)
+                key('Escape')
+                shot_when(f'the bar unlit after {name} and Escape', lambda s: s.differences(title, bar) == 0, timeout=5)
+
+        with Stage('keyboard only: F10 to Level > Hard'):
+            medium_end = rightmost_ink(title, field.rect(*STATUS_TEXT))
+            key('F10', 'Right', 'Down', 'Down', 'Down', 'Return')
+            # "Hard" is shorter than "Medium" in the status line.
+            hard = shot_when('the status line to show "Hard"',
+                             lambda s: rightmost_ink(s, field.rect(*STATUS_TEXT)) < medium_end - 10, timeout=5)
+            check('the level is Hard, and the menus have let go', hard.differences(title, bar) == 0)
+
+        with Stage('keyboard only: F2, steer, lose; Tab, a name, Enter, Yes'):
+            key('F2', 'Up')   # on Hard the snake is in a wall in a moment
+            program.window('Scores', timeout=10)
+            wait_for('the score window with an empty green name box', program.scores_ready, timeout=5)
+            key('Tab')
+            type_text('keys')
+            key('Return')
+            program.window('save score?', timeout=10)
+            key('Return')   # Yes, the default button
+            program.gone('save score?')
+            wait_for('the entry in the store', lambda: stored('keys'), timeout=5)
+            check('Tab, a name, Enter and Yes save the score', True)
+
+        with Stage('keyboard only: Back, "my score", a name, Enter, Back'):
+            key('Return')   # the name box is gone: Back has the keyboard
+            program.gone('Scores')
+            wait_for('the main window to have the keyboard', lambda: program.window('Snake').get('focused'), timeout=5)
+            key('F10', 'Right', 'Right', 'Return')
+            program.gone('Snake')
+            scores, shot = wait_for('the name box, empty again', program.scores_ready, timeout=5)
+            sc = client_rect(scores)
+            box = offset(sc, NAME_BOX_RECT)
+            key('Tab')
+            type_text('KEYS')
+            key('Return')
+            shot_when('the entry found', lambda s: s.count_colour(box, NAME_BOX) == 0 and all(
+                s.count(offset(sc, rect), dark) > 20 for rect in FIELDS.values()), timeout=5).save('12-keys-lookup.png')
+            key('Return')   # Back
+            program.gone('Scores')
+            main, back_shot = wait_for('the main window on the screen again', program.main_window_drawn, timeout=5)
+            wait_for('the main window to have the keyboard', lambda: program.window('Snake').get('focused'), timeout=5)
+            check('"my score", a name, Enter and Back, all from the keyboard', True)
+
+        with Stage('keyboard only: F2 starts a game, P pauses it, F10 to Exit'):
+            field = field_of(main)
+            key('F2', 'p')
+            paused = shot_when('"Game paused!" over a game', lambda s: s.count(field.rect(*MESSAGE_BAND), dark) > 150
+                               and s.count_colour(field.rect(*BELOW_STATUS), SEGMENT) >= 8 * 49, timeout=5)
+            paused.save('13-keys-paused.png')
+            check('after "my score" and Back, F2 starts a game and P pauses it', True)
+            key('F10', 'Left', 'Return')   # from New round to Exit
+            status = program.exit_status()
+            check('F10, Left, Enter: Exit ends the program with status 0', status == 0, f'status {status}')
+    finally:
+        program.stop()
+
+
 def main():
     e2e_common.empty_folder(OUT)
     # One keyboard that stays while the short-lived ones of each key come and
@@ -559,6 +645,7 @@ def main():
             wait_for('the seat to have a keyboard and a pointer',
                      lambda: json.loads(swaymsg('-t', 'get_seats'))[0]['capabilities'] == 3, timeout=5)
             run(pointer)
+            keyboard_run()
     finally:
         if pointer:
             pointer.close()

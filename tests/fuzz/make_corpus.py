@@ -2,9 +2,10 @@
 """Writes the fuzz target's seed corpus: real score stores as the game makes
 them, each kind of damage the store tests know, and older INI score files.
 
-Each seed is one byte of flags (0x80: an INI file follows, else a database;
-low four bits: the length of the name), the name to look up and save, then
-the file. Usage: make_corpus.py FOLDER
+Each seed is one byte of flags (0x80: an INI file follows; else 0x60 tells
+where the file goes: 0x00 the database, 0x20 its journal, 0x40 its
+write-ahead log; low four bits: the length of the name), the name to look up
+and save, then the file. Usage: make_corpus.py FOLDER
 """
 import os
 import random
@@ -60,10 +61,24 @@ def other_database(sql):
             return f.read()
 
 
-def seed(name, file, old_file=False):
+def seed(name, file, old_file=False, beside=0):
     name = name.encode() if isinstance(name, str) else name
     assert len(name) < 16
-    return bytes([len(name) | (0x80 if old_file else 0)]) + name + file
+    return bytes([len(name) | (0x80 if old_file else beside << 5)]) + name + file
+
+
+JOURNAL_MAGIC = bytes([0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7])
+
+
+def journal(records, initial_pages, names=b''):
+    """A rollback journal's header (sector 512, pages of 4096 bytes, as the
+    store writes them), and the mark that names a file to delete."""
+    j = (JOURNAL_MAGIC + records.to_bytes(4, 'big') + (4711).to_bytes(4, 'big') +
+         initial_pages.to_bytes(4, 'big') + (512).to_bytes(4, 'big') + (4096).to_bytes(4, 'big')).ljust(512, b'\0')
+    if names:
+        j += ((0x40000000 // 4096 + 1).to_bytes(4, 'big') + names + len(names).to_bytes(4, 'big') +
+              sum(names).to_bytes(4, 'big') + JOURNAL_MAGIC)
+    return j
 
 
 OLD = (b'\xef\xbb\xbf[scores]\nann=10\nx_c3a4726765722062c3b662=20\nr_ff41=30\n'
@@ -99,6 +114,10 @@ def main():
         'file-format-unknown': seed('Bob', sound[:18] + b'\x03\x03' + sound[20:]),
         'old-file': seed('Ann', OLD, old_file=True),
         'old-file-hostile-name': seed(b'\xff\x41', OLD, old_file=True),
+        'journal-naming-a-file': seed('Bob', journal(0, 2, b'../thesis.odt'), beside=1),
+        'journal-cutting-short': seed('Bob', journal(0, 1), beside=1),
+        'journal-unmarked': seed('Bob', b'\0' * 12 + journal(0, 2)[12:], beside=1),
+        'wal-beside': seed('Bob', bytes(rng.randrange(256) for _ in range(4096)), beside=2),
         'old-variant-bomb': seed('k0', b'[scores]\nann=10\nk0=' + b'@Variant(\\0\\0\\0\\x7f' * 1000 + b'\nbob=2\n',
                                  old_file=True),
     }

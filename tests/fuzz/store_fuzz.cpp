@@ -1,10 +1,13 @@
-// Any bytes as the score store's file, or as the older INI score file it
-// imports: a look-up and a save must neither crash nor throw anything but
-// StoreError, and the saved entry must read back exactly.
+// Any bytes as the score store's file, as the older INI score file it
+// imports, or as a rollback journal or write-ahead log beside a sound store:
+// a look-up and a save must neither crash nor throw anything but
+// StoreError, the saved entry must read back exactly, and no file outside
+// the store's folder may be touched.
 //
-// An input is one byte of flags (0x80: the rest is an old INI file, else the
-// store's database file; the low four bits: how many bytes of a name
-// follow), the name, then the file.
+// An input is one byte of flags (0x80: the rest is an old INI file; else
+// 0x60 tells where it goes: 0x00 the store's database file, 0x20 its
+// journal, 0x40 its write-ahead log; the low four bits: how many bytes of a
+// name follow), the name, then the file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <QDir>
 #include <QString>
 #include <string>
@@ -37,7 +41,7 @@ const QString& folder() {
 
 std::string read_or_broken(SqliteSettingsStore& store, const std::string& section, const std::string& key) {
     try {
-        return store.read("Snake", section, key);
+        return store.read("Snake", section, key).value;
     } catch (const StoreError& e) {
         broken("a read after a successful save failed:", e.what());
     }
@@ -48,30 +52,39 @@ std::string read_or_broken(SqliteSettingsStore& store, const std::string& sectio
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool old_file = data[0] & 0x80;
+    const int beside = old_file ? 0 : (data[0] & 0x60) >> 5;   // 1 journal, 2 write-ahead log
+    if (beside == 3) return 0;
     const size_t name_size = std::min<size_t>(data[0] & 0x0f, size - 1);
     const std::string name(reinterpret_cast<const char*>(data + 1), name_size);
     const std::string file(reinterpret_cast<const char*>(data + 1 + name_size), size - 1 - name_size);
 
     QDir(folder()).removeRecursively();
-    QDir().mkpath(folder());
-    SqliteSettingsStore store(folder());
+    QDir().mkpath(folder() + "/store");
+    // A file of the player's own beside the folder, which a journal could name.
+    const std::string victim = (folder() + "/thesis.odt").toStdString();
+    std::ofstream(victim) << "the player's own work";
+    SqliteSettingsStore store(folder() + "/store");
+    if (beside > 0) (void)store.write({{"Snake", "Scores", "bob", "35"}, {"Snake", "level", "bob", "Hard"}});
     {
-        std::ofstream out(old_file ? store.old_file() : store.database_file(), std::ios::binary);
+        const std::string target = old_file      ? store.old_file()
+                                   : beside == 1 ? store.database_file() + "-journal"
+                                   : beside == 2 ? store.database_file() + "-wal"
+                                                 : store.database_file();
+        std::ofstream out(target, std::ios::binary);
         out.write(file.data(), std::streamsize(file.size()));
     }
 
     try {
-        store.read("snake", "scores", name);
+        (void)store.read("snake", "scores", name);
     } catch (const StoreError&) {
         // Told to the player; the save below must still work.
     } catch (...) {
         broken("a look-up threw something other than StoreError");
     }
-    store.take_notice();
 
     const std::string score = std::to_string(size), level = name_size % 2 ? "Hard" : "Easy";
     try {
-        store.write({{"Snake", "Scores", name, score}, {"Snake", "level", name, level}});
+        (void)store.write({{"Snake", "Scores", name, score}, {"Snake", "level", name, level}});
     } catch (const StoreError& e) {
         broken("a save into a writable folder failed:", e.what());
     } catch (...) {
@@ -79,5 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (read_or_broken(store, "scores", name) != score) broken("the saved score did not read back");
     if (read_or_broken(store, "level", name) != level) broken("the saved level did not read back");
+    std::ifstream kept(victim);
+    const std::string left((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    if (left != "the player's own work") broken("a file outside the store's folder was changed");
     return 0;
 }

@@ -25,7 +25,7 @@ const char* const levels[] = {"Easy", "Medium", "Hard"};
 
 bool save(SqliteSettingsStore& store, const std::string& name, const std::string& score, const std::string& level) {
     try {
-        save_entry(store, name, score, level);
+        (void)save_entry(store, name, score, level);
         return true;
     } catch (const StoreError& e) {
         std::cout << "failed " << e.what() << std::endl;
@@ -37,6 +37,32 @@ void print_entry(SqliteSettingsStore& store, const std::string& name) {
     const ScoreEntry e = read_entry(store, name);
     std::cout << "entry " << hex(e.score) << ' ' << hex(e.level) << std::endl;
 }
+// PREFIX COUNT NAMES
+int save_in_a_loop(SqliteSettingsStore& store, char** args) {
+    const std::string prefix = args[0];
+    const int count = std::stoi(args[1]);
+    const int names = std::stoi(args[2]);
+    for (int i = 0; i < count; ++i) {
+        if (!save(store, prefix + std::to_string(i % names), std::to_string(i), levels[i % 3])) return 1;
+        std::cout << "saved " << i << std::endl;
+    }
+    return 0;
+}
+
+#ifdef Q_OS_UNIX
+void read_on_a_full_disk(SqliteSettingsStore& store, const std::string& name) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 400;
+    setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        print_entry(store, name);
+    } catch (const StoreError& e) {
+        std::cout << "failed " << e.what() << std::endl;
+    }
+}
+#endif
 }   // namespace
 
 int main(int argc, char** argv) {
@@ -50,26 +76,28 @@ int main(int argc, char** argv) {
         std::cout << "saved" << std::endl;
         return 0;
     }
+    // told FOLDER NAME: a look-up, then what the store said on the way
+    // (its notice, or its error), as text.
+    if (mode == "told" && argc == 4) {
+        try {
+            const ScoreEntry e = read_entry(store, unhex(argv[3]));
+            std::cout << "entry " << e.score << ' ' << e.level << "\n" << e.notice << std::endl;
+        } catch (const StoreError& e) {
+            std::cout << "failed " << e.what() << "\n" << e.notice() << std::endl;
+        }
+        return 0;
+    }
     // read FOLDER NAME
     if (mode == "read" && argc == 4) {
         print_entry(store, unhex(argv[3]));
         return 0;
     }
     // loop FOLDER PREFIX COUNT NAMES: save i as score i under PREFIX(i % NAMES)
-    if (mode == "loop" && argc == 6) {
-        const std::string prefix = argv[3];
-        const int count = std::stoi(argv[4]);
-        const int names = std::stoi(argv[5]);
-        for (int i = 0; i < count; ++i) {
-            if (!save(store, prefix + std::to_string(i % names), std::to_string(i), levels[i % 3])) return 1;
-            std::cout << "saved " << i << std::endl;
-        }
-        return 0;
-    }
+    if (mode == "loop" && argc == 6) return save_in_a_loop(store, argv + 3);
     // hold FOLDER: keeps the store locked for writing until killed, as a
     // game that hangs in the middle of a save would.
     if (mode == "hold" && argc == 3) {
-        save_entry(store, "holder", "1", "Easy");
+        (void)save_entry(store, "holder", "1", "Easy");
         sqlite3* db = nullptr;
         if (sqlite3_open(store.database_file().c_str(), &db) != SQLITE_OK) return 1;
         if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) return 1;
@@ -91,6 +119,12 @@ int main(int argc, char** argv) {
         print_entry(store, unhex(argv[3]));
         setrlimit(RLIMIT_FSIZE, &old);
         if (save(store, unhex(argv[4]), "3", "Medium")) std::cout << "saved" << std::endl;
+        return 0;
+    }
+    // read-full FOLDER NAME: a look-up while no file may grow beyond a few
+    // hundred bytes.
+    if (mode == "read-full" && argc == 4) {
+        read_on_a_full_disk(store, unhex(argv[3]));
         return 0;
     }
 #endif

@@ -2,7 +2,11 @@
 // always in temporary folders: names, letter case, exact values, damaged and
 // odd files, the older INI file, stores that cannot be written, and other
 // processes that save at the same time or are killed in the middle of a save.
+#include <csignal>
+#include <grp.h>
 #include <map>
+#include <poll.h>
+#include <pwd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -52,6 +56,20 @@ void run_sql(const std::string& file, const char* sql) {
     QVERIFY2(rc == SQLITE_OK, qPrintable(text));
 }
 
+// The number a query of one value gives on a store file.
+int sql_number(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    int n = -1;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW) {
+        n = sqlite3_column_int(s, 0);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
+}
+
 ino_t inode(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -69,25 +87,43 @@ QString store_error(F&& call) {
 }
 
 // What the call gives back when run as the user nobody, in a child process:
-// root may write any file whatever its mode says.
+// root may write any file whatever its mode says. The child ends whatever
+// happens in it (it must never go on as a copy of this test), and a child
+// that does not answer within a minute is killed.
 template <typename F>
 QByteArray as_nobody(F&& call) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return "no user nobody";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
     int out[2];
     if (pipe(out) != 0) return "no pipe";
     const pid_t pid = fork();
     if (pid == 0) {
         close(out[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-        const QByteArray said = call();
-        _exit(write(out[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 1);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(2);
+        try {
+            const QByteArray said = call();
+            _exit(write(out[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 1);
+        } catch (...) {
+            _exit(3);
+        }
     }
     close(out[1]);
     QByteArray said;
     char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    pollfd ready{out[0], POLLIN, 0};
+    bool ended = false;   // the child closed its end: it has finished
+    while (!ended && poll(&ready, 1, 60000) > 0) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n > 0) said.append(buffer, n);
+        ended = n <= 0;
+    }
     close(out[0]);
     int status = 0;
+    if (!ended) kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
+    if (!ended) return "child did not answer";
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "child failed";
 }
 
@@ -133,7 +169,7 @@ ScoreEntry entry_from(const QString& line) {
     const QStringList parts = line.split(' ');
     if (parts.size() < 2 || parts[0] != "entry") return {};
     auto unhex = [](const QString& h) { return QByteArray::fromHex(h.toLatin1()).toStdString(); };
-    return {unhex(parts.value(1)), unhex(parts.value(2))};
+    return {unhex(parts.value(1)), unhex(parts.value(2)), {}};
 }
 
 // For a store of names PREFIX0 .. PREFIX(names-1) saved by "loop": every
@@ -169,6 +205,20 @@ class RealStoreTest : public QObject {
     QString folder() { return QDir(dir_->path()).filePath("store"); }
     std::unique_ptr<QTemporaryDir> dir_;
 
+    // alice and 30 other players in a store that is not ours any more: a
+    // trigger beside its table.
+    std::string damaged_store_with_alice() {
+        {
+            SqliteSettingsStore store(folder());
+            std::vector<SettingWrite> all{{"Snake", "Scores", "alice", "99"}, {"Snake", "level", "alice", "Hard"}};
+            for (int i = 0; i < 30; ++i) all.push_back({"Snake", "Scores", "player " + std::to_string(i), "1"});
+            if (!store.write(all).empty()) return {};
+        }
+        const std::string file = QDir(folder()).filePath("snake.db").toStdString();
+        run_sql(file, "CREATE TRIGGER t AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+        return file;
+    }
+
 private slots:
     void initTestCase() {
         // Even a store made without a folder must stay out of the real home.
@@ -182,7 +232,7 @@ private slots:
         const ScoreEntry e = read_entry(store, "Bob");
         QVERIFY(e.score.empty() && e.level.empty());
         QVERIFY(!QFileInfo::exists(folder()));   // reading creates nothing
-        QVERIFY(store.take_notice().empty());
+        QVERIFY(e.notice.empty());
     }
 
     // The XDG rules: an XDG_CONFIG_HOME that is not an absolute path is ignored.
@@ -209,17 +259,18 @@ private slots:
     // The page of "Play More Games" can be set by hand in the same store.
     void theOwnPageIsReadFromAHandWrittenSetting() {
         SqliteSettingsStore store(folder());
-        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/designed"));
-        save_entry(store, "Bob", "1", "Easy");   // the store is made by the game
+        QCOMPARE(more_games_page(store, "https://example.org/designed").url,
+                 std::string("https://example.org/designed"));
+        QVERIFY(save_entry(store, "Bob", "1", "Easy").empty());   // the store is made by the game
         run_sql(store.database_file(),
                 "INSERT OR REPLACE INTO settings VALUES('snake', 'links', 'moregames', 'https://example.org/more')");
-        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
+        QCOMPARE(more_games_page(store, "https://example.org/designed").url, std::string("https://example.org/more"));
     }
 
     void aLaterSaveReplacesBothValues() {
         SqliteSettingsStore store(folder());
-        save_entry(store, "Bob", "35", "Medium");
-        save_entry(store, "Bob", "12", "Hard");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
+        QVERIFY(save_entry(store, "Bob", "12", "Hard").empty());
         const ScoreEntry e = read_entry(store, "Bob");
         QCOMPARE(e.score, std::string("12"));
         QCOMPARE(e.level, std::string("Hard"));
@@ -241,6 +292,20 @@ private slots:
                                                 << "σίσυφος" << true;
         QTest::newRow("cyrillic") << "Жук"
                                   << "жУК" << true;
+        QTest::newRow("accent typed as one character, saved as two") << "Cafe\u0301"
+                                                                     << "CAFÉ" << true;
+        QTest::newRow("accent typed as two characters, saved as one") << "café"
+                                                                      << "CAFE\u0301" << true;
+        QTest::newRow("sharp s as SS") << "Straße"
+                                       << "STRASSE" << true;
+        QTest::newRow("capital sharp s") << "STRAẞE"
+                                         << "strasse" << true;
+        QTest::newRow("ligature") << "ﬁsh"
+                                  << "FISH" << true;
+        QTest::newRow("dotted capital I") << "İstanbul"
+                                          << "i\u0307stanbul" << true;
+        QTest::newRow("not the same letters") << "Straße"
+                                              << "STRASE" << false;
         QTest::newRow("trailing space added") << "Bob"
                                               << "Bob " << false;
         QTest::newRow("leading space added") << "Bob"
@@ -257,7 +322,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, found);
         SqliteSettingsStore store(folder());
-        save_entry(store, saved.toStdString(), "35", "Medium");
+        QVERIFY(save_entry(store, saved.toStdString(), "35", "Medium").empty());
         const ScoreEntry e = read_entry(store, typed.toStdString());
         QCOMPARE(e.score, found ? std::string("35") : std::string());
         QCOMPARE(e.level, found ? std::string("Medium") : std::string());
@@ -265,10 +330,10 @@ private slots:
 
     void entriesAreIndependent() {
         SqliteSettingsStore store(folder());
-        save_entry(store, "Ann", "10", "Easy");
-        save_entry(store, "Bob", "20", "Medium");
-        save_entry(store, "Cid", "30", "Hard");
-        save_entry(store, "Bob", "5", "Easy");
+        QVERIFY(save_entry(store, "Ann", "10", "Easy").empty());
+        QVERIFY(save_entry(store, "Bob", "20", "Medium").empty());
+        QVERIFY(save_entry(store, "Cid", "30", "Hard").empty());
+        QVERIFY(save_entry(store, "Bob", "5", "Easy").empty());
         QCOMPARE(read_entry(store, "Ann").score, std::string("10"));
         QCOMPARE(read_entry(store, "Ann").level, std::string("Easy"));
         QCOMPARE(read_entry(store, "Cid").score, std::string("30"));
@@ -279,7 +344,7 @@ private slots:
     void anEntryIsReadByTheNextRun() {
         {
             SqliteSettingsStore store(folder());
-            save_entry(store, "Zoë", "35", "Medium");
+            QVERIFY(save_entry(store, "Zoë", "35", "Medium").empty());
         }
         Child reader({"read", folder(), hex("ZOË")});
         const QStringList out = reader.finish();
@@ -348,7 +413,11 @@ private slots:
                                                  "\\",
                                                  "ärger 😀",
                                                  std::string(2, '\0')};
-        auto fold = [](const std::string& s) { return QString::fromStdString(s).toCaseFolded(); };
+        // Names match as the player calls them the same: in any letter case
+        // (full mappings: "ß" is "SS"), composed or not.
+        auto fold = [](const std::string& s) {
+            return QString::fromStdString(s).toUpper().toLower().normalized(QString::NormalizationForm_C);
+        };
         auto variant = [&](const std::string& s) {
             const QString q = QString::fromStdString(s);
             switch (pick(3)) {
@@ -366,13 +435,12 @@ private slots:
         for (int op = 0; op < 160; ++op) {
             const std::string& name = names[pick(int(names.size()))];
             if (pick(5) < 3) {
-                const ScoreEntry e{values[pick(int(values.size()))], values[pick(int(values.size()))]};
+                const ScoreEntry e{values[pick(int(values.size()))], values[pick(int(values.size()))], {}};
                 timer.start();
-                save_entry(store, name, e.score, e.level);
+                QVERIFY(save_entry(store, name, e.score, e.level).empty());
                 save_ns += timer.nsecsElapsed();
                 ++saves;
                 model[fold(name)] = e;
-                QVERIFY(store.take_notice().empty());
             } else {
                 const std::string typed = variant(name);
                 const ScoreEntry want = model.count(fold(typed)) ? model[fold(typed)] : ScoreEntry{};
@@ -416,9 +484,8 @@ private slots:
             check_loop_entries(store, "p", names, last);
             // What the child left behind does not stop the next save, and
             // is gone after it.
-            save_entry(store, "after", "1", "Easy");
+            QVERIFY(save_entry(store, "after", "1", "Easy").empty());
             QCOMPARE(read_entry(store, "after").score, std::string("1"));
-            QVERIFY(store.take_notice().empty());
             QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      QStringList{"snake.db"});
         }
@@ -453,8 +520,10 @@ private slots:
                                                      << "it is a file";
         QTest::newRow("folder under /proc") << "/proc/snake-store-test/store"
                                             << "No such file or directory";
+        // The system's own reason, whoever runs the test (root cannot either).
         QTest::newRow("no permission") << "/sys/snake-store-test/store"
-                                       << "Operation not permitted";
+                                       << (mkdir("/sys/snake-store-test", 0700) == 0 ? QString("made")
+                                                                                     : QString(strerror(errno)));
     }
     void aStoreThatCannotBeWrittenReportsIt() {
         QFETCH(QString, place);
@@ -463,7 +532,7 @@ private slots:
         put_file(file, "not a folder\n");
         if (place.startsWith("/proc") && !QFileInfo(QStringLiteral("/proc/self")).isDir()) QSKIP("no /proc here");
         SqliteSettingsStore store(place.startsWith("/") ? place : dir_->filePath(place));
-        const QString error = store_error([&] { save_entry(store, "Bob", "35", "Medium"); });
+        const QString error = store_error([&] { (void)save_entry(store, "Bob", "35", "Medium"); });
         QVERIFY2(error.contains("could not be made") && error.contains(reason), qPrintable(error));
         QVERIFY(read_entry(store, "Bob").score.empty());
         QCOMPARE(file_bytes(file), QByteArray("not a folder\n"));
@@ -472,12 +541,12 @@ private slots:
     // The system's reason reaches the player.
     void aStoreWithoutPermissionSaysWhy() {
         SqliteSettingsStore store(folder());
-        save_entry(store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
         QVERIFY(chmod(dir_->path().toUtf8().constData(), 0755) == 0);
         QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
         QVERIFY(chmod(store.database_file().c_str(), 0444) == 0);
         const QByteArray said =
-            as_nobody([&] { return store_error([&] { save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
+            as_nobody([&] { return store_error([&] { (void)save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
         chmod(folder().toUtf8().constData(), 0755);
         QVERIFY2(said.startsWith("The score file ") && said.contains("could not be written: ") &&
                      said.contains("(Permission denied)"),
@@ -491,12 +560,14 @@ private slots:
         Child holder({"hold", folder()});
         QVERIFY(holder.process.waitForReadyRead(20000));
         QCOMPARE(holder.lines(), QStringList{"holding"});
-        SqliteSettingsStore store(folder());
-        const QString error = store_error([&] { save_entry(store, "Bob", "35", "Medium"); });
+        StoreLimits limits;
+        limits.busy_wait = std::chrono::milliseconds(100);
+        SqliteSettingsStore store(folder(), limits);
+        const QString error = store_error([&] { (void)save_entry(store, "Bob", "35", "Medium"); });
         QVERIFY2(error.endsWith("is in use by another program."), qPrintable(error));
         holder.process.kill();
         holder.process.waitForFinished();
-        save_entry(store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
         QCOMPARE(read_entry(store, "Bob").score, std::string("35"));
     }
 
@@ -535,8 +606,8 @@ private slots:
         {
             SqliteSettingsStore store(folder());
             for (int i = 0; i < 30; ++i)
-                save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]);
-            save_entry(store, "victim", "1", "Hard");
+                QVERIFY(save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]).empty());
+            QVERIFY(save_entry(store, "victim", "1", "Hard").empty());
         }
         Child child({"full-disk", folder(), hex("victim"), hex("other")});
         const QStringList out = child.finish();
@@ -588,7 +659,7 @@ private slots:
                 all.push_back({"Snake", "Scores", "player " + std::to_string(i), std::to_string(i)});
                 all.push_back({"Snake", "level", "player " + std::to_string(i), "Hard"});
             }
-            store.write(all);
+            QVERIFY(store.write(all).empty());
         }
         QByteArray bytes = file_bytes(q(file));
         const qsizetype page = 4096;
@@ -624,7 +695,7 @@ private slots:
         int found = 0;
         for (int i = 0; i < count; ++i) {
             const ScoreEntry e = read_entry(store, "player " + std::to_string(i));
-            notice += q(store.take_notice());
+            notice += q(e.notice);
             if (e.score.empty()) continue;
             QCOMPARE(e.score, std::to_string(i));   // never a wrong one
             QVERIFY(e.level == "Hard" || e.level.empty());
@@ -638,9 +709,9 @@ private slots:
         QCOMPARE(inode(kept_file), damaged);
         QCOMPARE(file_bytes(q(kept_file)), bytes);
 
-        save_entry(store, "after", "7", "Easy");
+        QVERIFY(save_entry(store, "after", "7", "Easy").empty());
         QCOMPARE(read_entry(store, "after").score, std::string("7"));
-        QVERIFY(store.take_notice().empty());
+        QVERIFY(read_entry(store, "after").notice.empty());
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::Files).size(), 1);
     }
 
@@ -667,12 +738,13 @@ private slots:
         sql += "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = '" + table + "' WHERE name = 'settings';";
         run_sql(store.database_file(), sql.c_str());
 
+        QString notice;
         for (const char* name : {"p105", "p117", "p129"}) {
-            save_entry(store, name, "999", "Hard");
+            notice += q(save_entry(store, name, "999", "Hard"));
             QCOMPARE(read_entry(store, name).score, std::string("999"));
             QCOMPARE(read_entry(store, name).level, std::string("Hard"));
         }
-        QVERIFY(q(store.take_notice()).startsWith("The score file was damaged"));
+        QVERIFY2(notice.startsWith("The score file was damaged"), qPrintable(notice));
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*.db"}, QDir::Files).size(), 1);
         QCOMPARE(read_entry(store, "p110").level, std::string("Easy"));   // carried over
     }
@@ -701,7 +773,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, said);
         SqliteSettingsStore store(folder());
-        save_entry(store, "Bob", "35", "Medium");
+        QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
         const std::string file = store.database_file();
         const bool beside = kind == "journal" || kind == "wal";
         if (!beside) QVERIFY(QFile::remove(q(file)));
@@ -722,11 +794,10 @@ private slots:
         for (int op = 0; op < 2; ++op) {
             const QString error = store_error([&] {
                 if (op == 0) read_entry(store, "Bob");
-                else save_entry(store, "Bob", "1", "Easy");
+                else (void)save_entry(store, "Bob", "1", "Easy");
             });
             QVERIFY2(error.startsWith("The score file ") && error.contains(said), qPrintable(error));
         }
-        QVERIFY(store.take_notice().empty());
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::AllEntries).size(), 0);
         QFileInfo left(q(odd));
         QVERIFY(left.exists() || left.isSymLink());
@@ -771,7 +842,7 @@ private slots:
             QCOMPARE(sqlite3_open(store.database_file().c_str(), &db), SQLITE_OK);
             sqlite3_close(db);
         }
-        save_entry(store, "Ann", "11", "Hard");
+        QVERIFY(save_entry(store, "Ann", "11", "Hard").empty());
         const QStringList imported = QDir(folder()).entryList({"snake-imported-*.ini"}, QDir::Files);
         QCOMPARE(imported.size(), 1);
         QCOMPARE(file_bytes(QDir(folder()).filePath(imported[0])), old);
@@ -785,11 +856,11 @@ private slots:
         QCOMPARE(read_entry(store, "=;").score, std::string("a\tb\x01"
                                                             "A-c"));
         for (const char* skipped : {"k0", "eve", "sam", "tom"}) QVERIFY(read_entry(store, skipped).score.empty());
-        QCOMPARE(more_games_page(store, "https://example.org/designed"), std::string("https://example.org/more"));
+        QCOMPARE(more_games_page(store, "https://example.org/designed").url, std::string("https://example.org/more"));
         // Once only: an old file that turns up again later changes nothing.
         put_file(q(store.old_file()), "[scores]\nann=1\n");
         QCOMPARE(read_entry(store, "ann").score, std::string("11"));
-        QVERIFY(store.take_notice().empty());
+        QVERIFY(read_entry(store, "ann").notice.empty());
     }
 
     // Where the store cannot be made, the old file still answers look-ups.
@@ -807,6 +878,60 @@ private slots:
         chmod(folder().toUtf8().constData(), 0755);
         QCOMPARE(said, QByteArray("35 Easy"));
         QVERIFY(!QFileInfo::exists(q(store.database_file())));
+    }
+
+    // Stores written by earlier versions kept names with Qt's simple case
+    // folding and unnormalised: their entries are found under every name the
+    // player calls the same, and carried to today's keys once.
+    void namesKeptTheEarlierWayAreCarriedOver() {
+        QVERIFY(QDir().mkpath(folder()));
+        SqliteSettingsStore store(folder());
+        run_sql(store.database_file(),
+                "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, "
+                "value TEXT NOT NULL, PRIMARY KEY(app, section, key)) WITHOUT ROWID;"
+                "INSERT INTO settings VALUES('snake', 'scores', 'straße', '35'), ('snake', 'level', 'straße', "
+                "'Medium'), ('snake', 'scores', 'cafe\u0301', '12'), ('snake', 'level', 'cafe\u0301', 'Hard'), "
+                "('snake', 'scores', 'ﬁsh', '1'), ('snake', 'scores', 'fish', '2'), ('snake', 'level', 'bob', "
+                "'Easy'), ('snake', 'scores', 'bob', '9')");
+        // (ﬁ folded simply stays ﬁ; "fish" was saved under today's key as well.)
+        const ScoreEntry e = read_entry(store, "STRASSE");
+        QCOMPARE(e.score + " " + e.level + e.notice, std::string("35 Medium"));
+        // "fish" under today's key wins over "ﬁsh" under the earlier one.
+        for (const auto& [typed, found] : {std::pair{"CAFÉ", "12 Hard"}, {"ﬁsh", "2 "}, {"BOB", "9 Easy"}}) {
+            const ScoreEntry entry = read_entry(store, typed);
+            QCOMPARE(entry.score + " " + entry.level, std::string(found));
+        }
+        // Each entry once, under its key of today, and the file says so.
+        QCOMPARE(sql_number(store.database_file(), "SELECT count(*) FROM settings"), 7);
+        QCOMPARE(sql_number(store.database_file(), "PRAGMA user_version"), 1);
+        QVERIFY(save_entry(store, "Straße", "36", "Easy").empty());
+        QCOMPARE(read_entry(store, "strasse").score, std::string("36"));
+    }
+
+    // A damaged store that cannot be replaced (the disk is full) stays where
+    // it was, whole; the player is told why, and once there is room again
+    // its entries come over.
+    void aDamagedStoreThatCannotBeReplacedStaysWhereItWas() {
+        const std::string file = damaged_store_with_alice();
+        const QByteArray before = file_bytes(q(file));
+        const ino_t damaged = inode(file);
+
+        const QString said = Child({"read-full", folder(), hex("alice")}).finish().join('\n');
+        QVERIFY2(said.startsWith("failed The score file " + q(file) +
+                                 " is damaged (it holds no score table), and it could not be replaced: ") &&
+                     said.contains("(File too large)") &&
+                     said.endsWith("Nothing was moved: its entries are still in it."),
+                 qPrintable(said));
+        QCOMPARE(inode(file), damaged);
+        QCOMPARE(file_bytes(q(file)), before);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"snake.db"});
+
+        SqliteSettingsStore store(folder());
+        const ScoreEntry e = read_entry(store, "alice");
+        QCOMPARE(e.score + " " + e.level + "; " + e.notice.substr(0, e.notice.rfind(':')),
+                 std::string("99 Hard; The score file was damaged (it holds no score table). Every score in it "
+                             "could be read: 31 scores were carried over to a new score file. The damaged file was "
+                             "put aside as"));
     }
 
     // Saves never use the temporary folder, whatever TMPDIR names.

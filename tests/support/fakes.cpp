@@ -63,16 +63,21 @@ std::string address(const std::string& app, const std::string& section, const st
 }
 }   // namespace
 
-std::string MemoryStore::read(const std::string& app, const std::string& section, const std::string& key) {
-    if (fail_reads) throw StoreError("The store cannot be read.");
+StoreRead MemoryStore::read(const std::string& app, const std::string& section, const std::string& key) {
+    std::string told;
+    told.swap(notice);
+    if (fail_reads) throw StoreError("The store cannot be read.", told);
     const auto it = values.find(address(app, section, key));
-    return it == values.end() ? std::string() : it->second;
+    return {it == values.end() ? std::string() : it->second, told};
 }
 
-void MemoryStore::write(const std::vector<SettingWrite>& v) {
-    if (fail_writes) throw StoreError("The store cannot be written.");
+std::string MemoryStore::write(const std::vector<SettingWrite>& v) {
+    std::string told;
+    told.swap(notice);
+    if (fail_writes) throw StoreError("The store cannot be written.", told);
     ++writes;
     for (const SettingWrite& w : v) values[address(w.app, w.section, w.key)] = w.value;
+    return told;
 }
 
 float ScriptedRandom::next() {

@@ -49,17 +49,12 @@ public:
 // An in-memory store: names fold to lower case, values exact.
 class MemoryStore : public SettingsStore {
 public:
-    std::string read(const std::string& app, const std::string& section, const std::string& key) override;
-    void write(const std::vector<SettingWrite>& values) override;
-    std::string take_notice() override {
-        std::string n;
-        n.swap(notice);
-        return n;
-    }
+    StoreRead read(const std::string& app, const std::string& section, const std::string& key) override;
+    std::string write(const std::vector<SettingWrite>& values) override;
 
     bool fail_writes = false;
     bool fail_reads = false;
-    std::string notice;   // what the next take_notice() hands out
+    std::string notice;   // what the next call hands out with its result (or its failure)
     int writes = 0;
     std::map<std::string, std::string> values;
 };

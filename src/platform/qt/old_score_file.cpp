@@ -50,76 +50,106 @@ std::optional<std::string> name_of(std::string_view spelled, bool raw_allowed) {
 // A value as the old store's writer (QSettings) wrote text: quoted where it
 // had to be, with C-style escapes; unquoted commas separate the parts of a
 // list, which the old store read back joined by ", ".
-std::optional<std::string> value_of(std::string_view v) {
-    std::vector<QString> parts(1);
-    QString blanks;    // unquoted blanks, kept only if more of the part follows
-    std::string run;   // raw bytes waiting to be decoded as UTF-8
-    bool quoted = false;
-    auto put = [&](const QString& text) {
-        if (!parts.back().isEmpty()) parts.back() += blanks;
-        blanks.clear();
-        parts.back() += text;
-    };
-    auto flush = [&] {
-        if (!run.empty()) put(QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())));
-        run.clear();
-    };
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const char ch = v[i];
+class ValueReader {
+public:
+    explicit ValueReader(std::string_view v) : v_(v) {}
+
+    std::optional<std::string> read() {
+        for (i_ = 0; i_ < v_.size() && ok_; ++i_) {
+            if (!quoted_ && v_[i_] == ';') break;   // a comment to the end of the line
+            take(v_[i_]);
+        }
+        if (quoted_ || !ok_) return std::nullopt;
+        flush();
+        QString out;
+        for (std::size_t p = 0; p < parts_.size(); ++p) out += (p ? QStringLiteral(", ") : QString()) + parts_[p];
+        const QByteArray bytes = out.toUtf8();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+
+private:
+    void take(char ch) {
         if (ch == '\\') {
-            if (++i == v.size()) return std::nullopt;   // would have joined the next line
-            flush();
-            const char e = v[i];
-            static constexpr std::string_view simple = "abfnrtv\"'?\\";
-            static constexpr std::string_view meaning = "\a\b\f\n\r\t\v\"'?\\";
-            if (const auto at = simple.find(e); at != std::string_view::npos) {
-                put(QString(QChar(meaning[at])));
-            } else if (e == 'x' || (e >= '0' && e <= '7')) {
-                // The writer follows a numeric escape by another escape
-                // where a digit comes next, so every digit here belongs to it.
-                const unsigned base = e == 'x' ? 16 : 8;
-                std::size_t j = e == 'x' ? i + 1 : i;
-                unsigned code = 0;
-                std::size_t digits = 0;
-                for (; j < v.size(); ++j, ++digits) {
-                    const int d = hex_digit(v[j]);
-                    if (d < 0 || unsigned(d) >= base) break;
-                    code = code * base + unsigned(d);
-                    if (code > 0xffff) return std::nullopt;
-                }
-                if (digits == 0) return std::nullopt;
-                put(QString(QChar(static_cast<char16_t>(code))));
-                i = j - 1;
-            } else {
-                return std::nullopt;
-            }
-        } else if (quoted) {
-            if (ch == '"') quoted = false;
-            else run += ch;
+            escape();
+        } else if (quoted_) {
+            if (ch == '"') quoted_ = false;
+            else run_ += ch;
         } else if (ch == '"') {
             flush();
-            quoted = true;
+            quoted_ = true;
         } else if (is_blank(ch)) {
             flush();
-            blanks += QLatin1Char(ch);
+            blanks_ += QLatin1Char(ch);
         } else if (ch == ',') {
             flush();
-            blanks.clear();
-            parts.emplace_back();
-        } else if (ch == ';') {
-            break;   // a comment to the end of the line
+            blanks_.clear();
+            parts_.emplace_back();
         } else {
-            if (!blanks.isEmpty()) flush();
-            run += ch;
+            if (!blanks_.isEmpty()) flush();
+            run_ += ch;
         }
     }
-    if (quoted) return std::nullopt;
-    flush();
-    QString out;
-    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? QStringLiteral(", ") : QString()) + parts[i];
-    const QByteArray bytes = out.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+
+    void escape() {
+        if (++i_ == v_.size()) {
+            ok_ = false;   // would have joined the next line
+            return;
+        }
+        flush();
+        const char e = v_[i_];
+        static constexpr std::string_view simple = "abfnrtv\"'?\\";
+        static constexpr std::string_view meaning = "\a\b\f\n\r\t\v\"'?\\";
+        if (const auto at = simple.find(e); at != std::string_view::npos) {
+            put(QString(QChar(meaning[at])));
+        } else if (e == 'x' || (e >= '0' && e <= '7')) {
+            numeric(e == 'x');
+        } else {
+            ok_ = false;
+        }
+    }
+
+    // The writer follows a numeric escape by another escape where a digit
+    // comes next, so every digit here belongs to it.
+    void numeric(bool hex) {
+        const unsigned base = hex ? 16 : 8;
+        std::size_t j = hex ? i_ + 1 : i_;
+        unsigned code = 0;
+        std::size_t digits = 0;
+        for (; j < v_.size(); ++j, ++digits) {
+            const int d = hex_digit(v_[j]);
+            if (d < 0 || unsigned(d) >= base) break;
+            code = code * base + unsigned(d);
+            if (code > 0xffff) {
+                ok_ = false;
+                return;
+            }
+        }
+        ok_ = digits > 0;
+        if (ok_) put(QString(QChar(static_cast<char16_t>(code))));
+        i_ = j - 1;
+    }
+
+    void put(const QString& text) {
+        if (!parts_.back().isEmpty()) parts_.back() += blanks_;
+        blanks_.clear();
+        parts_.back() += text;
+    }
+    // Raw bytes waiting to be decoded as UTF-8.
+    void flush() {
+        if (!run_.empty()) put(QString::fromUtf8(run_.data(), static_cast<qsizetype>(run_.size())));
+        run_.clear();
+    }
+
+    std::string_view v_;
+    std::size_t i_ = 0;
+    std::vector<QString> parts_ = std::vector<QString>(1);
+    QString blanks_;   // unquoted blanks, kept only if more of the part follows
+    std::string run_;
+    bool quoted_ = false;
+    bool ok_ = true;
+};
+
+std::optional<std::string> value_of(std::string_view v) { return ValueReader(v).read(); }
 
 }   // namespace
 

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 QtMessageBox::QtMessageBox(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
@@ -25,6 +27,12 @@ public:
         // QMessageBox adds the close button and system menu to any flags given.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         setDefaultButton(QMessageBox::Yes);
+        // The question icon is a picture without a name: a screen reader
+        // would call it an unnamed image.
+        for (QLabel* label : findChildren<QLabel*>()) {
+            if (label->text().isEmpty() && !label->pixmap().isNull())
+                label->setAccessibleName(QStringLiteral("Question"));
+        }
     }
 
 protected:
@@ -44,13 +52,27 @@ protected:
 
 }   // namespace
 
+namespace {
+// The window a box belonged to has the keyboard again once the box is
+// answered. A window manager would see to that; without one, nothing would
+// have it.
+void give_keyboard_back(const QPointer<QWidget>& owner) {
+    if (owner && owner->isVisible()) owner->activateWindow();
+}
+}   // namespace
+
 int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title) {
-    YesNoBox box(QString::fromStdString(title), QString::fromStdString(text), prepare());
-    return box.exec() == QMessageBox::Yes ? yes : no;
+    const QPointer<QWidget> owner = prepare();
+    YesNoBox box(QString::fromStdString(title), QString::fromStdString(text), owner);
+    const int answer = box.exec() == QMessageBox::Yes ? yes : no;
+    give_keyboard_back(owner);
+    return answer;
 }
 
 void QtMessageBox::inform(const std::string& text, const std::string& title) {
+    const QPointer<QWidget> owner = prepare();
     QMessageBox box(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, prepare());
+                    QMessageBox::Ok, owner);
     box.exec();
+    give_keyboard_back(owner);
 }
