@@ -38,12 +38,14 @@ set_source_files_properties(${PROJECT_BINARY_DIR}/snake.rc PROPERTIES
 option(SNAKE_INTERIM_STORE "Stand the interim INI store in for the SQLite score store" ON)
 if(SNAKE_INTERIM_STORE)
   get_target_property(qt_sources snake_qt SOURCES)
-  list(FILTER qt_sources EXCLUDE REGEX "platform/qt/(sqlite_[^/]*|old_score_file)\\.(cpp|h)$")
+  list(FILTER qt_sources EXCLUDE REGEX
+       "platform/qt/(sqlite_[^/]*|store_[^/]*|old_score_file|name_key|salvage_vfs)\\.(cpp|h)$")
   set_property(TARGET snake_qt PROPERTY SOURCES ${qt_sources})
   target_compile_definitions(snake_qt PRIVATE SNAKE_INTERIM_STORE)
-  set(interim_skipped_tests store_real_settings)
-  if(TARGET store_real_settings)
-    set_target_properties(store_real_settings store_child PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  if(SNAKE_BUILD_TESTS)
+    get_property(store_targets DIRECTORY tests/store PROPERTY BUILDSYSTEM_TARGETS)
+    set_target_properties(${store_targets} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    get_property(interim_skipped_tests DIRECTORY tests/store PROPERTY TESTS)
   endif()
 endif()
 

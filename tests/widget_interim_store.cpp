@@ -21,22 +21,25 @@ private slots:
     void savedValuesReadBackInAnyLetterCase() {
         QTemporaryDir dir;
         InterimSettingsStore store(dir.path() + "/scores");   // the folder is made on the first save
-        QCOMPARE(store.read("snake", "Ann", "score"), std::string());
-        store.write({{"snake", "Ann", "score", "42"}, {"snake", "Ann", "level", "Hard"}});
-        QCOMPARE(store.read("SNAKE", "ann", "Score"), std::string("42"));
-        QCOMPARE(store.read("snake", "ANN", "level"), std::string("Hard"));
-        store.write({{"snake", "aNN", "score", "7"}});
+        QCOMPARE(store.read("snake", "Ann", "score").value, std::string());
+        QCOMPARE(store.write({{"snake", "Ann", "score", "42"}, {"snake", "Ann", "level", "Hard"}}), std::string());
+        QCOMPARE(store.read("SNAKE", "ann", "Score").value, std::string("42"));
+        QCOMPARE(store.read("snake", "ANN", "level").value, std::string("Hard"));
+        QCOMPARE(store.write({{"snake", "aNN", "score", "7"}}), std::string());
         // Another store on the same file: the values are on the disk.
-        QCOMPARE(InterimSettingsStore(dir.path() + "/scores").read("snake", "Ann", "score"), std::string("7"));
+        QCOMPARE(InterimSettingsStore(dir.path() + "/scores").read("snake", "Ann", "score").value, std::string("7"));
     }
 
     void namesWithOddCharactersStayApart() {
         QTemporaryDir dir;
         InterimSettingsStore store(dir.path());
-        store.write({{"snake", "a/b", "score", "1"}, {"snake", "a", "b/score", "2"}, {"snake", "Zoë [x]=y", "k", "3"}});
-        QCOMPARE(store.read("snake", "a/b", "score"), std::string("1"));
-        QCOMPARE(store.read("snake", "a", "b/score"), std::string("2"));
-        QCOMPARE(store.read("snake", "ZOË [X]=Y", "k"), std::string("3"));
+        QCOMPARE(
+            store.write(
+                {{"snake", "a/b", "score", "1"}, {"snake", "a", "b/score", "2"}, {"snake", "Zoë [x]=y", "k", "3"}}),
+            std::string());
+        QCOMPARE(store.read("snake", "a/b", "score").value, std::string("1"));
+        QCOMPARE(store.read("snake", "a", "b/score").value, std::string("2"));
+        QCOMPARE(store.read("snake", "ZOË [X]=Y", "k").value, std::string("3"));
     }
 
     void oddFilesAreRefused_data() {
@@ -49,8 +52,8 @@ private slots:
         QTemporaryDir dir;
         InterimSettingsStore store(dir.path());
         QVERIFY(put_odd_file(store.file(), folder));
-        QVERIFY_THROWS_EXCEPTION(StoreError, store.read("snake", "Ann", "score"));
-        QVERIFY_THROWS_EXCEPTION(StoreError, store.write({{"snake", "Ann", "score", "1"}}));
+        QVERIFY_THROWS_EXCEPTION(StoreError, (void)store.read("snake", "Ann", "score"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, (void)store.write({{"snake", "Ann", "score", "1"}}));
     }
 };
 

@@ -48,14 +48,14 @@ QString InterimSettingsStore::default_folder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/snake-game");
 }
 
-std::string InterimSettingsStore::read(const std::string& app, const std::string& section, const std::string& key) {
+StoreRead InterimSettingsStore::read(const std::string& app, const std::string& section, const std::string& key) {
     check_file(file_);
     const QSettings settings(file_, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) throw StoreError(message(file_, "could not be read."));
-    return settings.value(key_of(app, section, key)).toString().toStdString();
+    return {settings.value(key_of(app, section, key)).toString().toStdString(), {}};
 }
 
-void InterimSettingsStore::write(const std::vector<SettingWrite>& values) {
+std::string InterimSettingsStore::write(const std::vector<SettingWrite>& values) {
     check_file(file_);
     if (!QDir().mkpath(QFileInfo(file_).path())) throw StoreError(message(file_, "could not be written."));
     QSettings settings(file_, QSettings::IniFormat);
@@ -65,4 +65,5 @@ void InterimSettingsStore::write(const std::vector<SettingWrite>& values) {
     // QSettings writes a new file beside the old one and swaps them.
     settings.sync();
     if (settings.status() != QSettings::NoError) throw StoreError(message(file_, "could not be written."));
+    return {};
 }

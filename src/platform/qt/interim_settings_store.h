@@ -17,8 +17,9 @@ public:
     // A store kept in the given folder (tests).
     explicit InterimSettingsStore(const QString& folder);
 
-    std::string read(const std::string& app, const std::string& section, const std::string& key) override;
-    void write(const std::vector<SettingWrite>& values) override;
+    StoreRead read(const std::string& app, const std::string& section, const std::string& key) override;
+    // Never does anything on its own: the result is always empty.
+    std::string write(const std::vector<SettingWrite>& values) override;
 
     QString file() const { return file_; }
     // The per-user application-data folder of the game.
