@@ -1,18 +1,16 @@
 # Install rules and the Debian package. The game itself builds anywhere Qt 6
 # does; only this desktop integration follows the freedesktop.org layout.
 
-# The application id: reverse DNS of the project's home, with the hyphen of
-# "snake-game" turned into an underscore as AppStream ids require.
-set(SNAKE_APP_ID io.github.snake_game.Snake)
-
 if(UNIX AND NOT APPLE)
   include(GNUInstallDirs)
 
   install(TARGETS snake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  install(FILES packaging/${SNAKE_APP_ID}.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES packaging/${SNAKE_APP_ID}.metainfo.xml
+  # Desktop entry and metainfo are named after the application id.
+  install(FILES packaging/snake.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${SNAKE_APP_ID}.desktop)
+  configure_file(packaging/snake.metainfo.xml.in ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   foreach(size 32 48 64 128 256)
