@@ -52,7 +52,7 @@ for path in "usr/$bindir/snake" usr/share/man/man6/snake.6.gz usr/share/doc/snak
 done
 
 # What Debian asks of a package: no error and no warning.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" > "$scratch/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$scratch/lintian.log" 2>&1 ||
   { cat "$scratch/lintian.log"; fail "lintian finds errors or warnings in the package"; }
 cat "$scratch/lintian.log"
 
