@@ -5,7 +5,8 @@ Usage: check_includes.py SRC_DIR
 
 Each folder may include from the folders listed for it below, and the game's
 logic (everything but src/qt and src/platform/qt) includes no Qt header.
-Prints every include that breaks a rule and exits 1 if there is one.
+Prints every include that breaks a rule, and every exception that no include
+needs any more, and exits 1 if there is one.
 """
 import pathlib
 import re
@@ -49,6 +50,7 @@ def main() -> int:
     src = pathlib.Path(sys.argv[1])
     folders = set(ALLOWED)
     problems = []
+    used = set()
     files = sorted(p for p in src.rglob("*") if p.suffix in {".h", ".cpp"})
     for path in files:
         rel = pathlib.PurePosixPath(path.relative_to(src).as_posix())
@@ -61,12 +63,17 @@ def main() -> int:
             there = folder_of(pathlib.PurePosixPath(target))
             if there not in folders:
                 continue   # a generated header (moc) or one beside the file
-            ok = there == here or there in ALLOWED[here] or (str(rel), there) in EXCEPTIONS
+            ok = there == here or there in ALLOWED[here]
+            if not ok and (str(rel), there) in EXCEPTIONS:
+                used.add((str(rel), there))
+                ok = True
             if not ok:
                 problems.append(f"{rel}: includes {target} ({here} -> {there})")
         if here in QT_FREE:
             for header in SYSTEM.findall(text):
                 problems.append(f"{rel}: includes Qt's <{header}> in the Qt-free logic")
+    for path, there in sorted(EXCEPTIONS - used):
+        problems.append(f"{path}: no longer includes from {there}; remove its exception")
     for p in problems:
         print(p)
     print(f"{len(files)} files, {len(problems)} includes against the rules")
