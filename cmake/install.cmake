@@ -1,18 +1,20 @@
 # Install rules and the Debian package. The game itself builds anywhere Qt 6
 # does; only this desktop integration follows the freedesktop.org layout.
 
-# The application id: reverse DNS of the project's home, with the hyphen of
-# "snake-game" turned into an underscore as AppStream ids require.
-set(SNAKE_APP_ID io.github.snake_game.Snake)
-
 if(UNIX AND NOT APPLE)
   include(GNUInstallDirs)
 
-  install(TARGETS snake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Debian keeps games in /usr/games (and /usr/local/games), both on a user's
+  # PATH there. For a prefix whose games/ is not on the PATH (~/.local),
+  # configure with -DSNAKE_INSTALL_BINDIR=bin.
+  set(SNAKE_INSTALL_BINDIR games CACHE STRING "Where the program goes, under the install prefix")
+  install(TARGETS snake RUNTIME DESTINATION ${SNAKE_INSTALL_BINDIR})
 
-  install(FILES packaging/${SNAKE_APP_ID}.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES packaging/${SNAKE_APP_ID}.metainfo.xml
+  # Desktop entry and metainfo are named after the application id.
+  install(FILES packaging/snake.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${SNAKE_APP_ID}.desktop)
+  configure_file(packaging/snake.metainfo.xml.in ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   foreach(size 32 48 64 128 256)
@@ -23,9 +25,25 @@ if(UNIX AND NOT APPLE)
   install(FILES assets/icons/snake.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-  # The fonts are built into the program; their licences travel with it.
-  install(FILES assets/fonts/LICENSE-ComicNeue.txt assets/fonts/LICENSE-LiberationSans.txt
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # Licences (ours and the built-in fonts', machine-readable), the changelog
+  # and the manual page, compressed as Debian wants them: gzip -9, no name
+  # or time stamp inside, so that every build makes the same bytes.
+  install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  configure_file(packaging/snake.6.in ${PROJECT_BINARY_DIR}/snake.6 @ONLY)
+  set(compressed)
+  foreach(pair "packaging/changelog|changelog.gz" "${PROJECT_BINARY_DIR}/snake.6|snake.6.gz")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 plain)
+    list(GET pair 1 gz)
+    get_filename_component(plain ${plain} ABSOLUTE)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${gz}
+                       COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${plain} ${PROJECT_BINARY_DIR}/${gz}
+                       DEPENDS ${plain} VERBATIM)
+    list(APPEND compressed ${PROJECT_BINARY_DIR}/${gz})
+  endforeach()
+  add_custom_target(snake_docs ALL DEPENDS ${compressed})
+  install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_BINARY_DIR}/snake.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
   # Link only the libraries the program really calls, so the package does not
   # depend on ones Qt's link interface merely drags along (OpenGL).

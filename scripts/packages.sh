@@ -1,9 +1,17 @@
 # Debian 12 packages, by what they are needed for. Sourced by the scripts.
+# scripts/check-fresh-debian checks on a fresh Debian 12 root that these are
+# all the README's commands need.
 BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data"
 RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0"
-TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils"
+TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils"
+# clang-tidy over the game's code (a test of the suite).
+LINT_PACKAGES="clang-tidy"
 BENCH_PACKAGES="libbenchmark-dev xvfb xauth python3"
-FUZZ_PACKAGES="clang libfuzzer-14-dev"
+# libFuzzer and the sanitizers' runtime libraries, which clang links into the
+# fuzz target.
+FUZZ_PACKAGES="clang libfuzzer-14-dev libclang-rt-14-dev"
+# For scripts/check-fresh-debian only.
+FRESH_ROOT_PACKAGES="debootstrap"
 # The Windows build (scripts/build-windows): MinGW-w64 with posix threads,
 # Debian's Linux Qt for its host tools, tools to unpack and build Debian's
 # qt6-base and sqlite3 source packages, the Unicode data (case folding table),

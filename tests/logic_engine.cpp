@@ -141,6 +141,51 @@ private slots:
         QCOMPARE(t.f.playing, kTrue);
     }
 
+    // Both meal tests pass in one tick: the food's new place from the first
+    // meal lies under the segment the second test looks at. The second meal
+    // scores again and moves the food again, but the snake grows only once.
+    void twoMealsInOneTickGrowOnce_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("growth");
+        QTest::addColumn<int>("second_food_row");   // its top, in 30-twip steps
+        QTest::addColumn<float>("front_top");
+        QTest::newRow("easy") << 1 << 3 << 2 << 102 << 3315.0f;
+        QTest::newRow("medium") << 2 << 5 << 2 << 102 << 3315.0f;
+        QTest::newRow("hard") << 3 << 7 << 4 << 111 << 3585.0f;
+    }
+    void twoMealsInOneTickGrowOnce() {
+        QFETCH(int, level);
+        QFETCH(int, points);
+        QFETCH(int, growth);
+        QFETCH(int, second_food_row);
+        QFETCH(float, front_top);
+        TestGame t;
+        t.game.module1.level = static_cast<int16_t>(level);
+        t.new_game();
+        t.ticks(1);
+        t.key_down(vk::down);   // down the column at Left 1455
+        // Meal test A passes on the 4th tick, for the segment at Top 2910.
+        t.c().point1.left = 1350;
+        t.c().point1.top = 2910;
+        // The first meal's new place is under the segment meal test B looks
+        // at after the growth; the second's is out of the way.
+        t.random.numbers = {draw_for(45), draw_for(second_food_row), draw_for(100), draw_for(60)};
+        t.ticks(2);
+        QCOMPARE(t.game.module1.score, int16_t(0));
+        t.ticks(1);
+        QCOMPARE(int(t.game.module1.score), 2 * points);
+        QCOMPARE(t.c().score2lbl.caption, std::to_string(2 * points));
+        QCOMPARE(int(t.f.added), growth);
+        QCOMPARE(int(t.c().snake.size()), 9 + growth);
+        QCOMPARE(t.by_order(0).left, 1455.0f);
+        QCOMPARE(t.by_order(0).top, front_top);
+        QCOMPARE(t.c().point1.left, 3000.0f);
+        QCOMPARE(t.c().point1.top, 1800.0f);
+        QVERIFY(t.random.numbers.empty());
+        QCOMPARE(t.f.playing, kTrue);
+    }
+
     void foodUnderTheFrontMovesBeforeTheMealTests() {
         TestGame t;
         t.new_game();

@@ -56,7 +56,7 @@ private slots:
         QFETCH(quint32, native_virtual_key);
         QFETCH(NativeCodes, codes);
         QFETCH(int, expected);
-        QCOMPARE(int(keys::virtual_key(qt_key, scan_code, native_virtual_key, codes)), expected);
+        QCOMPARE(int(keys::virtual_key(qt_key, keys::NativeKey{scan_code, native_virtual_key}, codes)), expected);
     }
 
     void eventsCarryTheirNativeCodes() {

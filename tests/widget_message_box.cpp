@@ -9,7 +9,7 @@
 
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_timer_service.h"
-#include "windows/controls.h"
+#include "platform/timer.h"
 
 namespace {
 

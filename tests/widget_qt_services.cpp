@@ -1,9 +1,10 @@
-// The Qt forms of the timer and browser services.
+// The Qt forms of the timer and browser services, and the program's names.
 #include <QtTest>
 
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
-#include "windows/controls.h"
+#include "platform/timer.h"
+#include "qt/game_app.h"
 
 class QtServicesTest : public QObject {
     Q_OBJECT
@@ -73,6 +74,14 @@ private slots:
         QFETCH(QString, url);
         QtUrlOpener browser;
         QVERIFY(!browser.open(url.toStdString()));
+    }
+
+    // The desktop entry is found by the id the build gives, the one the
+    // desktop files are installed under.
+    void programBelongsToItsDesktopEntry() {
+        name_application();
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(SNAKE_APP_ID));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("snake"));
     }
 };
 

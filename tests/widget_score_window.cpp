@@ -344,7 +344,7 @@ private slots:
 
     void assistiveTechnologyHearsTheWindow() {
         QtTestGame t;
-        save_entry(t.store, "Anna", "42", "Hard");
+        QVERIFY(save_entry(t.store, "Anna", "42", "Hard").empty());
         my_score(t);
         ScoreWindowView& w = t.scores();
         QAccessibleInterface* window = accessible(&w);

@@ -1,8 +1,10 @@
 #include <string>
 
+#include "engine/playfield.h"
 #include "state/checked_arith.h"
 #include "state/form1.h"
 #include "state/game.h"
+#include "state/levels.h"
 #include "state/runtime_error.h"
 
 namespace {
@@ -28,13 +30,17 @@ void Form1::load_segment(int16_t index) {
 
 void Form1::Timer1_Timer() {
     auto& c = controls;
-    int grow_count = 0;   // not reset between the two meal tests
+    // Segments grown in this tick. Not reset between the two meal tests: a
+    // second meal in the same tick adds its points but no segment.
+    int grown = 0;
 
     auto meal = [&] {
         game_.module1.score = checked::add16(points, game_.module1.score);
         c.score2lbl.caption = std::to_string(game_.module1.score);
         place_point();
-        while (grow_count <= 3) {
+        const Level* level = find_level(game_.module1.level);
+        const int growth = level ? level->growth_per_meal : 0;
+        while (grown < growth) {
             const int16_t new_seg = checked::add16(added, 9);
             load_segment(new_seg);
             c.snake[new_seg].tag = new_seg;
@@ -43,12 +49,7 @@ void Form1::Timer1_Timer() {
             s.left = checked::f32(static_cast<float>(dx) * s.width + c.snake[head].left);
             s.top = checked::f32(static_cast<float>(dy) * s.height + c.snake[head].top);
             added = checked::add16(added, 1);
-            switch (game_.module1.level) {
-                case 1: grow_count += 3; break;
-                case 2: grow_count += 2; break;
-                case 3: grow_count += 1; break;
-                default: break;
-            }
+            ++grown;
             s.visible = true;
         }
     };
@@ -56,10 +57,10 @@ void Form1::Timer1_Timer() {
     move_snake();
     {
         const Segment& t = c.snake[head];
-        const bool right = sum(t.width, t.left) >= 4460;
-        const bool left = t.left < -100;
-        const bool top = sum(c.score1lbl.height, 240) > t.top;
-        const bool bottom = sum(t.height, t.top) > 4000;
+        const bool right = sum(t.width, t.left) >= playfield::right_wall;
+        const bool left = t.left < playfield::left_wall;
+        const bool top = sum(c.score1lbl.height, playfield::top_wall_below_status) > t.top;
+        const bool bottom = sum(t.height, t.top) > playfield::bottom_wall;
         if (right || left || top || bottom) game_over();
     }
     {

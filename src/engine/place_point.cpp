@@ -1,12 +1,7 @@
+#include "engine/playfield.h"
 #include "state/checked_arith.h"
 #include "state/form1.h"
 #include "state/game.h"
-
-namespace {
-// Below this the food would sit wholly inside the bottom border, where the
-// snake can never reach it alive.
-constexpr float lowest_reachable_top = 3960;
-}   // namespace
 
 void Form1::place_point() {
     auto& food = controls.point1;
@@ -20,9 +15,9 @@ void Form1::place_point() {
         const int16_t y = checked::mul16(n2, 30);
         food.left = x;
         food.top = y;
-        if (food.top < 1220) continue;
-        if (food.left < 240) continue;
-        if (food.top > lowest_reachable_top) continue;
+        if (food.top < playfield::food_top_min) continue;
+        if (food.left < playfield::food_left_min) continue;
+        if (food.top > playfield::food_top_max) continue;
         return;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The per-user settings store: (application, section, key) -> text, names
@@ -13,8 +14,13 @@ struct SettingWrite {
 // (a damaged file put aside, say) travels with it, as with every result.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const std::string& what, std::string notice = {})
-        : std::runtime_error(what), notice_(std::move(notice)) {}
+    explicit StoreError(const std::string& what) : std::runtime_error(what) {}
+    // The same failure, carrying what the store did on its way to it.
+    [[nodiscard]] StoreError with_notice(std::string notice) const {
+        StoreError e(*this);
+        e.notice_ = std::move(notice);
+        return e;
+    }
     // Something the player should hear about besides the failure; empty when
     // there is nothing.
     const std::string& notice() const { return notice_; }

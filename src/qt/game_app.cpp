@@ -26,6 +26,10 @@ using ScoreStore = InterimSettingsStore;
 using ScoreStore = SqliteSettingsStore;
 #endif
 
+#ifndef SNAKE_APP_ID
+#error "SNAKE_APP_ID must be defined by the build (the CMake variable)"
+#endif
+
 struct GameApp::Parts {
     QtTimerService timers;
     QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
@@ -55,11 +59,15 @@ int GameApp::exec() {
     return QApplication::exec();
 }
 
-int run_game(int& argc, char** argv) {
-    QApplication app(argc, argv);
+void name_application() {
     QApplication::setApplicationName(QStringLiteral("snake"));
     // Wayland matches the window to its desktop entry (and icon) by this name.
-    QApplication::setDesktopFileName(QStringLiteral("io.github.snake_game.Snake"));
+    QApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
+}
+
+int run_game(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    name_application();
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     init_game_resources();

@@ -19,5 +19,9 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// The program's name and the desktop entry it belongs to (the build's
+// application id). Call after the QApplication is made.
+void name_application();
+
 // The whole program: the application object and the game.
 int run_game(int& argc, char** argv);

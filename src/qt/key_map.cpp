@@ -24,12 +24,12 @@ constexpr quint32 evdev_key_102nd = 86;   // the extra key left of Z on ISO keyb
 constexpr int16_t vk_oem_102 = 226;
 constexpr quint32 xkb_offset = 8;
 
-int16_t by_place(quint32 scan_code, quint32 native_virtual_key, NativeCodes codes) {
+int16_t by_place(NativeKey native, NativeCodes codes) {
     if (codes == NativeCodes::windows) {
-        return native_virtual_key > 0 && native_virtual_key < 255 ? static_cast<int16_t>(native_virtual_key) : unknown;
+        return native.virtual_key > 0 && native.virtual_key < 255 ? static_cast<int16_t>(native.virtual_key) : unknown;
     }
-    if (codes != NativeCodes::xkb || scan_code < xkb_offset) return unknown;
-    const quint32 evdev = scan_code - xkb_offset;
+    if (codes != NativeCodes::xkb || native.scan_code < xkb_offset) return unknown;
+    const quint32 evdev = native.scan_code - xkb_offset;
     if (evdev == evdev_key_102nd) return vk_oem_102;
     return evdev < std::size(by_evdev_code) ? by_evdev_code[evdev] : unknown;
 }
@@ -96,14 +96,14 @@ int16_t virtual_key(int k) {
     }
 }
 
-int16_t virtual_key(int qt_key, quint32 native_scan_code, quint32 native_virtual_key, NativeCodes codes) {
+int16_t virtual_key(int qt_key, NativeKey native, NativeCodes codes) {
     const int16_t code = virtual_key(qt_key);
-    return code != unknown ? code : by_place(native_scan_code, native_virtual_key, codes);
+    return code != unknown ? code : by_place(native, codes);
 }
 
 int16_t virtual_key(const QKeyEvent& event) {
     static const NativeCodes codes = native_codes();
-    return virtual_key(event.key(), event.nativeScanCode(), event.nativeVirtualKey(), codes);
+    return virtual_key(event.key(), NativeKey{event.nativeScanCode(), event.nativeVirtualKey()}, codes);
 }
 
 int16_t shift_mask(Qt::KeyboardModifiers m) {

@@ -14,12 +14,19 @@ enum class NativeCodes {
 // The native codes of the platform the program runs on.
 NativeCodes native_codes();
 
+// A key event's native fields, kept together so the two numbers of the same
+// type cannot change places on the way.
+struct NativeKey {
+    quint32 scan_code = 0;
+    quint32 virtual_key = 0;
+};
+
 // The virtual-key code the game's handlers expect for a key. The character a
 // layout gives decides, except where it is no Latin letter, digit or key the
 // game knows (a Russian or Greek letter, a French "é" on the 2 key): then the
 // key's place on the keyboard does, so the P key is P on every layout. Keys
 // without an equivalent get a code that the game never tests for.
-int16_t virtual_key(int qt_key, quint32 native_scan_code, quint32 native_virtual_key, NativeCodes codes);
+int16_t virtual_key(int qt_key, NativeKey native, NativeCodes codes);
 int16_t virtual_key(const QKeyEvent& event);
 int16_t virtual_key(int qt_key);
 

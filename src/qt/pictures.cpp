@@ -18,7 +18,7 @@ std::pair<QString, qreal> file_for(const QString& name, qreal device_pixel_ratio
     // name is "path.ext"; the double-size picture is "path@2x.ext".
     const QString path = QStringLiteral(":/pictures/") + name;
     if (device_pixel_ratio > 1.0) {
-        const int dot = path.lastIndexOf('.');
+        const qsizetype dot = path.lastIndexOf('.');
         const QString large = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
         if (QFile::exists(large)) return {large, 2.0};
     }

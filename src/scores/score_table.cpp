@@ -26,7 +26,7 @@ ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
     try {
         level = store.read("snake", "level", name);
     } catch (const StoreError& e) {
-        throw StoreError(e.what(), joined(score.notice, e.notice()));
+        throw e.with_notice(joined(score.notice, e.notice()));
     }
     return {std::move(score.value), std::move(level.value), joined(score.notice, level.notice)};
 }

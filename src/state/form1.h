@@ -5,6 +5,7 @@
 #include "windows/main_window_layout.h"
 
 class Game;
+struct Level;
 
 // The main window: its variables, its controls and its procedures.
 // Variables survive a reload of the window; controls do not.
@@ -56,7 +57,7 @@ public:
 
 private:
     void set_menus_for_game(bool in_game);
-    void apply_level(int16_t level, int interval, int16_t points_per_meal, const char* caption);
+    void apply_level(const Level& level);
     void load_segment(int16_t index);
     Game& game_;
 };

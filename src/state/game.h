@@ -47,7 +47,6 @@ public:
     // A timer event: timers go on while a modal box is open.
     void run_timer(const std::function<void()>& event);
 
-    bool modal_box_open() const { return boxes_.open(); }
     bool ended() const { return ended_; }
     void mark_ended() { ended_ = true; }
 

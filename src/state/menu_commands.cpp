@@ -1,6 +1,7 @@
 #include "state/checked_arith.h"
 #include "state/form1.h"
 #include "state/game.h"
+#include "state/levels.h"
 
 void Form1::set_menus_for_game(bool in_game) {
     auto& c = controls;
@@ -10,20 +11,19 @@ void Form1::set_menus_for_game(bool in_game) {
     c.MNUmenu.enabled = in_game;
 }
 
-void Form1::apply_level(int16_t new_level, int interval, int16_t points_per_meal, const char* caption) {
+void Form1::apply_level(const Level& level) {
     auto& c = controls;
-    c.MNUeasy.checked = new_level == 1;
-    c.MNUmid.checked = new_level == 2;
-    c.MNUhard.checked = new_level == 3;
-    c.Timer1.set_interval(interval);
-    points = points_per_meal;
-    c.levellbl2.caption = caption;
-    game_.module1.level = new_level;
+    // Every level's mark is set or cleared, in the menu's order.
+    for (const Level* l : levels) (c.*(l->item)).checked = l->number == level.number;
+    c.Timer1.set_interval(level.interval_ms);
+    points = level.points_per_meal;
+    c.levellbl2.caption = level.caption;
+    game_.module1.level = level.number;
 }
 
-void Form1::MNUeasy_Click() { apply_level(1, 250, 3, "Easy"); }
-void Form1::MNUmid_Click() { apply_level(2, 100, 5, "Medium"); }
-void Form1::MNUhard_Click() { apply_level(3, 10, 7, "Hard"); }
+void Form1::MNUeasy_Click() { apply_level(easy_level); }
+void Form1::MNUmid_Click() { apply_level(medium_level); }
+void Form1::MNUhard_Click() { apply_level(hard_level); }
 
 void Form1::MNUnew_Click() {
     reload();
@@ -36,21 +36,8 @@ void Form1::MNUnew_Click() {
     game_.module1.score = 0;
     dx = 1;
     dy = 0;
-    switch (game_.module1.level) {
-        case 1:
-            controls.MNUeasy.checked = true;
-            MNUeasy_Click();
-            break;
-        case 2:
-            controls.MNUmid.checked = true;
-            MNUmid_Click();
-            break;
-        case 3:
-            controls.MNUhard.checked = true;
-            MNUhard_Click();
-            break;
-        default: break;
-    }
+    // The level in force again, over the window's designed values.
+    if (const Level* level = find_level(game_.module1.level)) apply_level(*level);
 }
 
 void Form1::MNUmenu_Click() {

@@ -2,12 +2,10 @@
 
 namespace {
 
-Label status_label(float left, float width, float height, float points, std::string caption) {
+// A bold Arial label of the status line.
+Label status_label(Box place, float points, std::string caption) {
     Label l;
-    l.left = left;
-    l.top = 120;
-    l.width = width;
-    l.height = height;
+    static_cast<Box&>(l) = place;
     l.caption = std::move(caption);
     l.font = {"Arial", points, true, false};
     return l;
@@ -26,8 +24,8 @@ MainWindowControls make_designed() {
     c.Shape1.width = 4455;
     c.Shape1.height = 4095;
 
-    c.levellbl2 = status_label(2520, 1935, 255, 11.25f, "Medium");
-    c.score2lbl = status_label(960, 1095, 255, 11.25f, "0");
+    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, "Medium");
+    c.score2lbl = status_label({960, 120, 1095, 255}, 11.25f, "0");
 
     c.Label1.left = 120;
     c.Label1.top = 600;
@@ -44,9 +42,9 @@ MainWindowControls make_designed() {
     c.take_image.visible = false;
     c.take_image.picture = Picture::title;
 
-    c.levellbl1 = status_label(1680, 975, 375, 12, "Level:");
+    c.levellbl1 = status_label({1680, 120, 975, 375}, 12, "Level:");
     c.Line1 = {0, 480, 6600, 480, true};
-    c.score1lbl = status_label(120, 975, 375, 12, "Score:");
+    c.score1lbl = status_label({120, 120, 975, 375}, 12, "Score:");
 
     c.BACKGROUND.left = 0;
     c.BACKGROUND.top = -120;

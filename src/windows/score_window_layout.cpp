@@ -2,12 +2,9 @@
 
 namespace {
 
-Label label(float l, float t, float w, float h, std::string caption, FontSpec font, Rgb color = {}) {
+Label label(Box place, std::string caption, FontSpec font, Rgb color = {}) {
     Label x;
-    x.left = l;
-    x.top = t;
-    x.width = w;
-    x.height = h;
+    static_cast<Box&>(x) = place;
     x.caption = std::move(caption);
     x.font = std::move(font);
     x.color = color;
@@ -24,21 +21,21 @@ ScoreWindowControls make_designed() {
     c.back.height = 375;
     c.back.caption = "Back";
 
-    c.title = label(0, 120, 4815, 495, "Top - score", {"Comic Sans MS", 20.25f, false, true}, {0xFF, 0, 0});
+    c.title = label({0, 120, 4815, 495}, "Top - score", {"Comic Sans MS", 20.25f, false, true}, {0xFF, 0, 0});
     c.title.align = Align::center;
-    c.Label2 = label(600, 840, 735, 375, "Name", heading);
-    c.Label3 = label(2520, 840, 735, 375, "Level", heading);
-    c.Label4 = label(3720, 840, 735, 375, "Score", heading);
-    c.name_lbl = label(120, 1320, 1575, 1455, "", field, {0, 0, 0x40});
-    c.Level_lbl = label(2160, 1320, 1095, 255, "", field);
-    c.score_lbl = label(3720, 1320, 735, 255, "", field);
+    c.Label2 = label({600, 840, 735, 375}, "Name", heading);
+    c.Label3 = label({2520, 840, 735, 375}, "Level", heading);
+    c.Label4 = label({3720, 840, 735, 375}, "Score", heading);
+    c.name_lbl = label({120, 1320, 1575, 1455}, "", field, {0, 0, 0x40});
+    c.Level_lbl = label({2160, 1320, 1095, 255}, "", field);
+    c.score_lbl = label({3720, 1320, 735, 255}, "", field);
 
     c.name_txt.left = 0;
     c.name_txt.top = 1560;
     c.name_txt.width = 1575;
     c.name_txt.height = 375;
 
-    c.lblurl1 = label(2760, 2640, 2055, 375, "Play More Games", {"Comic Sans MS", 12, false, false}, {0, 0, 0x80});
+    c.lblurl1 = label({2760, 2640, 2055, 375}, "Play More Games", {"Comic Sans MS", 12, false, false}, {0, 0, 0x80});
     c.lblurl1.tag = score_window::default_link;
     return c;
 }

@@ -22,13 +22,13 @@ png_size() {
   echo "${w}x${h}"
 }
 
-# check_tree ROOT VERSION APP_ID: the installed files of the game under ROOT
-# (a prefix such as ROOT/usr), each valid.
+# check_tree ROOT VERSION APP_ID BINDIR: the installed files of the game under
+# ROOT (a prefix such as ROOT/usr), each valid; the program in BINDIR.
 check_tree() {
-  local root=$1 version=$2 id=$3
+  local root=$1 version=$2 id=$3 bindir=$4
   local desktop=$root/share/applications/$id.desktop
   local metainfo=$root/share/metainfo/$id.metainfo.xml
-  [ -x "$root/bin/snake" ] || fail "no program at bin/snake"
+  [ -x "$root/$bindir/snake" ] || fail "no program at $bindir/snake"
   [ -f "$desktop" ] || fail "no desktop entry named after the id: $desktop"
   [ -f "$metainfo" ] || fail "no AppStream metainfo: $metainfo"
   for size in 32 48 64 128 256; do
@@ -56,4 +56,13 @@ check_tree() {
   local newest
   newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
   [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', the project is $version"
+
+  # Licences, changelog (its newest entry this version) and manual page.
+  local doc=$root/share/doc/snake
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+    fail "no machine-readable copyright file in share/doc/snake"
+  newest=$(gzip -dc "$doc/changelog.gz" | head -n1 | sed -n 's/^snake (\([^)]*\)).*/\1/p')
+  [ "$newest" = "$version" ] || fail "newest changelog entry is '$newest', the project is $version"
+  gzip -dc "$root/share/man/man6/snake.6.gz" | grep -q "^\.TH SNAKE 6 .*snake $version" ||
+    fail "no manual page snake(6) of version $version"
 }

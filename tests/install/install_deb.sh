@@ -2,9 +2,9 @@
 # Builds the .deb with CPack, inspects it, unpacks it into a scratch root (no
 # container, no root needed) and runs the unpacked program: --version, --help
 # and a bad option without a display, then a real start under Xvfb.
-# Arguments: BUILD_DIR CONFIG VERSION APP_ID
+# Arguments: BUILD_DIR CONFIG VERSION APP_ID BINDIR
 set -euo pipefail
-build=$1 config=$2 version=$3 id=$4
+build=$1 config=$2 version=$3 id=$4 bindir=$5
 . "$(dirname "$0")/common.sh"
 need dpkg-deb dpkg
 need dpkg-shlibdeps dpkg-dev
@@ -14,6 +14,7 @@ need appstreamcli appstream
 need xvfb-run xvfb
 need xauth xauth
 need xdotool xdotool
+need lintian lintian
 
 cpack --config "$build/CPackConfig.cmake" -C "$config" -G DEB -B "$scratch/out" > "$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack -G DEB"; }
@@ -44,15 +45,21 @@ grep -qw qt6-wayland <<< "$(field Recommends)" || fail "Recommends lacks qt6-way
 dpkg-deb -c "$deb" > "$scratch/contents"
 outside=$(awk '{print $6}' "$scratch/contents" | grep -vE '^\./(usr/.*)?$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-for path in usr/bin/snake "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+for path in "usr/$bindir/snake" usr/share/man/man6/snake.6.gz usr/share/doc/snake/copyright \
+            usr/share/doc/snake/changelog.gz "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             usr/share/icons/hicolor/256x256/apps/snake.png usr/share/icons/hicolor/scalable/apps/snake.svg; do
   grep -q " \./$path\$" "$scratch/contents" || fail "package lacks /$path"
 done
 
+# What Debian asks of a package: no error and no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log"; fail "lintian finds errors or warnings in the package"; }
+cat "$scratch/lintian.log"
+
 # Unpack and check the installed tree as the package lays it out.
 dpkg -x "$deb" "$scratch/root"
-check_tree "$scratch/root/usr" "$version" "$id"
-snake=$scratch/root/usr/bin/snake
+check_tree "$scratch/root/usr" "$version" "$id" "$bindir"
+snake=$scratch/root/usr/$bindir/snake
 
 # Answers without a display.
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$snake" --version) || fail "snake --version exited $?"

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "windows/controls.h"
+#include "platform/timer.h"
 
 QtTimerService::QtTimerService(QObject* parent) : QObject(parent) {}
 

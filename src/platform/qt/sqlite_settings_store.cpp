@@ -275,7 +275,7 @@ StoreRead SqliteSettingsStore::read(const std::string& app, const std::string& s
         if (!found && old_file_ == OldFile::pending) value = old_value(old_entries_, app, section, key).value_or("");
         return {value, call.notice()};
     } catch (const StoreError& e) {
-        throw StoreError(e.what(), call.notice());
+        throw e.with_notice(call.notice());
     }
 }
 
@@ -302,7 +302,7 @@ std::string SqliteSettingsStore::write(const std::vector<SettingWrite>& values) 
         });
         return call.notice();
     } catch (const StoreError& e) {
-        throw StoreError(e.what(), call.notice());
+        throw e.with_notice(call.notice());
     }
 }
 

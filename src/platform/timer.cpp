@@ -1,4 +1,4 @@
-#include "windows/controls.h"
+#include "platform/timer.h"
 
 namespace {
 // Shared by all timers, so a reloaded window's timer never reuses the stamp
