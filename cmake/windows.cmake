@@ -10,6 +10,17 @@ function(snake_windows_static target)
 endfunction()
 
 snake_windows_static(snake)
+
+# The static Qt's Windows platform plugin names a DirectWrite font database
+# that the same Qt leaves out (it comes only with Direct2D, which is off): a
+# stand-in that ends the program if it is ever asked for (it is not by
+# default), linked wherever the plugin is.
+add_library(snake_no_directwrite OBJECT ${SNAKE_WINDOWS_QT_GAPS})
+target_link_libraries(snake_no_directwrite PRIVATE Qt6::Core)
+target_link_libraries(Qt6::QWindowsIntegrationPlugin INTERFACE $<TARGET_OBJECTS:snake_no_directwrite>)
+
+# Debian's rcc compresses with zstd, which this Qt cannot read back.
+set_property(TARGET snake_qt APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
 # A windowed program: no console opens beside the game.
 set_target_properties(snake PROPERTIES WIN32_EXECUTABLE ON)
 
@@ -66,8 +77,23 @@ if(SNAKE_BUILD_TESTS)
       endif()
     endforeach()
   endforeach()
+  # snake.exe carries the Windows platform alone (no offscreen one), and a
+  # shell runs no .exe by itself: the program's command-line tests in their
+  # Windows form.
+  add_test(NAME windows_program_qt_style_option COMMAND snake -style Fusion -platform windows)
+  add_test(NAME windows_program_qt_platform_option COMMAND snake -platform windows -reverse)
+  set_tests_properties(windows_program_qt_style_option windows_program_qt_platform_option PROPERTIES
+    ENVIRONMENT "SNAKE_EXIT_AFTER_FIRST_FRAME=1"
+    FAIL_REGULAR_EXPRESSION "unknown option;invalid style"
+    TIMEOUT 60)
+  add_test(NAME windows_program_refuses_unknown_option
+    COMMAND sh -c "wine \"$1\" --bogus 2>&1 | grep -q \"unknown option '--bogus'\" && { wine \"$1\" --bogus 2>/dev/null; test $? -eq 2; }"
+            sh $<TARGET_FILE:snake>)
+  set_tests_properties(windows_program_refuses_unknown_option PROPERTIES TIMEOUT 60)
+
   # The X11 and Wayland journeys drive the Linux program; scripts/test-windows
-  # drives snake.exe under Wine instead.
+  # drives snake.exe under Wine instead. The tree's lint reads the Linux
+  # build's compile commands, and runs with the Linux tests.
   file(WRITE ${PROJECT_BINARY_DIR}/CTestCustom.cmake
-    "set(CTEST_CUSTOM_TESTS_IGNORE e2e e2e_wayland ${interim_skipped_tests})\n")
+    "set(CTEST_CUSTOM_TESTS_IGNORE e2e e2e_wayland tree_lint program_qt_style_option program_qt_platform_option program_refuses_unknown_option ${interim_skipped_tests})\n")
 endif()

@@ -119,6 +119,10 @@ def menu(*keys):
 
 
 def exit_program(game, wid):
+    # With the score window up, Wine gives the main window the keyboard only
+    # when it is clicked, as a player would: on the status strip's empty end.
+    g = geometry(wid)
+    xdotool('mousemove', '--sync', str(g['X'] + g['WIDTH'] - 20), str(g['Y'] + 35), 'click', '1')
     focus(wid)
     time.sleep(0.5)   # a window shown again takes the keyboard a moment later
     menu('Left', 'Return')   # Left from the first menu wraps round to Exit, the last
