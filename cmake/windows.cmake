@@ -43,27 +43,10 @@ target_sources(snake PRIVATE ${PROJECT_BINARY_DIR}/snake.rc ${SNAKE_ICO})
 set_source_files_properties(${PROJECT_BINARY_DIR}/snake.rc PROPERTIES
   OBJECT_DEPENDS "${SNAKE_ICO};${SNAKE_MANIFEST}")
 
-# Temporary: the SQLite score store does not build on Windows yet. Until it
-# does, the interim INI store stands in for it and the store's own tests are
-# left out.
-option(SNAKE_INTERIM_STORE "Stand the interim INI store in for the SQLite score store" ON)
-if(SNAKE_INTERIM_STORE)
-  get_target_property(qt_sources snake_qt SOURCES)
-  list(FILTER qt_sources EXCLUDE REGEX
-       "platform/qt/(sqlite_[^/]*|store_[^/]*|old_score_file|name_key|salvage_vfs)\\.(cpp|h)$")
-  set_property(TARGET snake_qt PROPERTY SOURCES ${qt_sources})
-  target_compile_definitions(snake_qt PRIVATE SNAKE_INTERIM_STORE)
-  if(SNAKE_BUILD_TESTS)
-    get_property(store_targets DIRECTORY tests/store PROPERTY BUILDSYSTEM_TARGETS)
-    set_target_properties(${store_targets} PROPERTIES EXCLUDE_FROM_ALL TRUE)
-    get_property(interim_skipped_tests DIRECTORY tests/store PROPERTY TESTS)
-  endif()
-endif()
-
 if(SNAKE_BUILD_TESTS)
   # Widget tests need Qt's offscreen platform, which a static Qt links in
   # only when asked; the logic tests need no platform at all.
-  foreach(dir tests tests/qt)
+  foreach(dir tests tests/qt tests/store)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target ${targets})
       get_target_property(type ${target} TYPE)
@@ -77,6 +60,11 @@ if(SNAKE_BUILD_TESTS)
       endif()
     endforeach()
   endforeach()
+  # The store's tests with child processes that are killed mid-save, named
+  # pipes, symbolic links, permissions and /proc are POSIX-only for now:
+  # they are left out of the Windows build until they have a Windows form.
+  set_target_properties(store_child store_real_settings PROPERTIES EXCLUDE_FROM_ALL TRUE)
+
   # snake.exe carries the Windows platform alone (no offscreen one), and a
   # shell runs no .exe by itself: the program's command-line tests in their
   # Windows form.
@@ -95,5 +83,5 @@ if(SNAKE_BUILD_TESTS)
   # drives snake.exe under Wine instead. The tree's lint reads the Linux
   # build's compile commands, and runs with the Linux tests.
   file(WRITE ${PROJECT_BINARY_DIR}/CTestCustom.cmake
-    "set(CTEST_CUSTOM_TESTS_IGNORE e2e e2e_wayland tree_lint program_qt_style_option program_qt_platform_option program_refuses_unknown_option ${interim_skipped_tests})\n")
+    "set(CTEST_CUSTOM_TESTS_IGNORE e2e e2e_wayland tree_lint program_qt_style_option program_qt_platform_option program_refuses_unknown_option store_real_settings)\n")
 endif()

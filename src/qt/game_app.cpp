@@ -8,6 +8,7 @@
 #include "platform/qt/qt_program_control.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
+#include "platform/qt/sqlite_settings_store.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
@@ -17,15 +18,6 @@
 #include "qt/resources.h"
 #include "state/game.h"
 
-#ifdef SNAKE_INTERIM_STORE
-// Where the SQLite score store does not build yet (Windows, for now).
-#include "platform/qt/interim_settings_store.h"
-using ScoreStore = InterimSettingsStore;
-#else
-#include "platform/qt/sqlite_settings_store.h"
-using ScoreStore = SqliteSettingsStore;
-#endif
-
 #ifndef SNAKE_APP_ID
 #error "SNAKE_APP_ID must be defined by the build (the CMake variable)"
 #endif
@@ -33,7 +25,7 @@ using ScoreStore = SqliteSettingsStore;
 struct GameApp::Parts {
     QtTimerService timers;
     QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
-    ScoreStore store;
+    SqliteSettingsStore store;
     QtUrlOpener browser;
     ClockRandom random;
     QtProgramControl program;

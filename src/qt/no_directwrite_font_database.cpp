@@ -9,7 +9,6 @@
 // The constructor's linker name; MinGW-w64 adds no underscore on x86-64.
 [[noreturn]] void snakeNoDirectWriteFontDatabase() __asm__("_ZN31QWindowsDirectWriteFontDatabaseC1Ev");
 
-void snakeNoDirectWriteFontDatabase()
-{
+void snakeNoDirectWriteFontDatabase() {
     qFatal("This build of the game has no DirectWrite font engine; start it without fontengine=directwrite.");
 }
