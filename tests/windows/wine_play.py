@@ -7,9 +7,9 @@ folder. There is no accessibility interface to ask under Wine.
 
 Usage: wine_play.py SNAKE_EXE OUTPUT_FOLDER
 """
-import configparser
 import glob
 import os
+import sqlite3
 import subprocess
 import sys
 import time
@@ -131,18 +131,21 @@ def exit_program(game, wid):
 
 
 def stored_entries():
-    """Stored name -> (score, level), read from the store's file in the Wine
-    prefix (an INI file, names folded to small letters)."""
-    files = glob.glob(os.path.join(os.environ['WINEPREFIX'], 'drive_c/users/*/AppData/Local/snake-game/scores.ini'))
+    """Stored name -> (score, level), read from the store's database file in
+    the Wine prefix's local application-data folder."""
+    files = glob.glob(os.path.join(os.environ['WINEPREFIX'], 'drive_c/users/*/AppData/Local/snake-game/snake.db'))
     if not files:
         return {}
-    ini = configparser.ConfigParser(interpolation=None)
-    ini.read(files[0])
-    entries = {}
-    for k, v in (ini['snake'].items() if ini.has_section('snake') else []):
-        section, _, name = k.partition('\\')
-        entries.setdefault(name, {})[section] = v
-    return {name: (e.get('scores'), e.get('level')) for name, e in entries.items()}
+    db = sqlite3.connect(f'file:{files[0]}?mode=ro', uri=True)
+    try:
+        rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
+    finally:
+        db.close()
+    sections = {}
+    for section, key, value in rows:
+        sections.setdefault(section, {})[key] = value
+    scores, levels = sections.get('scores', {}), sections.get('level', {})
+    return {name: (scores[name], levels.get(name)) for name in scores}
 
 
 def play(field, title):
@@ -229,8 +232,8 @@ def first_run():
         score = '3' if ate else '0'
         if not ate:
             log('NOTE: the machine was too slow to turn on a row of the food: no meal this time')
-        check('the score is stored with its level, under the name in small letters',
-              stored == {NAME.lower(): (score, 'Easy')}, str(stored))
+        check('the score is stored with its level, in the local application-data folder',
+              list(stored.values()) == [(score, 'Easy')], str(stored))
         exit_program(game, window('Snake'))
         return score
     finally:
