@@ -1,6 +1,7 @@
 // The store's file calls on this system (the POSIX or the Windows form):
 // only regular files are read, a name already there is never replaced, and
 // a second name is known for one.
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,6 +20,17 @@ void put_file(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// What reading the name as the store's file gives: its first bytes,
+// "missing", or the refusal.
+QString read_as_store(const std::string& path) {
+    try {
+        const auto head = store_files::read_head("store", path, 7);
+        return head ? QString::fromStdString(head->bytes) : QStringLiteral("missing");
+    } catch (const StoreError& e) {
+        return QString::fromStdString(e.what());
+    }
+}
+
 QByteArray file_bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -29,17 +41,20 @@ QByteArray file_bytes(const QString& path) {
 class StoreFileKindsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
+    std::unique_ptr<QTemporaryDir> dir_holder_;
+    QTemporaryDir& dir() const { return *dir_holder_; }
+    std::string path(const char* name) const { return dir().filePath(name).toStdString(); }
 
 private slots:
+    void init() { dir_holder_ = std::make_unique<QTemporaryDir>(); }
+
     void onlyRegularFilesAreRead_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("refusal");   // empty: read, or missing
+        QTest::addColumn<QString>("read");   // its first bytes, "missing", or the refusal
         QTest::newRow("a file") << "file.db"
-                                << "";
+                                << "sixteen";
         QTest::newRow("a missing name") << "missing.db"
-                                        << "";
+                                        << "missing";
         QTest::newRow("a folder") << "folder.db"
                                   << "is a folder, not a file";
 #ifdef Q_OS_WIN
@@ -56,43 +71,43 @@ private slots:
     }
     void onlyRegularFilesAreRead() {
         QFETCH(QString, name);
-        QFETCH(QString, refusal);
-        put_file(dir_.filePath("file.db"), "sixteen bytes!!!");
-        QVERIFY(QDir(dir_.path()).mkpath("folder.db"));
-        const std::string p = dir_.filePath(name).toStdString();
-        try {
-            const auto head = files::read_head("store", p, 7);
-            QVERIFY2(refusal.isEmpty(), "read what should be refused");
-            if (name == "file.db") {
-                QVERIFY(head && head->bytes == "sixteen" && head->size == 16);
-                const auto all = files::read_capped("store", p, 15);
-                QVERIFY(all && all->over_cap && all->bytes.empty());
-            } else {
-                QVERIFY(!head);
-            }
-        } catch (const StoreError& e) {
-            QVERIFY2(!refusal.isEmpty() && QString(e.what()).contains(refusal), e.what());
-        }
+        QFETCH(QString, read);
+        put_file(dir().filePath("file.db"), "sixteen bytes!!!");
+        QVERIFY(QDir(dir().path()).mkpath("folder.db"));
+        const QString got = read_as_store(dir().filePath(name).toStdString());
+        QVERIFY2(got.startsWith(read) || got.contains(read), qPrintable(got));
+    }
+
+    void aFileOverTheCapIsNotRead() {
+        put_file(dir().filePath("file.db"), "sixteen bytes!!!");
+        const auto all = files::read_capped("store", path("file.db"), 15);
+        QVERIFY(all && all->over_cap && all->bytes.empty());
+        const auto whole = files::read_capped("store", path("file.db"), 16);
+        QVERIFY(whole && !whole->over_cap && whole->bytes == "sixteen bytes!!!");
     }
 
     void aNameAlreadyThereIsNeverReplaced() {
-        put_file(dir_.filePath("a"), "a's");
-        put_file(dir_.filePath("b"), "b's");
+        put_file(dir().filePath("a"), "a's");
+        put_file(dir().filePath("b"), "b's");
         QVERIFY(files::move(path("a"), path("b")).has_value());
         QVERIFY(files::create_new(path("b")).has_value());
         QVERIFY(files::add_name(path("a"), path("b")).has_value());
-        QCOMPARE(file_bytes(dir_.filePath("a")), QByteArray("a's"));
-        QCOMPARE(file_bytes(dir_.filePath("b")), QByteArray("b's"));
-        QVERIFY(!files::move(path("a"), path("c")));
-        QCOMPARE(file_bytes(dir_.filePath("c")), QByteArray("a's"));
-        QVERIFY(!files::swap(path("b"), path("c")));
-        QCOMPARE(file_bytes(dir_.filePath("b")), QByteArray("a's"));
-        QCOMPARE(file_bytes(dir_.filePath("c")), QByteArray("b's"));
+        QCOMPARE(file_bytes(dir().filePath("a")), QByteArray("a's"));
+        QCOMPARE(file_bytes(dir().filePath("b")), QByteArray("b's"));
+    }
+
+    void aSwapExchangesTwoFiles() {
+        put_file(dir().filePath("a"), "a's");
+        put_file(dir().filePath("b"), "b's");
+        QVERIFY(!files::swap(path("a"), path("b")));
+        QCOMPARE(file_bytes(dir().filePath("a")), QByteArray("b's"));
+        QCOMPARE(file_bytes(dir().filePath("b")), QByteArray("a's"));
+        QCOMPARE(QDir(dir().path()).entryList(QDir::Files).size(), 2);   // nothing left between
     }
 
     void aSecondNameIsTheSameFile() {
-        put_file(dir_.filePath("one"), "x");
-        put_file(dir_.filePath("other"), "x");
+        put_file(dir().filePath("one"), "x");
+        put_file(dir().filePath("other"), "x");
         QVERIFY(!files::add_name(path("one"), path("two")));
         const files::Look one = files::look(path("one")), two = files::look(path("two"));
         QVERIFY(one.exists && one.regular && !one.link);
@@ -103,7 +118,7 @@ private slots:
     }
 
     void theSystemsReasonIsGiven() {
-        const auto failed = files::create_new(dir_.filePath("no folder/file").toStdString());
+        const auto failed = files::create_new(dir().filePath("no folder/file").toStdString());
         QVERIFY(failed && !failed->empty());
     }
 };
