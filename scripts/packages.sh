@@ -12,3 +12,11 @@ BENCH_PACKAGES="libbenchmark-dev xvfb xauth python3"
 FUZZ_PACKAGES="clang libfuzzer-14-dev libclang-rt-14-dev"
 # For scripts/check-fresh-debian only.
 FRESH_ROOT_PACKAGES="debootstrap"
+# The Windows build (scripts/build-windows): MinGW-w64 with posix threads,
+# Debian's Linux Qt for its host tools, tools to unpack and build Debian's
+# qt6-base and sqlite3 source packages, the Unicode data (case folding table),
+# the icon maker and the installer maker.
+WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build make gcc dpkg-dev tcl qt6-base-dev qt6-base-dev-tools unicode-data icoutils nsis"
+# Its tests (scripts/test-windows): Wine on a virtual X server, keys through
+# xdotool, screenshots through Gdk.
+WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool python3 python3-gi gir1.2-gtk-3.0"

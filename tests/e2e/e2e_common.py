@@ -94,9 +94,9 @@ def empty_folder(path):
 class Game:
     """One run of the game, with its output in a log file of its own."""
 
-    def __init__(self, binary, log_path, env=None):
+    def __init__(self, binary, log_path, env=None, args=()):
         self.output = open(log_path, 'w')
-        self.process = subprocess.Popen([binary], stdout=self.output, stderr=subprocess.STDOUT, env=env)
+        self.process = subprocess.Popen([binary, *args], stdout=self.output, stderr=subprocess.STDOUT, env=env)
 
     def exit_status(self, timeout=10):
         try:

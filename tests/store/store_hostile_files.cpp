@@ -2,14 +2,13 @@
 // harm the player: whatever they hold, a look-up or a save comes back, no
 // file outside the folder is deleted or written, the player's entries are
 // still found, and the message names the file to blame.
+#include <filesystem>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/qt/sqlite_settings_store.h"
 #include "scores/score_table.h"
@@ -132,13 +131,20 @@ class HostileFilesTest : public QObject {
         if (kind == "journal naming a file") put_file(journal, journal_header(0, quint32(pages())) + naming(v));
         if (kind == "journal cutting the file short") put_file(journal, journal_header(0, 1));
         if (kind == "journal as a link") QVERIFY(QFile::link(victim(), journal));
-        if (kind == "journal as a second name")
-            QCOMPARE(link(v.constData(), QFile::encodeName(journal).constData()), 0);
+        if (kind == "journal as a second name") {
+            std::error_code failed;
+            std::filesystem::create_hard_link(victim().toStdU16String(), journal.toStdU16String(), failed);
+            QVERIFY2(!failed, failed.message().c_str());
+        }
         if (kind == "write-ahead log beside") put_file(q(file()) + "-wal", QByteArray(4096, 'w'));
     }
 
     // The store file itself, made or changed by hand.
     void plant_store(const QString& kind) {
+        if (kind == "store a folder") {
+            QVERIFY(QFile::remove(q(file())));
+            QVERIFY(QDir().mkpath(q(file()) + "/inside"));
+        }
         if (kind == "settings an endless view") {
             make_file(
                 "CREATE VIEW settings(app, section, key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
@@ -264,6 +270,9 @@ private slots:
             << "old file of 3 GB, sparse"
             << "alice"
             << "is far larger than any that version wrote, so it was not read." << false << true;
+        QTest::newRow("store a folder") << "store a folder"
+                                        << "alice"
+                                        << "is a folder, not a file, so the game does not open it." << true << false;
         QTest::newRow("store a link to nowhere")
             << "store a link to nowhere"
             << "alice"
@@ -280,6 +289,12 @@ private slots:
         QFETCH(QString, told);
         QFETCH(bool, refused);
         QFETCH(bool, alice);
+#ifdef Q_OS_WIN
+        // Qt makes shortcuts (.lnk files), not links, on Windows, where a
+        // player's account may not make symbolic links, and there is no
+        // /proc: these cases are the POSIX systems' own.
+        if (kind.contains("link")) QSKIP("links and /proc are POSIX-only here");
+#endif
         make_store();
         plant(kind);
         told.replace("DIR", dir_->path());

@@ -2,6 +2,10 @@
 // always in temporary folders: names, letter case, exact values, damaged and
 // odd files, the older INI file, stores that cannot be written, and other
 // processes that save at the same time or are killed in the middle of a save.
+// POSIX-only for now (left out of the Windows build): its children are forked
+// and killed by signal, and its odd files are named pipes, symbolic links,
+// permission bits and files under /proc and /sys, which need a Windows form of
+// their own; the Windows store runs store_hostile_files and store_file_kinds.
 #include <csignal>
 #include <grp.h>
 #include <map>

@@ -1,9 +1,9 @@
 #include "platform/qt/sqlite_db.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <thread>
+
+#include "platform/qt/store_files.h"
 
 void limit_sqlite_heap(std::int64_t bytes) { sqlite3_hard_heap_limit64(bytes); }
 
@@ -65,8 +65,8 @@ std::string SqliteDb::error_text() const {
     std::string text = sqlite3_errmsg(db_);
     const int err = sqlite3_system_errno(db_);
     // SQLite keeps no system reason for a full disk.
-    if (err != 0) text += std::string(" (") + std::strerror(err) + ")";
-    else if (sqlite3_errcode(db_) == SQLITE_FULL) text += std::string(" (") + std::strerror(ENOSPC) + ")";
+    if (err != 0) text += " (" + store_files::reason(err) + ")";
+    else if (sqlite3_errcode(db_) == SQLITE_FULL) text += " (" + store_files::full_disk_reason() + ")";
     return text;
 }
 

@@ -16,7 +16,9 @@ constexpr const char* old_app = "snake";
 
 constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
 
-std::string from_q(const QString& s) { return QFile::encodeName(s).toStdString(); }
+std::string from_q(const QString& s) {
+    return store_files::paths_are_utf8() ? s.toStdString() : QFile::encodeName(s).toStdString();
+}
 
 int bind(SqliteStatement& s, int index, const StoredName& v) {
     return v.text ? s.bind_text(index, v.bytes) : s.bind_blob(index, v.bytes);
@@ -169,6 +171,11 @@ std::optional<std::string> old_value(const std::vector<OldSetting>& entries, con
 }   // namespace
 
 QString SqliteSettingsStore::default_folder() {
+    // Where the system names the player's own data folder (Windows), the
+    // scores live there.
+    if (const auto system = store_files::system_data_folder()) {
+        return QString::fromStdString(*system) + QLatin1String("/snake-game");
+    }
     // A relative XDG_CONFIG_HOME is to be ignored; Qt 6.4 would use it, and
     // the scores would depend on the folder the game was started from.
     const QString xdg = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));

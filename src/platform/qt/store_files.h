@@ -4,7 +4,8 @@
 #include <string>
 
 // The score store's dealings with the file system, and the only place where
-// it makes system calls: every file in the score folder may have been put
+// it makes system calls (store_files_posix.cpp or store_files_windows.cpp,
+// one form per system, chosen by the build): every file in the score folder may have been put
 // there by someone else, so nothing here follows a name blindly, waits on
 // what a name leads to, or reads without a bound.
 namespace store_files {
@@ -91,8 +92,18 @@ bool system_file(const std::string& path);
 // reason.
 std::optional<std::string> why_not_writable(const std::string& file, const std::string& folder);
 
-// The system's words for an error number.
+// The system's words for an error number (errno, or Windows' error code).
 std::string reason(int error);
+// The system's words for a full disk.
+std::string full_disk_reason();
+
+// The per-user folder the system itself names for programs' data, where it
+// names one (Windows: the local application-data folder); nothing where
+// the desktop's own rules choose (XDG on Linux).
+std::optional<std::string> system_data_folder();
+// Whether the paths handed to these calls and to SQLite are UTF-8 (Windows)
+// rather than the system's file-name bytes.
+bool paths_are_utf8();
 // The folder part of a path.
 std::string folder_of(const std::string& path);
 

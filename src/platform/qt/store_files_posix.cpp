@@ -281,6 +281,12 @@ std::optional<std::string> why_not_writable(const std::string& file, const std::
 
 std::string reason(int error) { return std::strerror(error); }
 
+std::string full_disk_reason() { return std::strerror(ENOSPC); }
+
+std::optional<std::string> system_data_folder() { return std::nullopt; }
+
+bool paths_are_utf8() { return false; }
+
 std::string folder_of(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : path.substr(0, slash));
