@@ -38,6 +38,7 @@ gi.require_version('Gdk', '3.0')
 from gi.repository import Gdk, GLib  # noqa: E402
 
 import e2e_common  # noqa: E402
+import x11_screen  # noqa: E402
 from e2e_common import (BELOW_STATUS, CELL, FIRST_FOOD, FOOD, MEAL_ROWS, MESSAGE_BAND, NAME_BOX,  # noqa: E402
                         PLAYFIELD, SEGMENT, START, Fatal, check, dark, log)
 
@@ -93,25 +94,8 @@ def key(*names):
 
 # ------------------------------------------------------------ screenshots
 
-class Shot(e2e_common.Picture):
-    """The whole screen as it is now."""
-
-    def __init__(self):
-        root = Gdk.get_default_root_window()
-        self.pixbuf = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
-        self.data = self.pixbuf.get_pixels()
-        self.stride = self.pixbuf.get_rowstride()
-        self.channels = self.pixbuf.get_n_channels()
-
-    def pixel(self, x, y):
-        i = y * self.stride + x * self.channels
-        return tuple(self.data[i:i + 3])
-
-    def save(self, name):
-        path = os.path.join(OUT, name)
-        self.pixbuf.savev(path, 'png', [], [])
-        log(f'screenshot {name}')
-        return self
+class Shot(x11_screen.ScreenShot):
+    folder = OUT
 
 
 def rect_of(node, height=None):

@@ -21,6 +21,7 @@ from gi.repository import Gdk  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 import e2e_common  # noqa: E402
+import x11_screen  # noqa: E402
 from e2e_common import (BELOW_STATUS, CELL, FIRST_FOOD, FOOD, MEAL_ROWS, MESSAGE_BAND, NAME_BOX,  # noqa: E402
                         PLAYFIELD, SEGMENT, START, check, dark, log, wait_for)
 
@@ -65,24 +66,8 @@ def key(*names):
 
 # ------------------------------------------------------------ screenshots
 
-class Shot(e2e_common.Picture):
-    """The whole screen as it is now."""
-
-    def __init__(self):
-        root = Gdk.get_default_root_window()
-        self.pixbuf = Gdk.pixbuf_get_from_window(root, 0, 0, root.get_width(), root.get_height())
-        self.data = self.pixbuf.get_pixels()
-        self.stride = self.pixbuf.get_rowstride()
-        self.channels = self.pixbuf.get_n_channels()
-
-    def pixel(self, x, y):
-        i = y * self.stride + x * self.channels
-        return tuple(self.data[i:i + 3])
-
-    def save(self, name):
-        self.pixbuf.savev(os.path.join(OUT, name), 'png', [], [])
-        log(f'screenshot {name}')
-        return self
+class Shot(x11_screen.ScreenShot):
+    folder = OUT
 
 
 def shot_when(what, condition, timeout=10):

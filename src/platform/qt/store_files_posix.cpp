@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
@@ -168,23 +167,6 @@ std::optional<Bytes> read_capped(const std::string& subject, const std::string& 
         out.bytes.clear();
     }
     return out;
-}
-
-std::string free_name(const std::string& folder, const Aside& kind) {
-    const auto& [what, ext] = kind;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = folder;
-    base.append("/snake-").append(what).append("-").append(stamp);
-    std::string name = base + ext;
-    for (int n = 2; look(name).exists; ++n) {
-        name = base;
-        name.append("-").append(std::to_string(n)).append(ext);
-    }
-    return name;
 }
 
 void make_folder(const std::string& folder) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <ctime>
 #include <utility>
 
 #include "platform/qt/store_files.h"
@@ -187,23 +186,6 @@ std::optional<Bytes> read_capped(const std::string& subject, const std::string& 
         out.bytes.clear();
     }
     return out;
-}
-
-std::string free_name(const std::string& folder, const Aside& kind) {
-    const auto& [what, ext] = kind;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_s(&local, &now);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = folder;
-    base.append("/snake-").append(what).append("-").append(stamp);
-    std::string name = base + ext;
-    for (int n = 2; look(name).exists; ++n) {
-        name = base;
-        name.append("-").append(std::to_string(n)).append(ext);
-    }
-    return name;
 }
 
 void make_folder(const std::string& folder) {
