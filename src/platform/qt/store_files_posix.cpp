@@ -70,6 +70,19 @@ private:
 
 constexpr std::uint64_t chunk = std::uint64_t{64} << 10;
 
+// Whether an opened name is a regular file (false: the name is missing);
+// refuses anything else, with the system's reason when it could not be
+// opened at all.
+bool regular_or_missing(const Opened& f, const std::string& subject, const std::string& path) {
+    if (f.fd() < 0) {
+        refuse_odd(subject, path);   // a socket, say, cannot even be opened
+        if (f.error() == ENOENT || f.error() == ENOTDIR) return false;
+        throw StoreError(named(subject, path) + " could not be opened: " + reason(f.error()) + ".");
+    }
+    if (!S_ISREG(f.status().st_mode)) refuse_odd(subject, path);
+    return true;
+}
+
 }   // namespace
 
 Look look(const std::string& path) {
@@ -110,12 +123,7 @@ void refuse_odd(const std::string& subject, const std::string& path) {
 std::optional<Head> read_head(const std::string& subject, const std::string& path, std::size_t count) {
     refuse_odd(subject, path);
     const Opened f(path);
-    if (f.fd() < 0) {
-        refuse_odd(subject, path);   // a socket, say, cannot even be opened
-        if (f.error() == ENOENT || f.error() == ENOTDIR) return std::nullopt;
-        throw StoreError(named(subject, path) + " could not be opened: " + reason(f.error()) + ".");
-    }
-    if (!S_ISREG(f.status().st_mode)) refuse_odd(subject, path);
+    if (!regular_or_missing(f, subject, path)) return std::nullopt;
     Head head;
     head.size = std::uint64_t(f.status().st_size);
     head.bytes.resize(count);
@@ -136,12 +144,7 @@ std::string companion_base(const std::string& database) {
 
 std::optional<Bytes> read_capped(const std::string& subject, const std::string& path, std::uint64_t cap) {
     const Opened f(path);
-    if (f.fd() < 0) {
-        refuse_odd(subject, path);   // a socket, say, cannot even be opened
-        if (f.error() == ENOENT || f.error() == ENOTDIR) return std::nullopt;
-        throw StoreError(named(subject, path) + " could not be opened: " + reason(f.error()) + ".");
-    }
-    if (!S_ISREG(f.status().st_mode)) refuse_odd(subject, path);
+    if (!regular_or_missing(f, subject, path)) return std::nullopt;
     Bytes out;
     // The length a file claims is no bound: files of the system claim none
     // and never end.
