@@ -6,6 +6,7 @@ scratch folder with a cleared environment.
 import contextlib
 import glob
 import os
+import sqlite3
 import subprocess
 import time
 import traceback
@@ -182,3 +183,20 @@ class Snake:
     def wait(self, what, condition, timeout=10):
         return wait_for(what, lambda: (lambda s: s if condition(self.front) else None)(self.look()),
                         timeout=timeout, interval=0.005, transient=self.transient)
+
+
+def entries_in(path):
+    """Stored name -> (score, level) in the score database at `path`, read
+    only; nothing when there is no file yet."""
+    if not os.path.isfile(path):
+        return {}
+    db = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
+    try:
+        rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
+    finally:
+        db.close()
+    sections = {}
+    for section, key, value in rows:
+        sections.setdefault(section, {})[key] = value
+    scores, levels = sections.get('scores', {}), sections.get('level', {})
+    return {name: (scores[name], levels.get(name)) for name in scores}

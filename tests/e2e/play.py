@@ -12,7 +12,6 @@ folder, and the pixels that matter are checked on them.
 Usage: play.py SNAKE_BINARY OUTPUT_FOLDER
 """
 import os
-import sqlite3
 import subprocess
 import sys
 import threading
@@ -665,19 +664,7 @@ def window_manager_run():
 
 def stored_entries():
     """Stored name -> (score, level), read from the store's database file."""
-    path = os.path.join(os.environ['XDG_CONFIG_HOME'], 'snake-game', 'snake.db')
-    if not os.path.isfile(path):
-        return {}
-    db = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
-    try:
-        rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
-    finally:
-        db.close()
-    sections = {}
-    for section, key, value in rows:
-        sections.setdefault(section, {})[key] = value
-    scores, levels = sections.get('scores', {}), sections.get('level', {})
-    return {name: (scores[name], levels.get(name)) for name in scores}
+    return e2e_common.entries_in(os.path.join(os.environ['XDG_CONFIG_HOME'], 'snake-game', 'snake.db'))
 
 
 def second_run(score):

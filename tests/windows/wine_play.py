@@ -9,7 +9,6 @@ Usage: wine_play.py SNAKE_EXE OUTPUT_FOLDER
 """
 import glob
 import os
-import sqlite3
 import subprocess
 import sys
 import time
@@ -119,18 +118,7 @@ def stored_entries():
     """Stored name -> (score, level), read from the store's database file in
     the Wine prefix's local application-data folder."""
     files = glob.glob(os.path.join(os.environ['WINEPREFIX'], 'drive_c/users/*/AppData/Local/snake-game/snake.db'))
-    if not files:
-        return {}
-    db = sqlite3.connect(f'file:{files[0]}?mode=ro', uri=True)
-    try:
-        rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
-    finally:
-        db.close()
-    sections = {}
-    for section, key, value in rows:
-        sections.setdefault(section, {})[key] = value
-    scores, levels = sections.get('scores', {}), sections.get('level', {})
-    return {name: (scores[name], levels.get(name)) for name in scores}
+    return e2e_common.entries_in(files[0]) if files else {}
 
 
 def play(field, title):
