@@ -4,7 +4,7 @@
 # program run by wine), the journey of snake.exe (wine_play.py) and the
 # installer (installer.sh), in a new Wine prefix in the build folder.
 # Usage: run.sh BUILD_FOLDER
-set -u
+set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "$1")
 export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
@@ -12,10 +12,18 @@ export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 # Ends whatever is still running in this prefix (only ours), and its server.
-trap 'timeout 30 wineserver -k 2>/dev/null' EXIT
+trap 'timeout 30 wineserver -k 2>/dev/null || true' EXIT
 
 if ! timeout 300 wineboot --init >/dev/null 2>&1 || ! timeout 120 wineserver -w; then
     echo "FAIL: the Wine prefix could not be made"
+    exit 1
+fi
+
+shopt -s nullglob
+exes=("$build"/dist/snake-*-windows-x64/snake.exe)
+setups=("$build"/dist/snake-*-setup.exe)
+if [ ${#exes[@]} -ne 1 ] || [ ${#setups[@]} -ne 1 ]; then
+    echo "FAIL: $build/dist holds no one snake.exe and installer"
     exit 1
 fi
 
@@ -31,10 +39,12 @@ stage() {
         echo "FAIL: $name"
     fi
 }
+unit_tests() (
+    cd "$build" && ctest --output-on-failure --timeout 300 -j2
+)
 
-stage "logic and widget tests" bash -c "cd '$build' && ctest --output-on-failure --timeout 300 -j2"
-exe=$(ls "$build"/dist/snake-*-windows-x64/snake.exe)
-stage "journey of snake.exe" timeout 600 /usr/bin/python3 -B "$here/wine_play.py" "$exe" "$build/screenshots"
-stage "installer" timeout 300 "$here/installer.sh" "$(ls "$build"/dist/snake-*-setup.exe)"
+stage "logic and widget tests" unit_tests
+stage "journey of snake.exe" timeout 600 /usr/bin/python3 -B "$here/wine_play.py" "${exes[0]}" "$build/screenshots"
+stage "installer" timeout 300 "$here/installer.sh" "${setups[0]}"
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
