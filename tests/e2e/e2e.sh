@@ -1,6 +1,7 @@
 #!/bin/bash
-# Runs play.py against the real game on a virtual X server with its own
-# session bus and accessibility bus, in a throw-away home folder.
+# Runs the journey (journey.py) through its X11 driver (x11_driver.py) with
+# the real game on a virtual X server with its own session bus and
+# accessibility bus, in a throw-away home folder.
 # Usage: e2e.sh SNAKE_BINARY OUTPUT_FOLDER
 set -u
 snake=$1
@@ -61,4 +62,4 @@ fi
 xset r rate 100 50
 
 # -B: no byte-code cache of the shared module left in the source tree.
-"$python" -B "$(dirname "$0")/play.py" "$snake" "$out"
+"$python" -B "$(dirname "$0")/x11_driver.py" "$snake" "$out"

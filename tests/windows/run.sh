@@ -1,8 +1,8 @@
 #!/bin/bash
 # The Windows build's tests under Wine, on the virtual X server that
 # scripts/test-windows starts: the logic and widget tests (ctest, each test
-# program run by wine), the journey of snake.exe (wine_play.py) and the
-# installer (installer.sh), in a new Wine prefix in the build folder.
+# program run by wine), the journey of snake.exe (tests/e2e/wine_driver.py)
+# and the installer (installer.sh), in a new Wine prefix in the build folder.
 # Usage: run.sh BUILD_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,6 +18,11 @@ if ! timeout 300 wineboot --init >/dev/null 2>&1 || ! timeout 120 wineserver -w;
     echo "FAIL: the Wine prefix could not be made"
     exit 1
 fi
+# One Wine server and its background programs for the whole run, started
+# here: a test's Wine then starts in a moment, and leaves nothing behind
+# that holds its output open (ctest waits for that).
+wineserver -p
+timeout 300 wine cmd /c exit >/dev/null 2>&1
 
 shopt -s nullglob
 exes=("$build"/dist/snake-*-windows-x64/snake.exe)
@@ -32,19 +37,22 @@ stage() {
     local name=$1
     shift
     echo "=== $name"
+    local start=$SECONDS
     if "$@"; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
         echo "FAIL: $name"
     fi
+    echo "=== $name: $((SECONDS - start)) s"
 }
 unit_tests() (
     cd "$build" && ctest --output-on-failure --timeout 300 -j2
 )
 
 stage "logic and widget tests" unit_tests
-stage "journey of snake.exe" timeout 600 /usr/bin/python3 -B "$here/wine_play.py" "${exes[0]}" "$build/screenshots"
-stage "installer" timeout 300 "$here/installer.sh" "${setups[0]}"
+stage "journey of snake.exe" timeout 1200 /usr/bin/python3 -B "$here/../e2e/wine_driver.py" "${exes[0]}" \
+    "$build/screenshots"
+stage "installer" timeout 600 "$here/installer.sh" "${setups[0]}" "$build/installer-test"
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
