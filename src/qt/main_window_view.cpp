@@ -5,12 +5,12 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include "game/game.h"
 #include "qt/game_keyboard.h"
 #include "qt/level_action.h"
 #include "qt/menu_bar_style.h"
 #include "qt/pictures.h"
 #include "qt/playfield_widget.h"
-#include "state/game.h"
 
 namespace {
 

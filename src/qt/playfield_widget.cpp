@@ -4,12 +4,12 @@
 #include <cmath>
 #include <QPainter>
 
+#include "game/main_window.h"
 #include "qt/announcer.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
-#include "state/form1.h"
 
 namespace {
 

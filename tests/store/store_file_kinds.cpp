@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/qt/store_files.h"
 #include "platform/settings_store.h"
+#include "store/store_files.h"
 
 namespace files = store_files;
 

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "forms/main_window_layout.h"
+
+// Everything that sets one level apart, in one place: the menu's level
+// commands, New and the tick all read it from here.
+struct Level {
+    int16_t number;                       // the value kept in Module1::level
+    int interval_ms;                      // Timer1's period
+    int16_t points_per_meal;              // added to the score by a meal
+    int16_t growth_per_meal;              // segments a meal adds
+    const char* caption;                  // levellbl2's text
+    MenuItem MainWindowControls::*item;   // the menu item that chooses it
+};
+
+inline constexpr Level easy_level{1, 250, 3, 2, "Easy", &MainWindowControls::MNUeasy};
+inline constexpr Level medium_level{2, 100, 5, 2, "Medium", &MainWindowControls::MNUmid};
+inline constexpr Level hard_level{3, 10, 7, 4, "Hard", &MainWindowControls::MNUhard};
+
+// In the order of the Level menu.
+inline constexpr const Level* levels[] = {&easy_level, &medium_level, &hard_level};
+
+// The level with this number; null for a number that is no level.
+inline const Level* find_level(int16_t number) {
+    for (const Level* l : levels) {
+        if (l->number == number) return l;
+    }
+    return nullptr;
+}
