@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "game/key_codes.h"
 #include "qt/fonts.h"
 #include "qt/pictures.h"
 #include "qt/playfield_widget.h"
 #include "qt/resources.h"
-#include "state/key_codes.h"
 #include "support/fakes.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <QString>
 #include <string>
 
-#include "platform/qt/sqlite_settings_store.h"
 #include "scores/score_table.h"
+#include "store/sqlite_settings_store.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Cost of one game tick for snakes of different lengths.
 #include <benchmark/benchmark.h>
 
-#include "state/checked_arith.h"
+#include "game/checked_arith.h"
 #include "support/fakes.h"
 
 namespace {

@@ -46,19 +46,13 @@ set_source_files_properties(${PROJECT_BINARY_DIR}/snake.rc PROPERTIES
 if(SNAKE_BUILD_TESTS)
   # Widget tests need Qt's offscreen platform, which a static Qt links in
   # only when asked; the logic tests need no platform at all.
-  foreach(dir tests tests/qt tests/store)
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target ${targets})
-      get_target_property(type ${target} TYPE)
-      if(NOT type STREQUAL "EXECUTABLE")
-        continue()
-      endif()
-      snake_windows_static(${target})
-      get_target_property(libs ${target} LINK_LIBRARIES)
-      if("snake_qt" IN_LIST libs)
-        qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-      endif()
-    endforeach()
+  get_property(programs GLOBAL PROPERTY SNAKE_TEST_PROGRAMS)
+  foreach(target ${programs} store_child make_screenshots)
+    snake_windows_static(${target})
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if("snake_qt" IN_LIST libs OR "snake_app" IN_LIST libs)
+      qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
   endforeach()
   # The store's tests with child processes that are killed mid-save, named
   # pipes, symbolic links, permissions and /proc are POSIX-only for now:

@@ -1,7 +1,7 @@
 #pragma once
 #include <QFont>
 
-#include "windows/controls.h"
+#include "forms/controls.h"
 
 namespace fonts {
 

@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "game/game.h"
 #include "qt/key_map.h"
-#include "state/game.h"
 
 namespace {
 // How long a key release waits for a press that would make it a repeat; the

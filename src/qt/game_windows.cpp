@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
+#include "game/game.h"
 #include "qt/main_window_view.h"
 #include "qt/resources.h"
 #include "qt/score_window_view.h"
-#include "state/game.h"
 
 GameWindows::GameWindows(Game& game) : game_(game) {
     init_game_resources();

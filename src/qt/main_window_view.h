@@ -2,8 +2,8 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "forms/main_window_layout.h"
 #include "qt/window_presence.h"
-#include "windows/main_window_layout.h"
 
 class Game;
 class GameKeyboard;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "game/game.h"
 #include "qt/accessible_role.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
@@ -16,7 +17,6 @@
 #include "qt/pictures.h"
 #include "qt/twips.h"
 #include "qt/window_spot.h"
-#include "state/game.h"
 
 namespace {
 

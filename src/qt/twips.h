@@ -2,7 +2,7 @@
 #include <QRect>
 #include <QRectF>
 
-#include "windows/controls.h"
+#include "forms/controls.h"
 
 // The model measures in twips; the views paint in logical pixels at 15 twips
 // per pixel, whatever the screen's scale, so the layout is the same everywhere.

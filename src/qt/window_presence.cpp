@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "windows/controls.h"
+#include "forms/controls.h"
 
 void WindowPresence::follow(QWidget& window, const WindowState& state) {
     if (state.visible && !window.isVisible()) show(window);

@@ -20,7 +20,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/qt/sqlite_settings_store.h"
+#include "store/sqlite_settings_store.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <windows.h>
 #endif
 
-#include "platform/qt/store_files.h"
 #include "platform/settings_store.h"
+#include "store/store_files.h"
 
 namespace files = store_files;
 

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <sqlite3.h>
 
-#include "platform/qt/sqlite_settings_store.h"
 #include "scores/score_table.h"
+#include "store/sqlite_settings_store.h"
 
 namespace {
 

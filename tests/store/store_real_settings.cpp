@@ -26,10 +26,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/qt/sqlite_settings_store.h"
+#include "game/more_games_link.h"
 #include "scores/score_table.h"
+#include "store/sqlite_settings_store.h"
 #include "support/fakes.h"
-#include "windows/more_games_link.h"
 
 namespace {
 

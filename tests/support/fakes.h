@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/controls.h"
+#include "game/game.h"
 #include "platform/services.h"
-#include "state/game.h"
-#include "windows/controls.h"
 
 // Fires the game's timers in time order without real waiting.
 class VirtualClock : public TimerService {

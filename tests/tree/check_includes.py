@@ -3,10 +3,10 @@
 
 Usage: check_includes.py SRC_DIR
 
-Each folder may include from the folders listed for it below, and the game's
-logic (everything but src/qt and src/platform/qt) includes no Qt header.
-Prints every include that breaks a rule, and every exception that no include
-needs any more, and exits 1 if there is one.
+Each folder may include from the folders listed for it below; a class's
+members are defined in its own folder (so that a call into another folder is
+always an include this check sees); and the game's logic includes no Qt
+header. Prints every break of a rule and exits 1 if there is one.
 """
 import pathlib
 import re
@@ -14,29 +14,26 @@ import sys
 
 # Folder -> the folders its files may include from (itself always).
 ALLOWED = {
-    "app": set(),
     "platform": set(),
-    "platform/store": {"platform"},
-    "platform/qt": {"platform", "platform/store"},
+    "platform/qt": {"platform"},
+    "store": {"platform"},
     "scores": {"platform"},
-    "windows": {"platform", "scores"},
-    "state": {"windows", "platform"},
-    "engine": {"state", "windows", "platform"},
-    "qt": {"app", "platform", "platform/qt", "scores", "windows", "state", "engine"},
-    ".": {"app", "qt"},   # main.cpp
+    "forms": {"platform"},
+    "game": {"forms", "scores", "platform"},
+    "qt": {"platform", "platform/qt", "forms", "game", "scores"},
+    "app": {"qt", "platform", "platform/qt", "store", "forms", "game", "scores"},
 }
 
-# Single files allowed one more folder.
-EXCEPTIONS = {
-    # The score window and the game own each other, as the design has it:
-    # the window's procedures read and change the game's state.
-    ("windows/score_window.cpp", "state"),
-}
-
-QT_FREE = {"app", "platform", "platform/store", "scores", "windows", "state", "engine"}
+QT_FREE = {"platform", "forms", "game", "scores"}
 
 LOCAL = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[/>]", re.M)
+# A class declared in a header, and a member defined outside its class body
+# ("Type Class::name(" at the start of a line). A member defined in another
+# folder than its class is a dependency that no include shows: the class's
+# folder calls into code that lives elsewhere.
+DECLARED = re.compile(r"^(?:class|struct)\s+(\w+)\b[^;]*$", re.M)
+DEFINED = re.compile(r"^[\w:<>,*&\s]*?\b(\w+)::~?\w+\s*\(", re.M)
 
 
 def folder_of(relative: pathlib.PurePosixPath) -> str:
@@ -47,8 +44,13 @@ def main() -> int:
     src = pathlib.Path(sys.argv[1])
     folders = set(ALLOWED)
     problems = []
-    used = set()
     files = sorted(p for p in src.rglob("*") if p.suffix in {".h", ".cpp"})
+    home = {}
+    for path in files:
+        if path.suffix == ".h":
+            here = folder_of(pathlib.PurePosixPath(path.relative_to(src).as_posix()))
+            for name in DECLARED.findall(path.read_text(encoding="utf-8")):
+                home.setdefault(name, here)
     for path in files:
         rel = pathlib.PurePosixPath(path.relative_to(src).as_posix())
         here = folder_of(rel)
@@ -60,17 +62,14 @@ def main() -> int:
             there = folder_of(pathlib.PurePosixPath(target))
             if "/" not in target or there not in folders:
                 continue   # a generated header (moc) or one beside the file
-            ok = there == here or there in ALLOWED[here]
-            if not ok and (str(rel), there) in EXCEPTIONS:
-                used.add((str(rel), there))
-                ok = True
-            if not ok:
+            if there != here and there not in ALLOWED[here]:
                 problems.append(f"{rel}: includes {target} ({here} -> {there})")
+        for name in sorted(set(DEFINED.findall(text))):
+            if home.get(name, here) != here:
+                problems.append(f"{rel}: defines members of {name}, whose class is in {home[name]}/")
         if here in QT_FREE:
             for header in SYSTEM.findall(text):
                 problems.append(f"{rel}: includes Qt's <{header}> in the Qt-free logic")
-    for path, there in sorted(EXCEPTIONS - used):
-        problems.append(f"{path}: no longer includes from {there}; remove its exception")
     for p in problems:
         print(p)
     print(f"{len(files)} files, {len(problems)} includes against the rules")

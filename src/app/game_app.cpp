@@ -1,0 +1,72 @@
+#include "app/game_app.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "game/game.h"
+#include "platform/clock_random.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_program_control.h"
+#include "platform/qt/qt_timer_service.h"
+#include "platform/qt/qt_url_opener.h"
+#include "qt/first_frame_exit.h"
+#include "qt/fonts.h"
+#include "qt/game_windows.h"
+#include "qt/main_window_view.h"
+#include "qt/pictures.h"
+#include "qt/playfield_widget.h"
+#include "qt/resources.h"
+#include "store/sqlite_settings_store.h"
+
+#ifndef SNAKE_APP_ID
+#error "SNAKE_APP_ID must be defined by the build (the CMake variable)"
+#endif
+
+struct GameApp::Parts {
+    QtTimerService timers;
+    QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
+    SqliteSettingsStore store;
+    QtUrlOpener browser;
+    ClockRandom random;
+    QtProgramControl program;
+    Services services{timers, message_box, store, browser, random, program};
+    Game game{services};
+    std::unique_ptr<GameWindows> windows = std::make_unique<GameWindows>(game);
+};
+
+GameApp::GameApp() : parts_(std::make_unique<Parts>()) {
+    Game& game = parts_->game;
+    parts_->message_box.before_open = [&game] {
+        if (game.on_change) game.on_change();
+    };
+}
+
+GameApp::~GameApp() = default;
+
+int GameApp::exec() {
+    Game& game = parts_->game;
+    exit_after_first_frame_if_asked(parts_->windows->main().playfield());
+    game.run([&] { game.Main(); });
+    if (game.ended()) return 0;
+    return QApplication::exec();
+}
+
+void name_application() {
+    QApplication::setApplicationName(QStringLiteral("snake"));
+    // Wayland matches the window to its desktop entry (and icon) by this name.
+    QApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
+}
+
+int run_game(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    name_application();
+    // Windows are hidden and shown by the game; only Exit ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    init_game_resources();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) pictures::start_loading(screen->devicePixelRatio());
+    // The status line's face, registered before any widget looks up a font:
+    // registering later makes Qt build its font list a second time.
+    fonts::font_for(designed_main_window().score1lbl.font);
+    GameApp game;
+    return game.exec();
+}

@@ -1,0 +1,11 @@
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/game_app.h"
+
+int main(int argc, char* argv[]) {
+    // Command-line options that answer without starting the game go here.
+    if (const auto status = handle_command_line(argc, argv, std::cout, std::cerr)) return *status;
+
+    return run_game(argc, argv);
+}

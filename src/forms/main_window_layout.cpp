@@ -1,0 +1,82 @@
+#include "forms/main_window_layout.h"
+
+namespace {
+
+// A bold Arial label of the status line.
+Label status_label(Box place, float points, std::string caption) {
+    Label l;
+    static_cast<Box&>(l) = place;
+    l.caption = std::move(caption);
+    l.font = {"Arial", points, true, false};
+    return l;
+}
+
+MainWindowControls make_designed() {
+    MainWindowControls c;
+    c.point1.left = 600;
+    c.point1.top = 960;
+    c.point1.width = 135;
+    c.point1.height = 135;
+    c.point1.fill = main_window::food_fill;
+
+    c.Shape1.left = 0;
+    c.Shape1.top = 0;
+    c.Shape1.width = 4455;
+    c.Shape1.height = 4095;
+
+    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, "Medium");
+    c.score2lbl = status_label({960, 120, 1095, 255}, 11.25f, "0");
+
+    c.Label1.left = 120;
+    c.Label1.top = 600;
+    c.Label1.width = 3945;
+    c.Label1.height = 1545;
+    c.Label1.visible = false;
+    c.Label1.align = Align::center;
+    c.Label1.font = {"Arial", 14.25f, true, false};
+
+    c.take_image.left = 4920;
+    c.take_image.top = 0;
+    c.take_image.width = 345;
+    c.take_image.height = 435;
+    c.take_image.visible = false;
+    c.take_image.picture = Picture::title;
+
+    c.levellbl1 = status_label({1680, 120, 975, 375}, 12, "Level:");
+    c.Line1 = {0, 480, 6600, 480, true};
+    c.score1lbl = status_label({120, 120, 975, 375}, 12, "Score:");
+
+    c.BACKGROUND.left = 0;
+    c.BACKGROUND.top = -120;
+    c.BACKGROUND.width = 4455;
+    c.BACKGROUND.height = 4215;
+    c.BACKGROUND.picture = Picture::none;
+
+    c.snake.reserve(1024);
+    for (int i = 0; i <= 8; ++i) {
+        Segment s;
+        s.left = 1320.0f - 120.0f * static_cast<float>(i);
+        s.top = 2640;
+        s.width = main_window::segment_size;
+        s.height = main_window::segment_size;
+        s.tag = static_cast<int16_t>(i);
+        c.snake.push_back(s);
+    }
+
+    c.MNUnew = {"New", true, false};
+    c.MNUlevel = {"Level", true, false};
+    c.MNUeasy = {"Easy", true, false};
+    c.MNUmid = {"Medium", true, true};
+    c.MNUhard = {"Hard", true, false};
+    c.MNUscore = {"my score", true, false};
+    c.MNUmenu = {"Back", false, false};
+    c.MNUexit = {"Exit", true, false};
+    return c;
+}
+
+}   // namespace
+
+const MainWindowControls& designed_main_window() {
+    static const MainWindowControls designed = make_designed();
+    return designed;
+}

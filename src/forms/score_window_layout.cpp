@@ -1,0 +1,48 @@
+#include "forms/score_window_layout.h"
+
+namespace {
+
+Label label(Box place, std::string caption, FontSpec font, Rgb color = {}) {
+    Label x;
+    static_cast<Box&>(x) = place;
+    x.caption = std::move(caption);
+    x.font = std::move(font);
+    x.color = color;
+    return x;
+}
+
+ScoreWindowControls make_designed() {
+    const FontSpec heading{"Comic Sans MS", 12, false, true};
+    const FontSpec field{"MS Sans Serif", 12, true, false};
+    ScoreWindowControls c;
+    c.back.left = 1920;
+    c.back.top = 2400;
+    c.back.width = 735;
+    c.back.height = 375;
+    c.back.caption = "Back";
+
+    c.title = label({0, 120, 4815, 495}, "Top - score", {"Comic Sans MS", 20.25f, false, true}, {0xFF, 0, 0});
+    c.title.align = Align::center;
+    c.Label2 = label({600, 840, 735, 375}, "Name", heading);
+    c.Label3 = label({2520, 840, 735, 375}, "Level", heading);
+    c.Label4 = label({3720, 840, 735, 375}, "Score", heading);
+    c.name_lbl = label({120, 1320, 1575, 1455}, "", field, {0, 0, 0x40});
+    c.Level_lbl = label({2160, 1320, 1095, 255}, "", field);
+    c.score_lbl = label({3720, 1320, 735, 255}, "", field);
+
+    c.name_txt.left = 0;
+    c.name_txt.top = 1560;
+    c.name_txt.width = 1575;
+    c.name_txt.height = 375;
+
+    c.lblurl1 = label({2760, 2640, 2055, 375}, "Play More Games", {"Comic Sans MS", 12, false, false}, {0, 0, 0x80});
+    c.lblurl1.tag = score_window::default_link;
+    return c;
+}
+
+}   // namespace
+
+const ScoreWindowControls& designed_score_window() {
+    static const ScoreWindowControls designed = make_designed();
+    return designed;
+}

@@ -1,0 +1,60 @@
+#include "game/game.h"
+
+#include "game/runtime_error.h"
+
+namespace {
+struct Counted {
+    explicit Counted(int& n) : n_(n) { ++n_; }
+    ~Counted() { --n_; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    int& n_;
+};
+}   // namespace
+
+int Game::ModalBoxes::ask_yes_no(const std::string& text, const std::string& title) {
+    Counted open(open_);
+    return boxes_.ask_yes_no(text, title);
+}
+
+void Game::ModalBoxes::inform(const std::string& text, const std::string& title) {
+    Counted open(open_);
+    boxes_.inform(text, title);
+}
+
+Game::Game(Services& s)
+    : boxes_(s.message_box),
+      services{s.timers, boxes_, s.store, s.browser, s.random, s.program},
+      form1(*this),
+      save(*this) {
+    services.timers.bind(form1.controls.Timer1, [this] { run_timer([this] { form1.Timer1_Timer(); }); });
+    services.timers.bind(form1.controls.Timer2, [this] { run_timer([this] { form1.Timer2_Timer(); }); });
+}
+
+void Game::Main() {
+    module1.level = 2;
+    form1.show();
+}
+
+void Game::run(const std::function<void()>& event) {
+    if (boxes_.open()) {
+        // Nothing happens; the views still put back what the toolkit may
+        // have changed on its own (a menu item's check mark).
+        if (on_change && !ended_) on_change();
+        return;
+    }
+    run_timer(event);
+}
+
+void Game::run_timer(const std::function<void()>& event) {
+    if (ended_) return;
+    try {
+        event();
+    } catch (const RunTimeError& e) {
+        ended_ = true;
+        services.program.fail("Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.what());
+        return;
+    }
+    services.timers.sync();
+    if (on_change) on_change();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+
+#include "game/main_window.h"
+#include "game/module1.h"
+#include "game/score_window.h"
+#include "platform/services.h"
+
+// The whole game: shared state, both windows and the platform services.
+// Every outside event enters through run() (timers through run_timer()),
+// which turns a run-time error into the program's failure and lets timers
+// and views catch up afterwards.
+class Game {
+    // The platform's message boxes, watched: while one is open it holds the
+    // program, and the windows take no command.
+    class ModalBoxes : public MessageBox {
+    public:
+        explicit ModalBoxes(MessageBox& boxes) : boxes_(boxes) {}
+        int ask_yes_no(const std::string& text, const std::string& title) override;
+        void inform(const std::string& text, const std::string& title) override;
+        bool open() const { return open_ > 0; }
+
+    private:
+        MessageBox& boxes_;
+        int open_ = 0;
+    };
+    ModalBoxes boxes_;
+
+public:
+    explicit Game(Services& services);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Services services;   // the given ones, with the message boxes watched
+    Module1 module1;
+    Form1 form1;
+    Save save;
+
+    // The program's first procedure.
+    void Main();
+
+    // An event of the player or the desktop: a key, a menu, a click, a close
+    // box. Refused while a modal box waits for its answer, as the box holds
+    // every other window of the program, also against accessibility actions
+    // that reach a menu or a button directly.
+    void run(const std::function<void()>& event);
+    // A timer event: timers go on while a modal box is open.
+    void run_timer(const std::function<void()>& event);
+
+    bool ended() const { return ended_; }
+    void mark_ended() { ended_ = true; }
+
+    // Called after every event, for the views to repaint.
+    std::function<void()> on_change;
+
+private:
+    bool ended_ = false;
+};

@@ -1,0 +1,66 @@
+#include "game/checked_arith.h"
+#include "game/game.h"
+#include "game/levels.h"
+#include "game/main_window.h"
+
+void Form1::set_menus_for_game(bool in_game) {
+    auto& c = controls;
+    c.MNUlevel.enabled = !in_game;
+    c.MNUnew.enabled = !in_game;
+    c.MNUscore.enabled = !in_game;
+    c.MNUmenu.enabled = in_game;
+}
+
+void Form1::apply_level(const Level& level) {
+    auto& c = controls;
+    // Every level's mark is set or cleared, in the menu's order.
+    for (const Level* l : levels) (c.*(l->item)).checked = l->number == level.number;
+    c.Timer1.set_interval(level.interval_ms);
+    points = level.points_per_meal;
+    c.levellbl2.caption = level.caption;
+    game_.module1.level = level.number;
+}
+
+void Form1::MNUeasy_Click() { apply_level(easy_level); }
+void Form1::MNUmid_Click() { apply_level(medium_level); }
+void Form1::MNUhard_Click() { apply_level(hard_level); }
+
+void Form1::MNUnew_Click() {
+    reload();
+    set_menus_for_game(true);
+    controls.BACKGROUND.visible = false;
+    controls.Timer1.set_enabled(true);
+    controls.point1.visible = true;
+    playing = kTrue;
+    added = 0;
+    game_.module1.score = 0;
+    dx = 1;
+    dy = 0;
+    // The level in force again, over the window's designed values.
+    if (const Level* level = find_level(game_.module1.level)) apply_level(*level);
+}
+
+void Form1::MNUmenu_Click() {
+    set_menus_for_game(false);
+    controls.BACKGROUND.visible = true;
+    controls.Timer1.set_enabled(false);
+    dx = 0;
+    dy = 0;
+    controls.point1.visible = false;
+    // Leaving for the title screen ends the game: otherwise a key could
+    // resume it unseen behind the title picture.
+    playing = kFalse;
+}
+
+void Form1::MNUscore_Click() {
+    game_.module1.save_mode = 2;
+    game_.save.open_with_empty_entry();
+    hide();
+}
+
+void Form1::MNUexit_Click() {
+    window.visible = false;
+    game_.save.window.visible = false;
+    game_.mark_ended();
+    game_.services.program.end();
+}

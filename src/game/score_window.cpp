@@ -1,0 +1,92 @@
+#include "game/score_window.h"
+
+#include <string>
+
+#include "game/game.h"
+#include "game/key_codes.h"
+#include "game/more_games_link.h"
+#include "scores/score_table.h"
+
+Save::Save(Game& game) : game_(game) {}
+
+void Save::show() {
+    if (!window.loaded) {
+        controls = designed_score_window();
+        window.loaded = true;
+        Form_Load();
+    }
+    window.visible = true;
+    ++window.raise_count;
+}
+
+void Save::hide() { window.visible = false; }
+
+void Save::unload() {
+    window.loaded = false;
+    window.visible = false;
+}
+
+void Save::open_with_empty_entry() {
+    auto& c = controls;
+    show();
+    c.name_txt.text.clear();
+    c.name_lbl.caption.clear();
+    c.Level_lbl.caption.clear();
+    c.score_lbl.caption.clear();
+    c.name_txt.top = c.name_lbl.top;
+    c.name_txt.left = c.name_lbl.left;
+    c.name_txt.visible = true;
+}
+
+void Save::Form_Load() {
+    if (game_.module1.save_mode == 1) controls.title.caption = "enter you name";
+    if (game_.module1.save_mode == 2) controls.title.caption = "What is your name?";
+}
+
+void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
+    auto& c = controls;
+    if (KeyCode != vk::enter || c.name_txt.text.empty()) return;
+    if (game_.module1.save_mode == 1) {
+        show_entry();
+        // The entry as shown now is the one saved: timers go on while the
+        // question is open, and a game that ends meanwhile opens this window
+        // afresh.
+        const std::string name = c.name_txt.text, score = c.score_lbl.caption, level = c.Level_lbl.caption;
+        const int answer = game_.services.message_box.ask_yes_no("Would you like to save this score?", "save score?");
+        if (answer == MessageBox::yes)
+            save_score_entry(game_.services.store, game_.services.message_box, name, score, level);
+    } else if (game_.module1.save_mode == 2) {
+        const ScoreEntry entry = lookup_score_entry(game_.services.store, game_.services.message_box, c.name_txt.text);
+        c.score_lbl.caption = entry.score;
+        c.Level_lbl.caption = entry.level;
+        if (!c.score_lbl.caption.empty()) {
+            c.name_txt.visible = false;
+            c.name_lbl.caption = c.name_txt.text;
+        }
+    }
+}
+
+void Save::show_entry() {
+    auto& c = controls;
+    c.name_lbl.caption = c.name_txt.text;
+    c.Level_lbl.caption = game_.form1.controls.levellbl2.caption;
+    c.score_lbl.caption = std::to_string(game_.module1.score);
+    c.name_txt.visible = false;
+    game_.form1.controls.score2lbl.caption.assign(1, '0');   // a plain "0" trips a false GCC 12 warning
+}
+
+void Save::back_Click() {
+    hide();
+    game_.form1.show();
+}
+
+void Save::close_box() {
+    // Closing must never leave the game running with no window on screen.
+    unload();
+    game_.form1.show();
+}
+
+void Save::lblurl_Click(int16_t Index) {
+    if (Index != 1) return;
+    open_link(game_.services.store, game_.services.browser, game_.services.message_box, controls.lblurl1.tag);
+}
