@@ -1,6 +1,6 @@
 #!/bin/bash
 # The Windows build's tests under Wine, on the virtual X server that
-# scripts/test-windows starts: the logic and widget tests (ctest, each test
+# scripts/test-windows starts: the tests by label (ctest, each test
 # program run by wine), the journey of snake.exe (tests/e2e/wine_driver.py)
 # and the installer (installer.sh), in a new Wine prefix in the build folder.
 # Usage: run.sh BUILD_FOLDER
@@ -46,11 +46,13 @@ stage() {
     fi
     echo "=== $name: $((SECONDS - start)) s"
 }
+# By label (tests/CMakeLists.txt): the e2e, lint and package tests are the
+# Linux build's.
 unit_tests() (
-    cd "$build" && ctest --output-on-failure --timeout 300 -j2
+    cd "$build" && ctest --output-on-failure --timeout 300 -j2 -L '^(logic|widget|store|program|tree)$'
 )
 
-stage "logic and widget tests" unit_tests
+stage "tests by label" unit_tests
 stage "journey of snake.exe" timeout 1200 /usr/bin/python3 -B "$here/../e2e/wine_driver.py" "${exes[0]}" \
     "$build/screenshots"
 stage "installer" timeout 600 "$here/installer.sh" "${setups[0]}" "$build/installer-test"
