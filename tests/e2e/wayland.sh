@@ -65,7 +65,8 @@ run=("${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$scratch" XDG_
 sway_pid=$!
 display='' ipc=''
 shopt -s nullglob
-for _ in $(seq 200); do
+# Up to a minute: a starved machine starts it late.
+for _ in $(seq 600); do
     displays=("$scratch"/run/wayland-[0-9])
     ipcs=("$scratch"/run/sway-ipc.*.sock)
     if [ ${#displays[@]} -gt 0 ] && [ ${#ipcs[@]} -gt 0 ]; then

@@ -2,11 +2,11 @@
 // only regular files are read, a name already there is never replaced, a
 // second name is known for one, and a link tells where it leads.
 #include <memory>
-#include <string_view>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <string_view>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -148,7 +148,8 @@ private slots:
         QTest::addColumn<QString>("text");   // empty: none
         const quint32 link = 0xA000000C, junction = 0xA0000003;
         QTest::newRow("a link, by the name it shows")
-            << reparse_data(link, "\\??\\C:\\Users\\me\\ščore.db", "C:\\Users\\me\\ščore.db") << "C:\\Users\\me\\ščore.db";
+            << reparse_data(link, "\\??\\C:\\Users\\me\\ščore.db", "C:\\Users\\me\\ščore.db")
+            << "C:\\Users\\me\\ščore.db";
         QTest::newRow("a relative link") << reparse_data(link, "..\\other.db", "..\\other.db") << "..\\other.db";
         QTest::newRow("a junction with no name to show")
             << reparse_data(junction, "\\??\\D:\\elsewhere", "") << "D:\\elsewhere";
