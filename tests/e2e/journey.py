@@ -100,17 +100,18 @@ def gone(d, program, title):
 
 def title_screen(d, program, label):
     """The main window once its title screen is drawn where the window
-    system says it is (the status line's text over the light title
-    picture): its Screen and the screenshot."""
+    system says it is (the menu bar's five titles, the status line's text
+    over the light title picture): its Screen and the screenshot."""
     def drawn():
         window = d.window(program, 'Snake')
         if not window:
             return None
         shot = d.shot()
-        field = Screen(window, shot).field
+        screen = Screen(window, shot)
+        field = screen.field
         picture = shot.count(field.rect(*BELOW_STATUS), light) > BELOW_STATUS[2] * BELOW_STATUS[3] // 2
         status = shot.count(field.rect(*STATUS_TEXT), dark) > 60
-        return (Screen(window, shot), shot) if picture and status else None
+        return (screen, shot) if picture and status and len(screen.items) == len(MENU_ITEMS) else None
     return wait_for(label, drawn)
 
 
@@ -339,20 +340,22 @@ def play(d, program, screen, title):
         scores_ready_after_loss(d, program)
         if turn_row in MEAL_ROWS:
             return True, heard_from
-        log(f'the turn came on row {turn_row}, not on a row of the food, in game {game} of {MEAL_GAMES}: '
+        where = 'not at all' if turn_row is None else f'on row {turn_row}'
+        log(f'the turn came {where}, not on a row of the food, in game {game} of {MEAL_GAMES}: '
             'the machine was slow to hand on the key')
         if game < MEAL_GAMES:
             d.key('Return')   # Back, which has the keyboard
             gone(d, program, 'Scores')
             title_screen(d, program, 'the main window back')
     check(f'the snake is steered into the food in one of {MEAL_GAMES} games', False,
-          f'the last turn came on row {turn_row}, not on one of {MEAL_ROWS}')
+          f'the last turn came {where}, not on one of the rows {MEAL_ROWS}')
     return False, heard_from
 
 
 def steer(d, program, screen, snake, first_pause):
     """Up; P pauses (the first time: Alt and Escape while paused); Space
-    goes on; Left on the food's row. Returns the row of the turn."""
+    goes on; Left on the food's row. Returns the row of the turn, or None
+    when there was none."""
     a = program.a11y
     field = screen.field
     d.key('Up')
@@ -377,7 +380,16 @@ def steer(d, program, screen, snake, first_pause):
               f'{steps} steps from {stopped_at} to {snake.front}')
     snake.wait('the snake to reach the row of the food', lambda front: front[1] <= MEAL_ROWS[0])
     d.key('Left')
-    snake.wait('the turn to the left', lambda front: front[0] < column)
+
+    def turned_or_lost():
+        snake.look()
+        if snake.front[0] < column:
+            return 'turned'
+        return 'lost' if d.window(program, 'Scores') else None
+    # Left so late that the snake met the top wall first: no turn at all.
+    if wait_for('the turn to the left', turned_or_lost, interval=0.005, transient=snake.transient) == 'lost':
+        log('the snake met the top wall before it turned')
+        return None
     log(f'turned left on row {snake.front[1]}, column {column}; rows {MEAL_ROWS} lead into the food')
     return snake.front[1]
 
