@@ -40,11 +40,16 @@ NAME_BOX_RECT = (8, 88, 105, 25)
 BACK_BUTTON = (128, 160, 49, 25)
 FIELDS = {'name field': (8, 88, 105, 25), 'level field': (144, 88, 73, 17), 'score field': (248, 88, 49, 17)}
 
+# The exit status of a run with a check it could not make (ctest's
+# SKIP_RETURN_CODE for the end-to-end tests).
+SKIPPED = 77
+
 # How long a wait may take before it fails: long enough for a starved
 # machine, and free on a fast one, where the condition ends the wait.
 PATIENCE = 60.0
 
 failures = []
+skipped = []
 started = time.monotonic()
 
 
@@ -57,6 +62,13 @@ def check(what, ok, detail=''):
     if not ok:
         failures.append(what)
     return ok
+
+
+def skip(what, reason):
+    """A check that this machine cannot make, and why: the run ends as
+    skipped (ctest's SKIP_RETURN_CODE) unless a check failed."""
+    log(f'SKIP: {what} ({reason})')
+    skipped.append(what)
 
 
 class Fatal(Exception):
@@ -127,6 +139,9 @@ def verdict():
     if failures:
         log(f'{len(failures)} check(s) failed: ' + '; '.join(failures))
         return 1
+    if skipped:
+        log(f'SKIP: {len(skipped)} check(s) could not be made on this machine: ' + '; '.join(skipped))
+        return SKIPPED
     log('all checks passed')
     return 0
 
@@ -301,10 +316,13 @@ class Snake:
         self.shot = shot
         self.transient = transient
         self.front, self.came_from = START, (START[0] - CELL, START[1])
+        self.looks = (0.0, 0.0)   # when the last two looks were taken
 
     def look(self):
+        taken = time.monotonic()
         shot = self.shot()
         self.front, self.came_from = self.field.follow(shot, self.front, self.came_from)
+        self.looks = (self.looks[1], taken)
         return shot
 
     def wait(self, what, condition):

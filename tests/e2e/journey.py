@@ -47,12 +47,15 @@ import e2e_common
 from e2e_common import (BACK_BUTTON, BELOW_STATUS, CELL, FIELDS, FIRST_FOOD, FOOD, MEAL_ROWS, MESSAGE_BAND,
                         MENU_ITEMS, NAME_BOX, NAME_BOX_RECT, PLAYFIELD, SCORES_SIZE, SEGMENT, START, STATUS_LINE,
                         STATUS_TEXT, Fatal, Field, Snake, centre, changed_area, check, dark, light, log,
-                        menu_items, offset, overlap, rightmost_ink, stage, union, wait_for)
+                        menu_items, offset, overlap, rightmost_ink, skip, stage, union, wait_for)
 
 NAME = 'Tester'
 # The turn into the food must come within two steps (half a second on
-# Easy); a starved machine may be later, and then the game is played again.
+# Easy). A starved machine hands a key on late: the Left goes in as many
+# rows early as the last one came late, and a game that missed is played
+# again.
 MEAL_GAMES = 4
+EASY_STEP = 0.25   # seconds a step on Easy
 # The title picture below the loss message: the same on the title screen and
 # after a loss.
 BELOW_MESSAGE = (0, MESSAGE_BAND[1] + MESSAGE_BAND[3], PLAYFIELD[0], PLAYFIELD[1] - MESSAGE_BAND[1] - MESSAGE_BAND[3])
@@ -310,6 +313,7 @@ def play(d, program, screen, title):
     accessibility bus the game that ate began."""
     a = program.a11y
     field = screen.field
+    early = 0   # rows before the food's that the Left goes in
     for game in range(1, MEAL_GAMES + 1):
         heard_from = a.heard_count() if a else 0
         snake = Snake(field, d.shot, transient=a.transient if a else ())
@@ -336,13 +340,15 @@ def play(d, program, screen, title):
             d.key('F2')
             snake.wait('the first step', lambda front: front[0] > START[0])
         with stage(f'arrows steer, P pauses (game {game})'):
-            turn_row = steer(d, program, screen, snake, first_pause=game == 1)
+            pressed_row, turn_row = steer(d, program, screen, snake, game == 1, MEAL_ROWS[0] + early * CELL)
         scores_ready_after_loss(d, program)
         if turn_row in MEAL_ROWS:
             return True, heard_from
         where = 'not at all' if turn_row is None else f'on row {turn_row}'
+        late = (pressed_row - (turn_row if turn_row is not None else 0)) // CELL
+        early = min(late, (START[1] - MEAL_ROWS[0]) // CELL - 4)
         log(f'the turn came {where}, not on a row of the food, in game {game} of {MEAL_GAMES}: '
-            'the machine was slow to hand on the key')
+            f'Left took effect {late} row(s) after it went in; next time it goes in {early} row(s) early')
         if game < MEAL_GAMES:
             d.key('Return')   # Back, which has the keyboard
             gone(d, program, 'Scores')
@@ -352,10 +358,11 @@ def play(d, program, screen, title):
     return False, heard_from
 
 
-def steer(d, program, screen, snake, first_pause):
+def steer(d, program, screen, snake, first_pause, left_at):
     """Up; P pauses (the first time: Alt and Escape while paused); Space
-    goes on; Left on the food's row. Returns the row of the turn, or None
-    when there was none."""
+    goes on; Left once the front is on the row left_at (the food's, or
+    below it on a slow machine). Returns the row of the front when Left went
+    in, and that of the turn (None when there was none)."""
     a = program.a11y
     field = screen.field
     d.key('Up')
@@ -376,9 +383,15 @@ def steer(d, program, screen, snake, first_pause):
     snake.wait('the first step after the pause', lambda front: front != stopped_at)
     if first_pause:
         steps = (abs(snake.front[0] - stopped_at[0]) + abs(snake.front[1] - stopped_at[1])) // CELL
-        check('the game stood still while paused, also through Alt and Escape', steps == 1,
-              f'{steps} steps from {stopped_at} to {snake.front}')
-    snake.wait('the snake to reach the row of the food', lambda front: front[1] <= MEAL_ROWS[0])
+        what = 'the game stood still while paused, also through Alt and Escape'
+        apart = snake.looks[1] - snake.looks[0]
+        if steps > 1 and apart > EASY_STEP:
+            skip(what, f'{steps} steps seen, on screenshots {apart:.2f} s apart: more than a step ({EASY_STEP} s), '
+                 'so a step can hide between them')
+        else:
+            check(what, steps == 1, f'{steps} steps from {stopped_at} to {snake.front}')
+    snake.wait('the snake to reach the row of the food', lambda front: front[1] <= left_at)
+    pressed_row = snake.front[1]
     d.key('Left')
 
     def turned_or_lost():
@@ -389,9 +402,10 @@ def steer(d, program, screen, snake, first_pause):
     # Left so late that the snake met the top wall first: no turn at all.
     if wait_for('the turn to the left', turned_or_lost, interval=0.005, transient=snake.transient) == 'lost':
         log('the snake met the top wall before it turned')
-        return None
-    log(f'turned left on row {snake.front[1]}, column {column}; rows {MEAL_ROWS} lead into the food')
-    return snake.front[1]
+        return pressed_row, None
+    log(f'turned left on row {snake.front[1]}, column {column} (Left went in on row {pressed_row}); '
+        f'rows {MEAL_ROWS} lead into the food')
+    return pressed_row, snake.front[1]
 
 
 def alt_then_escape(d, program, screen, paused):
@@ -644,6 +658,11 @@ def keyboard_run(d):
         if hasattr(d, 'layout'):
             with stage('keyboard only: P on a Russian layout'):
                 pause_on_another_layout(d, program, screen)
+                # Any key but P goes on with the game, F10 too: on Hard the
+                # wall would race Exit. The game ends first.
+                d.key('space')
+                scores_ready_after_loss(d, program)
+                screen = back_with_the_keyboard(d, program)
 
         with stage('keyboard only: F10 to Exit'):
             menu_keys(d, screen, d.shot(), 'Left', 'Return')   # from New round to Exit

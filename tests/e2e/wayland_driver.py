@@ -2,9 +2,10 @@
 """Plays the journey (journey.py) with the real game as a native Wayland
 client, on the headless sway that wayland.sh has started.
 
-Keys go in through wtype (the virtual-keyboard protocol), and a held key
-and the pointer through devices of this script's own (sway's headless seat
-has no pointer, and wtype holds a key only for a time fixed beforehand);
+Text goes in through wtype (the virtual-keyboard protocol), and the game's
+keys, a held key and the pointer through devices of this script's own
+(sway's headless seat has no pointer, wtype holds a key only for a time
+fixed beforehand and is slow to start on a starved machine);
 window titles and places come from sway's tree; screenshots from grim.
 Only Python's standard library is used.
 
@@ -108,9 +109,12 @@ class VirtualInput:
     POINTER = 'zwlr_virtual_pointer_manager_v1'
     KEYBOARD = 'zwp_virtual_keyboard_manager_v1'
     BUTTON_LEFT = 0x110
-    # The keys it holds, with their Linux input codes (the keymap's codes
-    # less 8).
-    KEYS = {'F2': 60}
+    # The keys it presses, with their Linux input codes (the keymap's codes
+    # less 8): those the game takes, sent on this open connection with the
+    # keymap in place, in a moment even on a starved machine (wtype starts,
+    # connects and sends a keymap for every key).
+    KEYS = {'Escape': 1, 'Tab': 15, 'p': 25, 'Return': 28, 'space': 57, 'F2': 60, 'F10': 68, 'Up': 103,
+            'Left': 105, 'Right': 106, 'Down': 108}
 
     def __init__(self):
         path = os.path.join(os.environ['XDG_RUNTIME_DIR'], os.environ['WAYLAND_DISPLAY'])
@@ -161,6 +165,10 @@ class VirtualInput:
     def key(self, name, down):
         self.send(self.keyboard, 1, struct.pack('<III', self.time(), self.KEYS[name], int(down)))
         self.roundtrip()
+
+    def tap(self, name):
+        self.key(name, True)
+        self.key(name, False)
 
     def new_id(self):
         self.last_id += 1
@@ -281,10 +289,11 @@ class Wayland(journey.Driver):
         return bool((self.node(program, title) or {}).get('focused'))
 
     def key(self, *names):
-        args = []
         for name in names:
-            args += ['-k', name]
-        subprocess.run(['wtype', *args], check=True, timeout=PATIENCE)
+            if name in VirtualInput.KEYS:
+                self.devices.tap(name)
+            else:
+                subprocess.run(['wtype', '-k', name], check=True, timeout=PATIENCE)
 
     def type_text(self, text):
         subprocess.run(['wtype', '-d', '20', text], check=True, timeout=PATIENCE)

@@ -32,18 +32,20 @@ if [ ${#exes[@]} -ne 1 ] || [ ${#setups[@]} -ne 1 ]; then
     exit 1
 fi
 
-passed=0 failed=0
+passed=0 failed=0 skipped=0
+# A stage that could not make a check on this machine ends with 77, and
+# says which and why in its SKIP lines.
 stage() {
-    local name=$1
+    local name=$1 status=0
     shift
     echo "=== $name"
     local start=$SECONDS
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $name"
-    fi
+    "$@" || status=$?
+    case $status in
+        0) passed=$((passed + 1)) ;;
+        77) skipped=$((skipped + 1)); echo "SKIPPED: $name (its SKIP lines say why)" ;;
+        *) failed=$((failed + 1)); echo "FAIL: $name" ;;
+    esac
     echo "=== $name: $((SECONDS - start)) s"
 }
 # By label (tests/CMakeLists.txt): the e2e, lint and package tests are the
@@ -56,5 +58,5 @@ stage "tests by label" unit_tests
 stage "journey of snake.exe" timeout 1200 /usr/bin/python3 -B "$here/../e2e/wine_driver.py" "${exes[0]}" \
     "$build/screenshots"
 stage "installer" timeout 600 "$here/installer.sh" "${setups[0]}" "$build/installer-test"
-echo "windows: $passed passed, $failed failed"
+echo "windows: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
