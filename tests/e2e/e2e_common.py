@@ -176,14 +176,18 @@ class Game:
 
 def entries_in(path):
     """Stored name -> (score, level) in the score database at `path`, read
-    only; nothing when there is no file yet."""
+    only; nothing when there is no file yet, or while the game is still
+    making it."""
     if not path or not os.path.isfile(path):
         return {}
-    db = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
     try:
-        rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
-    finally:
-        db.close()
+        db = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
+        try:
+            rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
+        finally:
+            db.close()
+    except sqlite3.Error:
+        return {}
     sections = {}
     for section, key, value in rows:
         sections.setdefault(section, {})[key] = value
