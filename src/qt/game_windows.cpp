@@ -65,5 +65,5 @@ void GameWindows::place_box(QWidget& box) {
     // The box's own frame is not known before it is shown: its window's is
     // the same window manager's.
     const QSize whole = box.size().grownBy(frame_margins(*anchor));
-    box.move(spot_near(frame, whole, anchor->screen()->availableGeometry(), avoid));
+    box.move(spot_near({.anchor = frame, .avoid = avoid, .room = anchor->screen()->availableGeometry()}, whole));
 }

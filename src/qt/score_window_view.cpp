@@ -169,7 +169,8 @@ void ScoreWindowView::place_beside() {
     // This window's frame is not known before it is first shown: the main
     // window's is the same window manager's.
     const QMargins margins = frame_margins(*main);
-    const QPoint spot = spot_near(frame, size().grownBy(margins), main->screen()->availableGeometry(), frame);
+    const QPoint spot = spot_near({.anchor = frame, .avoid = frame, .room = main->screen()->availableGeometry()},
+                                  size().grownBy(margins));
     presence_.send_to(spot + QPoint(margins.left(), margins.top()));
 }
 

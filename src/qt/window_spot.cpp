@@ -15,7 +15,9 @@ qint64 area_of(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.
 
 }   // namespace
 
-QPoint spot_near(const QRect& anchor, QSize whole, const QRect& room, const QRect& avoid) {
+QPoint spot_near(const Surroundings& around, QSize whole) {
+    const QRect& anchor = around.anchor;
+    const QRect& room = around.room;
     const int room_right = room.left() + room.width(), room_bottom = room.top() + room.height();
     const int x_at_anchor = clamp_into(anchor.left(), whole.width(), room.left(), room_right);
     const int y_at_anchor = clamp_into(anchor.top(), whole.height(), room.top(), room_bottom);
@@ -37,7 +39,7 @@ QPoint spot_near(const QRect& anchor, QSize whole, const QRect& room, const QRec
     QPoint best;
     qint64 least = -1;
     for (const QPoint& corner : {QPoint(right, top), QPoint(left, top), QPoint(right, bottom), QPoint(left, bottom)}) {
-        const qint64 covered = area_of(QRect(corner, whole).intersected(avoid));
+        const qint64 covered = area_of(QRect(corner, whole).intersected(around.avoid));
         if (least < 0 || covered < least) {
             least = covered;
             best = corner;

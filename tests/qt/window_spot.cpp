@@ -67,7 +67,7 @@ private slots:
                                          : (room.width() - main_whole.width()) / 2;
         const QRect main(QPoint(x, (room.height() - main_whole.height()) / 2), main_whole);
 
-        const QRect scores(spot_near(main, scores_whole, room, main), scores_whole);
+        const QRect scores(spot_near({.anchor = main, .avoid = main, .room = room}, scores_whole), scores_whole);
         QVERIFY2(room.contains(scores), "the score window lies wholly on the screen");
         const qint64 least = least_possible(scores_whole, room, main);
         QCOMPARE(covered(scores, main), least);
@@ -81,7 +81,8 @@ private slots:
 
         // The question goes clear of the entry it asks about.
         const QRect entry = entry_in_scores.translated(scores.topLeft() + QPoint(frame.left(), frame.top()));
-        const QRect question(spot_near(scores, question_whole, room, entry), question_whole);
+        const QRect question(spot_near({.anchor = scores, .avoid = entry, .room = room}, question_whole),
+                             question_whole);
         QVERIFY2(room.contains(question), "the question lies wholly on the screen");
         QCOMPARE(covered(question, entry), least_possible(question_whole, room, entry));
         QCOMPARE(covered(question, entry), qint64(0));
@@ -104,7 +105,7 @@ private slots:
         QFETCH(QRect, room);
         QFETCH(QRect, main);
         QFETCH(QSize, whole);
-        const QRect spot(spot_near(main, whole, room, main), whole);
+        const QRect spot(spot_near({.anchor = main, .avoid = main, .room = room}, whole), whole);
         if (whole.width() <= room.width()) {
             QVERIFY(room.contains(spot));
             QCOMPARE(covered(spot, main), least_possible(whole, room, main));
