@@ -24,7 +24,7 @@ qint64 covered(const QRect& window, const QRect& avoid) {
 
 // The least a window of this size can cover of `avoid` anywhere in the
 // room, found by trying every place.
-qint64 least_possible(QSize whole, const QRect& room, const QRect& avoid) {
+qint64 least_possible(const QRect& room, QSize whole, const QRect& avoid) {
     qint64 least = -1;
     for (int y = room.top(); y + whole.height() <= room.top() + room.height(); ++y) {
         for (int x = room.left(); x + whole.width() <= room.left() + room.width(); ++x) {
@@ -34,6 +34,22 @@ qint64 least_possible(QSize whole, const QRect& room, const QRect& avoid) {
         }
     }
     return least;
+}
+
+// The main window where openbox would put it: halfway down the screen, at
+// its left or right edge or in its middle.
+QRect main_window_on(const QRect& room, QSize whole, const QString& where) {
+    int x = (room.width() - whole.width()) / 2;
+    if (where == "left") x = 0;
+    if (where == "right") x = room.width() - whole.width();
+    return {QPoint(x, (room.height() - whole.height()) / 2), whole};
+}
+
+// A window placed clear of `avoid`: wholly on the screen, covering no more
+// of it than it must.
+void expect_least_cover(const QRect& placed, const QRect& room, const QRect& avoid) {
+    QVERIFY2(room.contains(placed), "wholly on the screen");
+    QCOMPARE(covered(placed, avoid), least_possible(room, placed.size(), avoid));
 }
 
 }   // namespace
@@ -61,20 +77,13 @@ private slots:
         const QRect room(QPoint(0, 0), (QSizeF(screen) / scale).toSize());
         const int side = qMax(1, qRound(1 / scale)), top = qRound(20 / scale);
         const QMargins frame(side, top, side, side);
-        const QSize main_whole = main_client.grownBy(frame), scores_whole = scores_client.grownBy(frame);
-        const int x = where == "left"    ? 0
-                      : where == "right" ? room.width() - main_whole.width()
-                                         : (room.width() - main_whole.width()) / 2;
-        const QRect main(QPoint(x, (room.height() - main_whole.height()) / 2), main_whole);
+        const QSize scores_whole = scores_client.grownBy(frame);
+        const QRect main = main_window_on(room, main_client.grownBy(frame), where);
 
         const QRect scores(spot_near({.anchor = main, .avoid = main, .room = room}, scores_whole), scores_whole);
-        QVERIFY2(room.contains(scores), "the score window lies wholly on the screen");
-        const qint64 least = least_possible(scores_whole, room, main);
-        QCOMPARE(covered(scores, main), least);
-        // Beside where a side has room, else below or above.
+        expect_least_cover(scores, room, main);
+        // Beside where a side has room.
         const bool beside = scores.right() < main.left() || scores.left() > main.right();
-        const bool below_or_above = scores.bottom() < main.top() || scores.top() > main.bottom();
-        if (least == 0) QVERIFY(beside || below_or_above);
         const bool side_room = room.right() - main.right() > scores_whole.width() + 12 ||
                                main.left() - room.left() > scores_whole.width() + 12;
         if (side_room) QVERIFY2(beside && scores.top() == main.top(), "beside, at the main window's height");
@@ -83,8 +92,7 @@ private slots:
         const QRect entry = entry_in_scores.translated(scores.topLeft() + QPoint(frame.left(), frame.top()));
         const QRect question(spot_near({.anchor = scores, .avoid = entry, .room = room}, question_whole),
                              question_whole);
-        QVERIFY2(room.contains(question), "the question lies wholly on the screen");
-        QCOMPARE(covered(question, entry), least_possible(question_whole, room, entry));
+        expect_least_cover(question, room, entry);
         QCOMPARE(covered(question, entry), qint64(0));
     }
 
@@ -107,8 +115,7 @@ private slots:
         QFETCH(QSize, whole);
         const QRect spot(spot_near({.anchor = main, .avoid = main, .room = room}, whole), whole);
         if (whole.width() <= room.width()) {
-            QVERIFY(room.contains(spot));
-            QCOMPARE(covered(spot, main), least_possible(whole, room, main));
+            expect_least_cover(spot, room, main);
         } else {
             QCOMPARE(spot.left(), room.left());   // its left part, with the title and the buttons, in sight
             QVERIFY(spot.top() >= room.top() && spot.bottom() <= room.bottom());
