@@ -31,7 +31,7 @@ from e2e_common import CELL, FIRST_FOOD, MEAL_ROWS, PLAYFIELD, START, Fatal, che
 # Long enough for a starved machine: Orca, the game and the driver share it.
 HEARD_WITHIN = 30
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
-TOOLS = ('xvfb-run', 'dbus-run-session', 'dbus-send', 'xdotool', 'orca', BUS_LAUNCHER)
+TOOLS = ('xvfb-run', 'dbus-run-session', 'dbus-send', 'xdotool', 'pgrep', 'orca', BUS_LAUNCHER)
 
 
 # ------------------------------------------------------------ the session
@@ -48,6 +48,12 @@ def start_session():
         gi.require_version('Gdk', '3.0')
     except (ImportError, ValueError):
         print("SKIP: Gdk's Python bindings are not installed")
+        return 77
+    # Orca runs once per user: it will not start beside the player's own.
+    running = subprocess.run(['pgrep', '-u', str(os.getuid()), '-x', 'orca'], capture_output=True, text=True,
+                             check=False).stdout.split()
+    if running:
+        print(f'SKIP: Orca is already running for this user (process {", ".join(running)}), and runs once per user')
         return 77
     env = dict(os.environ, SNAKE_ORCA_SESSION='1')
     command = ['xvfb-run', '-a', '-s', '-screen 0 1024x768x24',
@@ -154,7 +160,10 @@ class Orca:
                 if value:
                     return value
                 if self.process.poll() is not None:
-                    raise Fatal(f'Orca ended (status {self.process.returncode}) while waiting for {what}')
+                    self.output.flush()
+                    with open(self.output.name, encoding='utf-8', errors='replace') as said:
+                        last = said.read().strip().splitlines()[-1:]
+                    raise Fatal(f'Orca ended (status {self.process.returncode}) while waiting for {what}: {last}')
                 left = end - time.monotonic()
                 if left <= 0:
                     raise Fatal(f'timed out after {timeout} s waiting for Orca to say {what}')
