@@ -236,22 +236,22 @@ class Player:
         self.game = game
         self.steps = []   # (step, what Orca said), for the log's summary
 
-    def step(self, name, keys, expected, whole=True):
+    def step(self, name, keys, expected):
         """Presses the keys and waits for Orca to speak the expected lines in
-        order. With `whole`, nothing cuts them off: no interruption comes
-        between the first and the last (a key of the player's would)."""
+        order; nothing may cut them off (no interruption between the first
+        and the last, as a key of the player's would make)."""
         since = self.orca.mark()
         for k in keys:
             if k.startswith('type:'):
                 xdotool('type', '--delay', '40', k[5:])
             else:
                 xdotool('key', k)
-        return self.hear(name, since, expected, whole)
+        return self.hear(name, since, expected)
 
-    def hear(self, name, since, expected, whole=True):
-        patterns = [speech(e) if isinstance(e, str) else e for e in expected]
+    def hear(self, name, since, expected):
+        patterns = [speech(e) for e in expected]
         try:
-            places = self.orca.wait_for(' then '.join(p.pattern for p in patterns), in_order(patterns, since))
+            places = self.orca.wait_for(' then '.join(repr(e) for e in expected), in_order(patterns, since))
         except Fatal as e:
             said = self.orca.said(since)
             self.steps.append((name, said))
@@ -261,8 +261,8 @@ class Player:
         spoken = [heard[i][1] for i in places]
         cut = any(kind == 'cut' for kind, _ in heard[places[0]:places[-1]])
         self.steps.append((name, self.orca.said(since)))
-        check(f'{name}: Orca says {spoken}' + (', none of it cut off' if whole and len(places) > 1 else ''),
-              not (whole and cut), 'an interruption came in between' if cut else '')
+        check(f'{name}: Orca says {spoken}' + (', none of it cut off' if len(places) > 1 else ''), not cut,
+              'an interruption came in between' if cut else '')
         return spoken
 
 
