@@ -26,6 +26,8 @@ how the screen is read and how windows are found there:
   driver.window_checks(program, title)  the window system's own checks
   driver.places_windows           whether the game, not the window system,
                                   chooses where its windows go
+  driver.activation_gives_keyboard   whether a window the game activates
+                                  gets the keyboard
   driver.lights_titles_that_are_off   whether Qt's style there lights a menu
                                   title that is off when the bar takes the
                                   keyboard
@@ -174,6 +176,9 @@ class Driver:
     window has the keyboard."""
 
     places_windows = True
+    # Whether the window system gives the keyboard to a window the program
+    # activates.
+    activation_gives_keyboard = True
     # Whether the menu bar lights its first title, New, when it takes the
     # keyboard in a game, where New is off.
     lights_titles_that_are_off = True
@@ -474,16 +479,20 @@ def after_the_loss(d, program, screen, title, easy, ate, heard_from):
 
 
 def screen_reader_hears_the_game(a, start, ate):
-    """The pause, a meal's score and the loss reach the bus as alerts that
-    show up, the loss before the focus moves to the score window's Back."""
+    """The new game, the pause, a meal's score and the loss reach the bus as
+    notifications that show up, the loss before the focus moves to the
+    score window's Back."""
     events = a.heard_since(start)
     log('heard: ' + '; '.join(f'{kind} {role} "{name}" {on}' for kind, role, name, on in events
-                              if role in ('alert', 'push button', 'dialog')))
-    alerts = [name for kind, role, name, on in events if kind.endswith(':showing') and role == 'alert' and on]
-    expected = ['Game paused!'] + (['Score 3'] if ate else []) + ['You lost! (F2 for a new game)']
-    check('a screen reader is told: the pause, the score of a meal, the loss', alerts == expected, str(alerts))
+                              if role in ('notification', 'push button', 'dialog')))
+    told = [name for kind, role, name, on in events if kind.endswith(':showing') and role == 'notification' and on]
+    score = '3' if ate else '0'
+    expected = (['New game, level Easy', 'Game paused!', 'Game resumed'] + (['Score 3'] if ate else []) +
+                [f'You lost! Final score {score}. (F2 for a new game)'])
+    check('a screen reader is told: the new game, the pause and the resume, the score of a meal, the loss',
+          told == expected, str(told))
     loss = next((i for i, (kind, role, name, on) in enumerate(events)
-                 if role == 'alert' and name.startswith('You lost!') and on), None)
+                 if role == 'notification' and name.startswith('You lost!') and on), None)
     back = next((i for i, (kind, role, name, on) in enumerate(events)
                  if kind.endswith(':focused') and role == 'push button' and name == 'Back' and on), None)
     check('the loss is told before the focus moves to Back', loss is not None and back is not None and loss < back,
@@ -514,8 +523,8 @@ def save_the_score(d, program, score):
         check('nothing is stored before the answer', d.stored_entries() == {}, str(d.stored_entries()))
         if a:
             question = a.shown('save score?')
-            check('the question reads "Would you like to save this score?"',
-                  a.node('Would you like to save this score?', parent=question) is not None)
+            check('a screen reader hears the question with the entry it is about',
+                  a.node(f'{NAME}: {score}, Easy. Would you like to save this score?', parent=question) is not None)
             names = [f.name for f in a.entry_fields(scores_node)]
             check('the entry is shown behind the question, each field named by its value',
                   not a.state(name_box, 'showing') and names == [NAME, 'Easy', score], str(names))
@@ -596,9 +605,9 @@ def second_run(d, score):
 
 def keyboard_run(d):
     """The whole game from the keyboard alone, not one click: the menus
-    light up; F10 to Level > Hard; F2, steer, lose; Tab, a name, Enter, Yes;
-    Back; F10 to "my score", a name, Enter, Back; then F2 starts a game and
-    P pauses it; a loss again puts the score window where it was; P pauses
+    light up; F10 to Level > Hard; F2, steer, lose; Tab, a name, Enter, Yes,
+    and the keyboard is back in the game; F10 to "my score", a name, Enter,
+    Back; then F2 starts a game and P pauses it; a loss again puts the score window where it was; P pauses
     on another layout too; F10 to Exit."""
     with started(d, 'keys') as program:
         a = program.a11y
@@ -622,9 +631,9 @@ def keyboard_run(d):
             wait_for('the entry in the store', lambda: 'keys' in d.stored_entries())
             check('Tab, a name, Enter and Yes save the score', d.stored_entries()['keys'] == ('0', 'Hard'),
                   str(d.stored_entries()))
-            screen = back_with_the_keyboard(d, program)
+            screen = keyboard_back_after_the_question(d, program)
 
-        with stage('keyboard only: Back, "my score", a name, Enter, Back'):
+        with stage('keyboard only: F10 to "my score", a name, Enter, Back'):
             menu_keys(d, screen, d.shot(), 'Right', 'Right', 'Return')
             gone(d, program, 'Snake')
             check('F10, Right, Right, Enter: "my score" hides the main window', True)
@@ -744,6 +753,23 @@ def name_by_keys(d, program, scores, shot, name):
     before = d.shot()
     d.key('Return')
     return before
+
+
+def keyboard_back_after_the_question(d, program):
+    """Answered, the question gives the keyboard back to the main window,
+    where F2 starts the next game; the score window stays, with the entry.
+    Where the window system leaves the keyboard where it is, Back (which
+    has it) gives it to the main window. Returns the main window's Screen."""
+    a = program.a11y
+    if not d.activation_gives_keyboard:
+        check('after the question the entry is still shown', d.window(program, 'Scores') is not None)
+        return back_with_the_keyboard(d, program)
+    if d.has_keyboard(program, 'Snake') is not None:
+        wait_for('the main window to have the keyboard after the question', lambda: d.has_keyboard(program, 'Snake'))
+    check('after the question the keyboard is back in the game, the entry still shown',
+          d.window(program, 'Scores') is not None and (not a or a.state(a.node('Scores', 'dialog'), 'showing')))
+    screen, _ = title_screen(d, program, 'the main window')
+    return screen
 
 
 def back_with_the_keyboard(d, program):

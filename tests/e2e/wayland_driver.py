@@ -261,6 +261,9 @@ class Program(e2e_common.Game):
 class Wayland(journey.Driver):
     # sway centres every floating window: the game cannot choose.
     places_windows = False
+    # sway keeps the keyboard where the player put it when a program
+    # activates another of its windows.
+    activation_gives_keyboard = False
 
     def __init__(self, snake, out, devices):
         self.snake, self.out, self.devices = snake, out, devices
@@ -287,7 +290,6 @@ class Wayland(journey.Driver):
 
     def has_keyboard(self, program, title):
         return bool((self.node(program, title) or {}).get('focused'))
-
     def key(self, *names):
         for name in names:
             if name in VirtualInput.KEYS:
