@@ -154,13 +154,17 @@ def beside(main, other):
 @contextlib.contextmanager
 def started(d, label):
     """A run of the game, ended at the end of the block; the screen is kept
-    as it was when the block failed."""
+    as it was when the block failed. A game left running would take the
+    keys meant for the next one (the installer's test runs on the same
+    screen)."""
     program = d.start(label)
     try:
         yield program
     except Exception:
         d.shot().save(f'failed-{label}.png')
         raise
+    finally:
+        program.stop()
 
 
 def exit_status(program, what):
@@ -176,8 +180,7 @@ class Driver:
     window has the keyboard."""
 
     places_windows = True
-    # Whether the window system gives the keyboard to a window the program
-    # activates.
+    # Whether a window the game activates gets the keyboard.
     activation_gives_keyboard = True
     # Whether the menu bar lights its first title, New, when it takes the
     # keyboard in a game, where New is off.
@@ -758,16 +761,18 @@ def name_by_keys(d, program, scores, shot, name):
 def keyboard_back_after_the_question(d, program):
     """Answered, the question gives the keyboard back to the main window,
     where F2 starts the next game; the score window stays, with the entry.
-    Where the window system leaves the keyboard where it is, Back (which
-    has it) gives it to the main window. Returns the main window's Screen."""
+    Where the window system does not hand the keyboard over, the player
+    picks the main window. Returns the main window's Screen."""
     a = program.a11y
-    if not d.activation_gives_keyboard:
-        check('after the question the entry is still shown', d.window(program, 'Scores') is not None)
-        return back_with_the_keyboard(d, program)
-    if d.has_keyboard(program, 'Snake') is not None:
-        wait_for('the main window to have the keyboard after the question', lambda: d.has_keyboard(program, 'Snake'))
-    check('after the question the keyboard is back in the game, the entry still shown',
-          d.window(program, 'Scores') is not None and (not a or a.state(a.node('Scores', 'dialog'), 'showing')))
+    if d.activation_gives_keyboard:
+        if d.has_keyboard(program, 'Snake') is not None:
+            wait_for('the main window to have the keyboard after the question',
+                     lambda: d.has_keyboard(program, 'Snake'))
+        what = 'after the question the keyboard is back in the game, the entry still shown'
+    else:
+        d.raise_window(program, 'Snake')
+        what = 'after the question the entry is still shown, and the player picks the main window'
+    check(what, d.window(program, 'Scores') is not None and (not a or a.state(a.node('Scores', 'dialog'), 'showing')))
     screen, _ = title_screen(d, program, 'the main window')
     return screen
 

@@ -261,8 +261,8 @@ class Program(e2e_common.Game):
 class Wayland(journey.Driver):
     # sway centres every floating window: the game cannot choose.
     places_windows = False
-    # sway keeps the keyboard where the player put it when a program
-    # activates another of its windows.
+    # sway keeps the keyboard where it is when a program activates another
+    # of its windows.
     activation_gives_keyboard = False
 
     def __init__(self, snake, out, devices):

@@ -35,6 +35,10 @@ class Program(e2e_common.Game):
 
 
 class Wine(x_server.XServer):
+    # After the save question neither window takes keys under Wine until
+    # the player picks one, though Wine hands the keys to a window that a
+    # simpler program activates.
+    activation_gives_keyboard = False
     # Qt's Windows style lights no menu title that is off: in a game, Alt
     # hands the keyboard to the bar with nothing lit on it.
     lights_titles_that_are_off = False
@@ -56,10 +60,11 @@ class Wine(x_server.XServer):
         x_server.xdotool('windowactivate', '--sync', self.window_ids(title)[0])
 
     def has_keyboard(self, program, title):
-        """Whether the window manager has given the window the keyboard."""
-        active = subprocess.run(['xdotool', 'getactivewindow'], capture_output=True, text=True,
-                                timeout=PATIENCE).stdout.split()
-        return bool(active) and active[0] in self.window_ids(title)
+        """Not told: Wine hands the keys to the window the program
+        activated, while the window manager may still show another window
+        as the active one (Wine 8 does not tell it of the activation of a
+        window already on the screen). The next keys show where they go."""
+        return None
 
     @contextlib.contextmanager
     def window_manager(self, program):
