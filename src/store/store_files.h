@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The score store's dealings with the file system, and the only place where
 // it makes system calls (store_files_posix.cpp or store_files_windows.cpp,
@@ -26,6 +27,14 @@ struct Look {
     Identity identity;         // of the name itself (not followed)
 };
 Look look(const std::string& path);
+
+// What a Windows link or junction says it leads to, read from the reparse
+// data the file system keeps with it (the layout Windows documents for
+// symbolic links and mount points): the name as a person reads it, or
+// nothing for another kind of data or data that does not hold together.
+// The place itself is never opened: it may be a device, or another
+// computer's share that Windows would log on to.
+std::optional<std::string> windows_link_text(std::string_view reparse_data);
 
 // Refuses anything but a missing name or a regular file (or a link to one)
 // with a StoreError that says what the name is: "The score file X cannot be

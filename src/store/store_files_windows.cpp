@@ -3,6 +3,7 @@
 // ANSI calls would lose every name outside the system's code page.
 #include <shlobj.h>
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <array>
@@ -70,21 +71,43 @@ private:
     DWORD error_;
 };
 
+// The name's attributes and reparse tag; nothing when the system will not say.
+std::optional<FILE_ATTRIBUTE_TAG_INFO> attributes_of(const Handle& h) {
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!GetFileInformationByHandleEx(h.get(), FileAttributeTagInfo, &tag, sizeof tag)) return std::nullopt;
+    return tag;
+}
+
+// Whether the name itself is a link or junction: a reparse point that names
+// another place.
+bool is_link(const FILE_ATTRIBUTE_TAG_INFO& tag) {
+    return (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
 // What a name that is not a regular file is, in the player's words; empty
 // for a regular file.
 std::string kind_of(const Handle& h) {
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    if (!GetFileInformationByHandleEx(h.get(), FileAttributeTagInfo, &tag, sizeof tag)) return "not a regular file";
-    if ((tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag.ReparseTag)) {
-        return "a link or junction that leads elsewhere";
-    }
-    if (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return "a folder";
+    const auto tag = attributes_of(h);
+    if (!tag) return "not a regular file";
+    if (is_link(*tag)) return "a link or junction that leads elsewhere";
+    if (tag->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return "a folder";
     switch (GetFileType(h.get())) {
         case FILE_TYPE_DISK: return {};
         case FILE_TYPE_PIPE: return "a named pipe";
         case FILE_TYPE_CHAR: return "a device";
         default: return "not a regular file";
     }
+}
+
+// What the link says it leads to, read from the link itself.
+std::string link_text(const Handle& h) {
+    std::string data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE, '\0');
+    DWORD n = 0;
+    if (DeviceIoControl(h.get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(), DWORD(data.size()), &n, nullptr)) {
+        data.resize(n);
+        if (auto text = windows_link_text(data)) return *text;
+    }
+    return "a place it does not name";
 }
 
 std::string named(const std::string& subject, const std::string& path) {
@@ -151,9 +174,10 @@ Look look(const std::string& path) {
                       (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
         l.names = info.nNumberOfLinks;
     }
-    const std::string kind = kind_of(h);
-    l.link = kind == "a link or junction that leads elsewhere";
-    l.regular = kind.empty() && !device_name(path);
+    const auto tag = attributes_of(h);
+    l.link = tag && is_link(*tag);
+    if (l.link) l.link_target = link_text(h);
+    l.regular = !l.link && kind_of(h).empty() && !device_name(path);
     return l;
 }
 
