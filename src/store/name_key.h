@@ -16,6 +16,13 @@ struct StoredName {
 
 StoredName name_key(std::string_view name);
 
+// The longest name or value the store keeps, in characters: as long as the
+// score window's name box takes. A longer one is refused as input; the
+// store is not touched.
+inline constexpr std::size_t longest_text = 32767;
+// Whether a text is longer than that (or than four bytes a character).
+bool too_long(std::string_view text);
+
 // The key earlier versions of the store kept: Qt's simple case folding,
 // without normalisation. Stores written so are carried to name_key once.
 StoredName old_name_key(std::string_view name);

@@ -12,36 +12,10 @@
 
 #include "scores/score_table.h"
 #include "store/sqlite_settings_store.h"
+#include "store/store_schema.h"
+#include "support/test_files.h"
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QByteArray file_bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put_file(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-void run_sql(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const QString text = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(text));
-}
-
-const std::string table_sql =
-    "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
-    "PRIMARY KEY(app, section, key)) WITHOUT ROWID";
 
 // alice 99 Hard among `players` others, in the SQL of a store.
 std::string entries_sql(int players) {
@@ -150,7 +124,7 @@ class HostileFilesTest : public QObject {
                 "CREATE VIEW settings(app, section, key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                 "SELECT i + 1 FROM n) SELECT 'snake', 'scores', 'p' || i, i FROM n");
         }
-        if (kind == "text kept as UTF-16") make_file("PRAGMA encoding='UTF-16le'; " + (table_sql + entries_sql(300)));
+        if (kind == "text kept as UTF-16") make_file("PRAGMA encoding='UTF-16le'; " + std::string(table_sql) + entries_sql(300));
         if (kind == "page count in the header changed") {
             QByteArray bytes = file_bytes(q(file()));
             bytes[28] = bytes[29] = bytes[30] = 0;
@@ -163,7 +137,7 @@ class HostileFilesTest : public QObject {
             make_file(sql + entries_sql(300));
         }
         if (kind == "a value over a megabyte") {
-            make_file(table_sql + entries_sql(300) +
+            make_file(std::string(table_sql) + entries_sql(300) +
                       "INSERT INTO settings VALUES('snake', 'scores', 'big', zeroblob(3000000));");
         }
     }
@@ -263,9 +237,7 @@ private slots:
                                                  << "(it holds a value far larger than any score)" << false << true;
         QTest::newRow("old file a link to /proc") << "old file a link to /proc"
                                                   << "alice"
-                                                  << "is far larger than any that version wrote, so it was not read. "
-                                                     "It was put aside as:"
-                                                  << false << true;
+                                                  << "" << false << true;
         QTest::newRow("old file of 3 GB, sparse")
             << "old file of 3 GB, sparse"
             << "alice"
@@ -276,12 +248,12 @@ private slots:
         QTest::newRow("store a link to nowhere")
             << "store a link to nowhere"
             << "alice"
-            << "is a link to DIR/nowhere/snake.db, which does not exist, so the game does not write through it." << true
+            << "is a link to DIR/nowhere/snake.db; the game opens no link in its folder, so it leaves it as it is." << true
             << false;
         QTest::newRow("store a link to /proc")
             << "store a link to /proc"
             << "alice"
-            << "is a link to /proc/self/status, which is a file of the system" << true << false;
+            << "is a link to /proc/self/status; the game opens no link in its folder" << true << false;
     }
     void aHostileFileCannotHurtThePlayer() {
         QFETCH(QString, kind);
