@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The score store's dealings with the file system, and the only place where
 // it makes system calls (store_files_linux.cpp or store_files_windows.cpp,
@@ -154,6 +155,14 @@ struct Moved {
     int error = 0;
 };
 Moved move_aside(const Folder& folder, const std::string& name, const Aside& kind);
+
+// What a Windows link or junction says it leads to, read from the reparse
+// data the file system keeps with it (the layout Windows documents for
+// symbolic links and mount points): the name as a person reads it, or
+// nothing for another kind of data or data that does not hold together.
+// The place itself is never opened: it may be a device, or another
+// computer's share that Windows would log on to.
+std::optional<std::string> windows_link_text(std::string_view reparse_data);
 
 // The system's words for an error number.
 std::string reason(int error);
