@@ -39,7 +39,7 @@ std::uint32_t record_checksum(std::uint32_t nonce, const unsigned char* page, st
 // Checks the records of one segment: pages of the database as it was, each
 // whole; every first page among them must be one of this game's stores.
 std::optional<Why> check_records(std::span<const unsigned char> journal, std::uint64_t at, const SegmentHeader& h,
-                                 bool& first_page_seen) {
+                                 const JournaledFile& database, bool& first_page_seen) {
     const std::uint64_t record = std::uint64_t(h.page_size) + 8;
     if (at + h.records * record > journal.size()) return Why{Cause::lost_end};
     const std::uint32_t lock_page = pending_byte / h.page_size + 1;
@@ -52,6 +52,13 @@ std::optional<Why> check_records(std::span<const unsigned char> journal, std::ui
         if (page == 1) {
             first_page_seen = true;
             if (auto why = first_page_problem({p + 4, h.page_size}, h.initial_pages)) return why;
+            // The save it belongs to was the file's last: the file's change
+            // counter is the page's, or one more where the save had begun
+            // to write. A journal of an older save (one that ended, its
+            // journal brought back) would undo every save since.
+            const std::uint32_t before = read_be32(p + 4 + 24);
+            const std::uint32_t now = database.header ? database.header->change_counter : 0;
+            if (now != before && now != before + 1) return Why{Cause::older_than_file};
         }
     }
     return std::nullopt;
@@ -83,7 +90,7 @@ std::optional<Why> check_length(const SegmentHeader& first, const JournaledFile&
 // Every marked segment, from the start: SQLite stops where no header is
 // marked.
 std::optional<Why> check_segments(std::span<const unsigned char> journal, const SegmentHeader& first,
-                                  bool& first_page_seen) {
+                                  const JournaledFile& database, bool& first_page_seen) {
     std::uint64_t at = 0;
     for (bool first_segment = true; at + header_bytes <= journal.size(); first_segment = false) {
         const unsigned char* p = journal.data() + at;
@@ -92,7 +99,7 @@ std::optional<Why> check_segments(std::span<const unsigned char> journal, const 
         if (!first_segment && (h.records == 0xffffffff || h.page_size != first.page_size))
             return Why{Cause::not_journal_we_write};
         h.initial_pages = first.initial_pages;   // SQLite takes the length from the first header only
-        if (auto why = check_records(journal, at + first.sector_size, h, first_page_seen)) return why;
+        if (auto why = check_records(journal, at + first.sector_size, h, database, first_page_seen)) return why;
         const std::uint64_t end = at + first.sector_size + std::uint64_t(h.records) * (first.page_size + 8);
         at = (end + first.sector_size - 1) / first.sector_size * first.sector_size;
     }
@@ -146,7 +153,7 @@ JournalVerdict check_rollback_journal(std::span<const unsigned char> journal, co
     if (auto why = check_length(first, database)) return not_ours(std::move(*why));
 
     bool first_page_seen = false;
-    if (auto why = check_segments(journal, first, first_page_seen)) return not_ours(std::move(*why));
+    if (auto why = check_segments(journal, first, database, first_page_seen)) return not_ours(std::move(*why));
     // Every save journals the first page (its change counter changes), and
     // that page is what gives the file its length back.
     if (first.initial_pages > 0 && !first_page_seen) return not_ours(Cause::would_cut_short);

@@ -139,6 +139,7 @@ std::string english(const Why& why) {
         case Cause::names_a_file: return "it names another file for deletion";
         case Cause::would_cut_short: return "it would cut the file short";
         case Cause::would_grow: return "it would make the file longer than it is";
+        case Cause::older_than_file: return "it is older than the saves in the file";
         case Cause::pages_never_had: return "it holds pages the file never had";
         case Cause::page_damaged: return "a page in it is damaged";
         case Cause::lost_end: return "it lost its end";

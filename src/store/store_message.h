@@ -27,6 +27,7 @@ struct Why {
         names_a_file,
         would_cut_short,
         would_grow,
+        older_than_file,
         pages_never_had,
         page_damaged,
         lost_end,

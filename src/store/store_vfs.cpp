@@ -59,6 +59,7 @@ struct VfsFolder::OpenFile {
     enum class Role { main, journal, checked_journal } role = Role::main;
     files::File file;
     std::string memory;
+    bool made = false;          // a save's own journal, made by this connection
     bool sync_folder = false;   // a journal just made: its name must reach the disk with it
 };
 
@@ -70,6 +71,7 @@ Handle& handle(sqlite3_file* f) { return *reinterpret_cast<Handle*>(f); }
 int on_close(sqlite3_file* f) {
     Handle& h = handle(f);
     if (h.role == Handle::Role::main && h.place) h.place->forget_main(h.name);
+    if (h.made) h.place->closed_journals[h.name] = std::move(h.file);
     h.~Handle();
     return SQLITE_OK;
 }
@@ -330,6 +332,7 @@ int vfs_open(sqlite3_vfs*, sqlite3_filename path, sqlite3_file* f, int flags, in
             if (!o.file) return failed(o.error, o.error == files::full_disk_error() ? SQLITE_FULL : SQLITE_CANTOPEN);
             h.role = Handle::Role::journal;
             h.file = std::move(*o.file);
+            h.made = true;
             h.sync_folder = true;
             place.own_journals[w.name] = h.file.identity();
         } else {
@@ -354,6 +357,10 @@ int vfs_delete(sqlite3_vfs*, const char* path, int sync_folder) {
     // other stays where it is (a later save puts it aside).
     const auto it = place.own_journals.find(w.name);
     if (it == place.own_journals.end()) return SQLITE_OK;
+    if (auto closed = place.closed_journals.find(w.name); closed != place.closed_journals.end()) {
+        closed->second.truncate(0);
+        place.closed_journals.erase(closed);
+    }
     const int error = place.folder().remove(w.name, it->second);
     place.own_journals.erase(it);
     if (sync_folder) place.folder().sync();

@@ -65,6 +65,10 @@ public:
     };
     std::map<std::string, Checked> checked;
     std::map<std::string, store_files::Identity> own_journals;
+    // A save's journal, closed by SQLite and not yet deleted: emptied
+    // through its own handle before its name goes, so that if someone
+    // moved it away meanwhile, it cannot come back to undo the save.
+    std::map<std::string, store_files::File> closed_journals;
 
 private:
     const store_files::Folder& folder_;

@@ -189,6 +189,10 @@ private slots:
         QTest::newRow("first page: a write-ahead log")
             << "wal" << not_ours << "it would switch the file to a write-ahead log";
         QTest::newRow("2^28 pages long") << "sparse" << not_ours << "it would make the file longer than it is";
+        // A sound journal of a save that ended: brought back, it would undo
+        // that save and every one since.
+        QTest::newRow("an older save's journal") << "older" << not_ours << "it is older than the saves in the file";
+        QTest::newRow("the last save's journal, its first page written") << "last" << rollback << "";
     }
     void journal() {
         QFETCH(QString, kind);
@@ -230,6 +234,8 @@ private slots:
         if (kind == "one page") j = ::journal(store, 1, {1}, true, changed_first_page(kind, store));
         if (kind == "view" || kind == "another table" || kind == "utf16" || kind == "wal")
             j = ::journal(store, n, {1}, true, changed_first_page(kind, store));
+        if (kind == "older") now.header->change_counter += 2;
+        if (kind == "last") now.header->change_counter += 1;
         if (kind == "sparse") {
             j = ::journal(store, 1u << 28, {1}, true, changed_first_page("", store));
             put_be32(j, 512 + 4 + 28, 1u << 28);
