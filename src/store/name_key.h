@@ -12,6 +12,7 @@ struct StoredName {
     std::string bytes;
     bool text = true;
     bool operator==(const StoredName&) const = default;
+    auto operator<=>(const StoredName&) const = default;
 };
 
 StoredName name_key(std::string_view name);

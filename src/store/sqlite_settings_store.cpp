@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
+#include <tuple>
 
 #include "store/key_move.h"
 #include "store/old_file_import.h"
@@ -47,20 +49,16 @@ int look_up(SqliteStatement& s, const StoredName& app, const StoredName& section
 int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
     SqliteStatement look(db, lookup_sql);
     int rc = look.prepared();
-    for (std::size_t i = 0; i < values.size() && rc == SQLITE_OK; ++i) {
-        const SettingWrite& v = values[i];
-        const StoredName app = name_key(v.app), section = name_key(v.section), key = name_key(v.key);
-        // Only the last value written to a place stays.
-        bool later = false;
-        for (std::size_t j = i + 1; j < values.size() && !later; ++j) {
-            later = name_key(values[j].app) == app && name_key(values[j].section) == section &&
-                    name_key(values[j].key) == key;
-        }
-        if (later) continue;
+    // Only the last value written to a place stays.
+    std::map<std::tuple<StoredName, StoredName, StoredName>, const std::string*> last;
+    for (const SettingWrite& v : values) last[{name_key(v.app), name_key(v.section), name_key(v.key)}] = &v.value;
+    for (auto it = last.begin(); it != last.end() && rc == SQLITE_OK; ++it) {
+        const auto& [app, section, key] = it->first;
         std::string found;
         rc = look_up(look, app, section, key, found);
-        rc = rc == SQLITE_ROW && found == v.value ? SQLITE_OK
-                                                  : (rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+        rc = rc == SQLITE_ROW && found == *it->second
+                 ? SQLITE_OK
+                 : (rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
     }
     return rc;
 }

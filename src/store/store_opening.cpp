@@ -29,6 +29,7 @@ void put_aside(StoreCall& call, const files::Folder& folder, const std::string& 
     m.file = call.file();
     m.path = folder.path_of(name);
     m.why = why;
+    if (files::is_missing(moved.error)) return;   // gone meanwhile: nothing in the way
     if (moved.error != 0) {
         m.kind = StoreMessage::Kind::beside_stuck;
         m.reason = files::reason(moved.error);

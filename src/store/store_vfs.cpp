@@ -221,6 +221,7 @@ bool put_aside(VfsFolder& place, const std::string& name, const Why& why) {
     m.file = place.folder().path_of(main_of_journal(name));
     m.path = place.folder().path_of(name);
     m.why = why;
+    if (files::is_missing(moved.error)) return false;   // gone meanwhile: nothing in the way
     if (moved.error != 0) {
         m.kind = StoreMessage::Kind::beside_stuck;
         m.reason = files::reason(moved.error);
@@ -361,10 +362,14 @@ int vfs_delete(sqlite3_vfs*, const char* path, int sync_folder) {
         closed->second.truncate(0);
         place.closed_journals.erase(closed);
     }
-    const int error = place.folder().remove(w.name, it->second);
+    const files::Entry there = place.folder().look(w.name);
+    // Someone moved the journal away meanwhile: emptied, it is no journal
+    // any more wherever it is, and the name now holds a file this
+    // connection did not make, which stays.
+    const int error = there.identity == it->second ? place.folder().remove(w.name, it->second) : 0;
     place.own_journals.erase(it);
     if (sync_folder) place.folder().sync();
-    return error == 0 || files::is_missing(error) ? SQLITE_OK : SQLITE_IOERR_DELETE;
+    return error == 0 || files::is_missing(error) ? SQLITE_OK : failed(error, SQLITE_IOERR_DELETE);
 }
 
 int vfs_access(sqlite3_vfs*, const char* path, int, int* out) {
