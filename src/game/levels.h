@@ -2,9 +2,10 @@
 #include <cstdint>
 
 #include "forms/main_window_layout.h"
+#include "game/main_window.h"
 
-// Everything that sets one level apart, in one place: the menu's level
-// commands, New and the tick all read it from here.
+// Everything that sets one level apart, in one place: the Level menu (its
+// items, their commands and marks), New and the tick all read it from here.
 struct Level {
     int16_t number;                       // the value kept in Module1::level
     int interval_ms;                      // Timer1's period
@@ -12,11 +13,14 @@ struct Level {
     int16_t growth_per_meal;              // segments a meal adds
     const char* caption;                  // levellbl2's text
     MenuItem MainWindowControls::*item;   // the menu item that chooses it
+    const char* item_name;                // that item's name
+    void (Form1::*command)();             // the command the item runs
 };
 
-inline constexpr Level easy_level{1, 250, 3, 2, "Easy", &MainWindowControls::MNUeasy};
-inline constexpr Level medium_level{2, 100, 5, 2, "Medium", &MainWindowControls::MNUmid};
-inline constexpr Level hard_level{3, 10, 7, 4, "Hard", &MainWindowControls::MNUhard};
+inline constexpr Level easy_level{1, 250, 3, 2, "Easy", &MainWindowControls::MNUeasy, "MNUeasy", &Form1::MNUeasy_Click};
+inline constexpr Level medium_level{
+    2, 100, 5, 2, "Medium", &MainWindowControls::MNUmid, "MNUmid", &Form1::MNUmid_Click};
+inline constexpr Level hard_level{3, 10, 7, 4, "Hard", &MainWindowControls::MNUhard, "MNUhard", &Form1::MNUhard_Click};
 
 // In the order of the Level menu.
 inline constexpr const Level* levels[] = {&easy_level, &medium_level, &hard_level};

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "game/game.h"
+#include "game/levels.h"
 #include "qt/game_keyboard.h"
 #include "qt/level_action.h"
 #include "qt/menu_bar_style.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum class Place { bar, level_menu, level_item };
+enum class Place { bar, level_menu };
 
 // One menu item of the design: its control in the model, the command it
 // runs, the name it goes by, and where it sits.
@@ -25,13 +26,10 @@ struct MenuEntry {
     Place place;
 };
 
-// The menu bar, in the design's order.
+// The menu bar, in the design's order; the Level menu holds the levels.
 const MenuEntry menu_table[] = {
     {&MainWindowControls::MNUnew, &Form1::MNUnew_Click, "MNUnew", Place::bar},
     {&MainWindowControls::MNUlevel, nullptr, "MNUlevel", Place::level_menu},
-    {&MainWindowControls::MNUeasy, &Form1::MNUeasy_Click, "MNUeasy", Place::level_item},
-    {&MainWindowControls::MNUmid, &Form1::MNUmid_Click, "MNUmid", Place::level_item},
-    {&MainWindowControls::MNUhard, &Form1::MNUhard_Click, "MNUhard", Place::level_item},
     {&MainWindowControls::MNUscore, &Form1::MNUscore_Click, "MNUscore", Place::bar},
     {&MainWindowControls::MNUmenu, &Form1::MNUmenu_Click, "MNUmenu", Place::bar},
     {&MainWindowControls::MNUexit, &Form1::MNUexit_Click, "MNUexit", Place::bar},
@@ -67,34 +65,37 @@ void MainWindowView::build_menus() {
     style->setParent(bar);
     bar->setStyle(style);
     // One choice of three: the style draws a single mark, nothing beside the others.
-    auto* levels = new QActionGroup(this);
-    levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    auto* levels_group = new QActionGroup(this);
+    levels_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     const MainWindowControls& c = game_.form1.controls;
-    QMenu* level_menu = nullptr;
-    for (const MenuEntry& entry : menu_table) {
-        const QString caption = QString::fromStdString((c.*entry.item).caption);
-        QAction* action = nullptr;
-        if (entry.place == Place::level_menu) {
-            level_menu = bar->addMenu(caption);
-            level_menu->setObjectName(QStringLiteral("MNUlevel_menu"));
-            action = level_menu->menuAction();
-        } else if (entry.place == Place::level_item && level_menu) {
-            // The model sets the marks, so Qt's own toggling on a click is
-            // undone by the next refresh.
-            action = new LevelAction(caption, level_menu);
-            level_menu->addAction(action);
-            levels->addAction(action);
-        } else {
-            action = bar->addAction(caption);
-        }
-        action->setObjectName(QString::fromLatin1(entry.object_name));
+    auto bind = [this](QAction* action, MenuItem MainWindowControls::*item, const char* name,
+                       void (Form1::*command)()) {
+        action->setObjectName(QString::fromLatin1(name));
         action->setMenuRole(QAction::NoRole);
-        if (const auto command = entry.command) {
+        if (command) {
             connect(action, &QAction::triggered, this,
                     [this, command] { game_.run([this, command] { (game_.form1.*command)(); }); });
         }
-        menus_.push_back({action, entry.item});
+        menus_.push_back({action, item});
+    };
+    for (const MenuEntry& entry : menu_table) {
+        const QString caption = QString::fromStdString((c.*entry.item).caption);
+        if (entry.place == Place::bar) {
+            bind(bar->addAction(caption), entry.item, entry.object_name, entry.command);
+            continue;
+        }
+        QMenu* level_menu = bar->addMenu(caption);
+        level_menu->setObjectName(QStringLiteral("MNUlevel_menu"));
+        bind(level_menu->menuAction(), entry.item, entry.object_name, entry.command);
+        for (const Level* level : levels) {
+            // The model sets the marks, so Qt's own toggling on a click is
+            // undone by the next refresh.
+            auto* action = new LevelAction(QString::fromStdString((c.*level->item).caption), level_menu);
+            level_menu->addAction(action);
+            levels_group->addAction(action);
+            bind(action, level->item, level->item_name, level->command);
+        }
     }
 }
 

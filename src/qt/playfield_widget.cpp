@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <QPainter>
+#include <variant>
 
 #include "game/main_window.h"
 #include "qt/announcer.h"
@@ -27,10 +29,36 @@ void paint_segment(QPainter& p, const QRectF& r) {
     p.fillRect(r.adjusted(1, 1, -1, -1), color_of(main_window::segment_fill));
 }
 
+// Every element of the window but the segments (which lie behind them all),
+// in stacking order from back to front: the one list that drawing, noting
+// changes and caching labels all follow.
+using C = MainWindowControls;
+using Element = std::variant<Image C::*, Label C::*, Line C::*, RectShape C::*, PictureBox C::*>;
+const Element elements[] = {&C::BACKGROUND, &C::score1lbl, &C::Line1,     &C::levellbl1, &C::take_image,
+                            &C::Label1,     &C::score2lbl, &C::levellbl2, &C::Shape1,    &C::point1};
+constexpr size_t element_count = std::size(elements);
+
+// Where each kind of element shows on the screen: empty when it shows nothing.
+QRectF area_of(const Image& i) { return i.visible && i.picture == Picture::title ? twips::rect_px(i) : QRectF(); }
+QRectF area_of(const Label& l) { return l.visible && !l.caption.empty() ? twips::rect_px(l) : QRectF(); }
+QRectF area_of(const RectShape& s) { return s.visible ? twips::rect_px(s) : QRectF(); }
+QRectF area_of(const PictureBox& b) { return b.visible ? twips::rect_px(b) : QRectF(); }
+QRectF area_of(const Line& l) {
+    // A horizontal line, one pixel thick.
+    const double x1 = twips::to_px(l.x1), x2 = twips::to_px(l.x2);
+    return l.visible ? QRectF(x1, twips::to_px(l.y1), x2 - x1, 1) : QRectF();
+}
+
+std::string caption_of(const Label& l) { return l.caption; }
+template <typename Control>
+std::string caption_of(const Control&) {
+    return {};
+}
+
 }   // namespace
 
 PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent)
-    : QWidget(parent), form_(form), announcer_(new Announcer(this)) {
+    : QWidget(parent), form_(form), announcer_(new Announcer(this)), labels_(element_count), drawn_(element_count) {
     setObjectName(QStringLiteral("Playfield"));
     setAccessibleName(QStringLiteral("Playfield"));
     setFixedSize(qRound(twips::to_px(main_window::client_width)), qRound(twips::to_px(main_window::client_height)));
@@ -104,44 +132,34 @@ const QPixmap& PlayfieldWidget::label_picture(const Label& label, LabelCache& ca
     return cache.picture;
 }
 
-void PlayfieldWidget::paint_label(QPainter& p, const Label& label, LabelCache& cache) {
-    if (!label.visible || label.caption.empty()) return;
-    p.drawPixmap(twips::rect_px(label).topLeft(), label_picture(label, cache));
-}
-
-void PlayfieldWidget::paint_image(QPainter& p, const Image& image) {
-    if (!image.visible || image.picture != Picture::title) return;
-    const QRectF r = twips::rect_px(image);
-    if (title_.isNull()) {
-        p.fillRect(r, pictures::title_fallback);
-    } else {
-        // Stretched to the image's box.
-        p.drawPixmap(r, title_, QRectF(title_.rect()));
-    }
-}
-
-PlayfieldWidget::DrawnElements PlayfieldWidget::drawn_elements() const {
+void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
     const auto& c = form_.controls;
-    auto image = [](const Image& i) {
-        return Drawn{i.visible && i.picture == Picture::title ? twips::rect_px(i) : QRectF(), {}};
-    };
-    auto label = [](const Label& l) {
-        return Drawn{l.visible && !l.caption.empty() ? twips::rect_px(l) : QRectF(), l.caption};
-    };
-    const double y = twips::to_px(c.Line1.y1);
-    const double x1 = twips::to_px(c.Line1.x1), x2 = twips::to_px(c.Line1.x2);
-    return {
-        .BACKGROUND = image(c.BACKGROUND),
-        .score1lbl = label(c.score1lbl),
-        .Line1 = {c.Line1.visible ? QRectF(x1, y, x2 - x1, 1) : QRectF(), {}},
-        .levellbl1 = label(c.levellbl1),
-        .take_image = image(c.take_image),
-        .Label1 = label(c.Label1),
-        .score2lbl = label(c.score2lbl),
-        .levellbl2 = label(c.levellbl2),
-        .Shape1 = {c.Shape1.visible ? twips::rect_px(c.Shape1) : QRectF(), {}},
-        .point1 = {c.point1.visible ? twips::rect_px(c.point1) : QRectF(), {}},
-    };
+    const QRectF area = drawn_[index].area;
+    if (area.isEmpty()) return;
+    const QColor outline = color_of(main_window::window_text);
+    std::visit(
+        [&](auto member) {
+            const auto& control = c.*member;
+            using Control = std::decay_t<decltype(control)>;
+            if constexpr (std::is_same_v<Control, Label>) {
+                p.drawPixmap(area.topLeft(), label_picture(control, labels_[index]));
+            } else if constexpr (std::is_same_v<Control, Image>) {
+                // The title picture, stretched to the image's box.
+                if (title_.isNull()) {
+                    p.fillRect(area, pictures::title_fallback);
+                } else {
+                    p.drawPixmap(area, title_, QRectF(title_.rect()));
+                }
+            } else if constexpr (std::is_same_v<Control, Line>) {
+                p.fillRect(area, outline);
+            } else if constexpr (std::is_same_v<Control, RectShape>) {
+                paint_outline(p, area, outline);
+            } else {
+                // The food is a window of its own and always in front.
+                p.fillRect(area, color_of(control.fill));
+            }
+        },
+        elements[index]);
 }
 
 void PlayfieldWidget::note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const {
@@ -166,22 +184,22 @@ QRegion PlayfieldWidget::collect_changes() {
     }
     segments_.resize(snake.size());
 
-    using D = DrawnElements;
-    static constexpr Drawn D::*elements[] = {&D::BACKGROUND, &D::score1lbl, &D::Line1,     &D::levellbl1,
-                                             &D::take_image, &D::Label1,    &D::score2lbl, &D::levellbl2,
-                                             &D::Shape1,     &D::point1};
-    DrawnElements now = drawn_elements();
-    for (Drawn D::*element : elements) {
-        Drawn& was = drawn_.*element;
-        Drawn& is = now.*element;
-        if (is == was) continue;
+    const auto& c = form_.controls;
+    for (size_t i = 0; i < element_count; ++i) {
+        Drawn now = std::visit(
+            [&](auto member) {
+                return Drawn{area_of(c.*member), caption_of(c.*member)};
+            },
+            elements[i]);
+        Drawn& was = drawn_[i];
+        if (now == was) continue;
         // A changed caption or border redraws its box whole.
-        note_change(dirty, was.area, is.area);
-        was = std::move(is);
+        note_change(dirty, was.area, now.area);
+        was = std::move(now);
     }
     // The stretched title picture comes out a shade different where it is
     // drawn in pieces, so any change over it redraws it whole.
-    const QRectF title = drawn_.BACKGROUND.area;
+    const QRectF title = drawn_[0].area;   // BACKGROUND, the title picture
     if (!dirty.isEmpty() && !title.isEmpty() && dirty.intersects(title.toAlignedRect())) dirty = QRegion(rect());
     pending_ += dirty;
     return dirty;
@@ -211,7 +229,6 @@ void PlayfieldWidget::paintEvent(QPaintEvent*) {
 }
 
 void PlayfieldWidget::paint_scene(QPainter& p, const QRect& area) {
-    const auto& c = form_.controls;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -225,8 +242,7 @@ void PlayfieldWidget::paint_scene(QPainter& p, const QRect& area) {
 
     // The segments: a higher index lies in front of a lower one. Only those
     // in the area being drawn cost a call.
-    const QColor outline = color_of(main_window::window_text);
-    for (const Segment& s : c.snake) {
+    for (const Segment& s : form_.controls.snake) {
         if (!s.loaded || !s.visible) continue;
         const QRectF r = twips::rect_px(s);
         if (!r.intersects(area)) continue;
@@ -236,22 +252,5 @@ void PlayfieldWidget::paint_scene(QPainter& p, const QRect& area) {
             paint_segment(p, r);
         }
     }
-
-    paint_image(p, c.BACKGROUND);
-
-    paint_label(p, c.score1lbl, labels_.score1lbl);
-    if (c.Line1.visible) {
-        const double y = twips::to_px(c.Line1.y1);
-        const double x1 = twips::to_px(c.Line1.x1), x2 = twips::to_px(c.Line1.x2);
-        p.fillRect(QRectF(x1, y, x2 - x1, 1), outline);
-    }
-    paint_label(p, c.levellbl1, labels_.levellbl1);
-    paint_image(p, c.take_image);   // hidden, and outside the window anyway
-    paint_label(p, c.Label1, labels_.Label1);
-    paint_label(p, c.score2lbl, labels_.score2lbl);
-    paint_label(p, c.levellbl2, labels_.levellbl2);
-    if (c.Shape1.visible) paint_outline(p, twips::rect_px(c.Shape1), outline);
-
-    // The food is a window of its own and always in front.
-    if (c.point1.visible) p.fillRect(twips::rect_px(c.point1), color_of(c.point1.fill));
+    for (size_t i = 0; i < element_count; ++i) paint_element(p, i);
 }

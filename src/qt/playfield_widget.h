@@ -37,9 +37,6 @@ private:
         qreal ratio = 0;
         QPixmap picture;
     };
-    struct LabelCaches {
-        LabelCache score1lbl, levellbl1, Label1, score2lbl, levellbl2;
-    };
 
     // What one element puts on the screen; a change in any of it redraws
     // the element's old and new areas.
@@ -48,20 +45,14 @@ private:
         std::string caption;
         bool operator==(const Drawn&) const = default;
     };
-    // Every element but the segments, by name, as last drawn.
-    struct DrawnElements {
-        Drawn BACKGROUND, score1lbl, Line1, levellbl1, take_image, Label1, score2lbl, levellbl2, Shape1, point1;
-    };
-    DrawnElements drawn_elements() const;
 
     QRegion collect_changes();
     void note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const;
     void paint_scene(QPainter& p, const QRect& area);
     void load_pictures();
     bool is_whole_device_pixel(QPointF logical) const;
-    void paint_label(QPainter& p, const Label& label, LabelCache& cache);
     const QPixmap& label_picture(const Label& label, LabelCache& cache);
-    void paint_image(QPainter& p, const Image& image);
+    void paint_element(QPainter& p, size_t index);
 
     const Form1& form_;
     Announcer* announcer_;
@@ -71,10 +62,10 @@ private:
     QPixmap background_;
     QPixmap title_;
     QPixmap tile_;
-    LabelCaches labels_;
+    std::vector<LabelCache> labels_;   // by element; used by the labels
 
     QImage scene_;
     QRegion pending_;                // areas of the scene still to redraw
     std::vector<QRectF> segments_;   // each segment's area as drawn (empty: not drawn)
-    DrawnElements drawn_;            // the other elements
+    std::vector<Drawn> drawn_;       // the other elements, by element
 };

@@ -275,7 +275,10 @@ private slots:
                 item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 pressed = true;
             }
-            QTest::qWait(150);   // a button's press clicks a moment later, still inside the question
+            // A button's press is animated: it clicks when the button comes
+            // up again, which must happen here, still inside the question.
+            for (const QAbstractButton* button : t.scores().findChildren<QAbstractButton*>())
+                QTRY_VERIFY_WITH_TIMEOUT(!button->isDown(), 30000);
         };
         type_and_enter(t, "Cy");
         QVERIFY(pressed);

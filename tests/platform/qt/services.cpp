@@ -23,18 +23,26 @@ private slots:
         QCOMPARE(real->interval(), 10000);
         QCOMPARE(real->timerType(), Qt::PreciseTimer);
 
-        // Switched on again while running: the period goes on undisturbed.
-        QTest::qWait(200);
+        // Switched on again while running: the period goes on undisturbed,
+        // so less of it is left than the time seen to pass since it began
+        // (a restart would leave the whole of it).
+        QElapsedTimer since_start;
+        since_start.start();
+        QTest::qWait(20);
+        const qint64 passed = since_start.elapsed();
         tick.set_enabled(true);
         timers.sync();
-        QVERIFY(real->remainingTime() <= 9850);
+        QVERIFY(real->remainingTime() <= 10000 - passed + 1);
 
-        // Off and on within one event: a new period starts.
+        // Off and on within one event: a new period starts, so at most the
+        // time since then is gone from it.
+        QElapsedTimer since_restart;
+        since_restart.start();
         tick.set_enabled(false);
         tick.set_enabled(true);
         timers.sync();
         QVERIFY(real->isActive());
-        QVERIFY(real->remainingTime() > 9850);
+        QVERIFY(real->remainingTime() >= 10000 - since_restart.elapsed() - 1);
 
         // A new interval while running starts a new period at that interval.
         tick.set_interval(10);
