@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -12,21 +13,27 @@ Bytes read_capped(const File& file, std::uint64_t cap) {
     Bytes out;
     std::uint64_t size = 0;
     // The length a file claims is no bound (it may grow meanwhile); reading
-    // one byte past the cap tells.
+    // on until one byte past the cap tells.
     if ((out.error = file.size(size)) != 0) return out;
     if (size > cap) {
         out.over_cap = true;
         return out;
     }
-    out.bytes.resize(std::size_t(cap) + 1);
-    std::size_t got = 0;
-    if ((out.error = file.read(out.bytes.data(), out.bytes.size(), 0, got)) != 0) got = 0;
-    out.bytes.resize(got);
-    if (got > cap) {
-        out.over_cap = true;
-        out.bytes.clear();
+    std::size_t want = std::size_t(size) + 1;
+    for (;;) {
+        const std::size_t had = out.bytes.size();
+        out.bytes.resize(std::min<std::size_t>(want, std::size_t(cap) + 1));
+        std::size_t got = 0;
+        if ((out.error = file.read(out.bytes.data() + had, out.bytes.size() - had, had, got)) != 0) got = 0;
+        out.bytes.resize(had + got);
+        if (out.bytes.size() > cap) {
+            out.over_cap = true;
+            out.bytes.clear();
+            return out;
+        }
+        if (had + got < want || out.error != 0) return out;
+        want *= 2;   // it grew while being read
     }
-    return out;
 }
 
 Moved move_aside(const Folder& folder, const std::string& name, const Aside& kind) {

@@ -2,7 +2,9 @@
 // store, and reports each completed step on stdout. Names and texts are
 // passed and printed as hex of their UTF-8, so nothing depends on how the
 // command line carries them.
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <QByteArray>
 #include <QString>
 #include <string>
@@ -27,7 +29,15 @@
 #endif
 
 namespace {
-std::string unhex(const char* s) { return QByteArray::fromHex(QByteArray(s)).toStdString(); }
+// A text given on the command line as hex, or as "@FILE": the bytes of
+// that file (names longer than a command line takes).
+std::string unhex(const char* s) {
+    if (s[0] == '@') {
+        std::ifstream in(s + 1, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return QByteArray::fromHex(QByteArray(s)).toStdString();
+}
 std::string hex(const std::string& s) { return QByteArray::fromStdString(s).toHex().toStdString(); }
 const char* const levels[] = {"Easy", "Medium", "Hard"};
 
