@@ -23,6 +23,24 @@ void not_read(StoreCall& call, const files::Folder& folder, StoreMessage m, cons
     call.tell(std::move(m));
 }
 
+// Puts the old file's entries into the store, inside a write transaction;
+// what the store holds already is newer than the old file.
+int carry(StoreSession& s, const std::vector<OldFileImport::Entry>& entries) {
+    s.statement.reset();
+    SqliteStatement ins(s.db, carry_sql);
+    const StoredName app = name_key(old_app);
+    int rc = ins.prepared();
+    for (const auto& e : entries) {
+        if (rc == SQLITE_OK) rc = bind(ins, 1, app);
+        if (rc == SQLITE_OK) rc = bind(ins, 2, e.section);
+        if (rc == SQLITE_OK) rc = bind(ins, 3, e.key);
+        if (rc == SQLITE_OK) rc = bind(ins, 4, stored_value(e.value));
+        if (rc == SQLITE_OK && (rc = ins.step()) == SQLITE_DONE) rc = ins.reset();
+        if (rc != SQLITE_OK) break;
+    }
+    return rc == SQLITE_OK ? s.db.exec("COMMIT") : rc;
+}
+
 bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\xef\xbb\xbf") == std::string::npos; }
 
 }   // namespace
@@ -62,22 +80,7 @@ void OldFileImport::run(StoreCall& call, bool writing, const Writer& write) {
     if (state_ != State::pending || (!writing && tried_on_a_look_up_)) return;
     tried_on_a_look_up_ = tried_on_a_look_up_ || !writing;
     try {
-        write([&](StoreSession& s) {
-            s.statement.reset();
-            SqliteStatement ins(s.db, carry_sql);
-            const StoredName app = name_key(old_app);
-            // What the new store holds already is newer than the old file.
-            int rc = ins.prepared();
-            for (const Entry& e : entries_) {
-                if (rc == SQLITE_OK) rc = bind(ins, 1, app);
-                if (rc == SQLITE_OK) rc = bind(ins, 2, e.section);
-                if (rc == SQLITE_OK) rc = bind(ins, 3, e.key);
-                if (rc == SQLITE_OK) rc = bind(ins, 4, stored_value(e.value));
-                if (rc == SQLITE_OK && (rc = ins.step()) == SQLITE_DONE) rc = ins.reset();
-                if (rc != SQLITE_OK) break;
-            }
-            return rc == SQLITE_OK ? s.db.exec("COMMIT") : rc;
-        });
+        write([&](StoreSession& s) { return carry(s, entries_); });
     } catch (const StoreFailure&) {
         // Where nothing can be written, the old file's entries still answer.
         if (writing) throw;

@@ -27,14 +27,16 @@ public:
     // store yet.
     std::optional<std::string> value(const std::string& app, const std::string& section, const std::string& key) const;
 
+    // An entry of the old file, keyed as the store keys names.
+    struct Entry {
+        StoredName section, key;
+        std::string value;
+    };
+
 private:
     enum class State { unknown, pending, done };
     void read(StoreCall& call);
     State state_ = State::unknown;
     bool tried_on_a_look_up_ = false;
-    struct Entry {
-        StoredName section, key;
-        std::string value;
-    };
     std::vector<Entry> entries_;
 };

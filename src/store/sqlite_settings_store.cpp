@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -63,6 +64,31 @@ int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
     return rc;
 }
 
+// What a job's failure means: the file was replaced meanwhile (look again),
+// or it is damaged (replace it); anything else is thrown as it is.
+enum class AfterFailure { moved, damaged };
+
+AfterFailure after_failure(StoreCall& call, StoreSession& session, int rc, bool writing, Why& damage,
+                           Judged& judged) {
+    SqliteDb& db = session.db;
+    const StoreFailure error = failure(db, rc, call.file(), writing);
+    // The damage as found, under the lock the job held.
+    if (const store_files::File* file = store_file_of(db.get())) judged = judge(*file);
+    if (!sqlite3_get_autocommit(db.get())) db.exec("ROLLBACK");
+    if (session.moved()) return AfterFailure::moved;
+    if (!is_damage(rc) || db.timed_out()) throw error;
+    damage = damage_of(rc);
+    return AfterFailure::damaged;
+}
+
+[[noreturn]] void fail(StoreCall& call, StoreMessage::Kind kind, const Why& why = {}) {
+    StoreMessage m;
+    m.kind = kind;
+    m.file = call.file();
+    m.why = why;
+    call.fail(std::move(m));
+}
+
 // The one rule for damage: a store found damaged, on opening or by the job,
 // is replaced once, and the job runs again on the new one. The job gets the
 // open store (none when there is no store to read yet) and gives back
@@ -70,7 +96,6 @@ int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
 // store meanwhile; a few rounds settle it.
 template <typename Job>
 void with_store(StoreCall& call, Use use, Job&& job) {
-    const bool writing = use == Use::write;
     bool replaced = false;
     for (int round = 0; round < 4; ++round) {
         Opening o = open_store(call, use);
@@ -82,30 +107,88 @@ void with_store(StoreCall& call, Use use, Job&& job) {
             const int rc = job(session);
             if (session) call.tell(session->files->take_told());
             if (rc == SQLITE_OK) return;
-            SqliteDb& db = session->db;
-            const bool moved = session->moved();
-            const StoreFailure error = failure(db, rc, call.file(), writing);
-            // The damage as found under the lock the job held.
-            if (const store_files::File* file = store_file_of(db.get())) judged = judge(*file);
-            if (!sqlite3_get_autocommit(db.get())) db.exec("ROLLBACK");
-            if (moved) continue;
-            if (!is_damage(rc) || db.timed_out()) throw error;
-            damage = damage_of(rc);
+            if (after_failure(call, *session, rc, use == Use::write, damage, judged) == AfterFailure::moved) continue;
         }
-        if (replaced) {
-            StoreMessage m;
-            m.kind = StoreMessage::Kind::damaged_twice;
-            m.file = call.file();
-            m.why = damage;
-            call.fail(std::move(m));
-        }
+        if (replaced) fail(call, StoreMessage::Kind::damaged_twice, damage);
         o.session.close();
         replaced = replace_damaged(call, damage, judged);
     }
-    StoreMessage m;
-    m.kind = StoreMessage::Kind::kept_changing;
-    m.file = call.file();
-    call.fail(std::move(m));
+    fail(call, StoreMessage::Kind::kept_changing);
+}
+
+// Looks places up in an open store: under today's keys, or under the keys
+// of earlier versions.
+struct Lookup {
+    explicit Lookup(const std::vector<SettingPlace>& asked)
+        : places(asked), values(asked.size()), found(asked.size(), false) {}
+
+    int operator()(StoreSession* s, bool earlier_keys) {
+        if (!s) return SQLITE_OK;
+        old_keys = s->old_keys;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const SettingPlace& p = places[i];
+            // A name longer than the store keeps was never saved.
+            if (found[i] || too_long(p.app) || too_long(p.section) || too_long(p.key)) continue;
+            const int rc = earlier_keys ? look_up(*s->statement, old_name_key(p.app), old_name_key(p.section),
+                                                  old_name_key(p.key), values[i])
+                                        : look_up(*s->statement, name_key(p.app), name_key(p.section),
+                                                  name_key(p.key), values[i]);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+            found[i] = rc == SQLITE_ROW;
+        }
+        return SQLITE_OK;
+    }
+    bool missing() const { return std::find(found.begin(), found.end(), false) != found.end(); }
+
+    const std::vector<SettingPlace>& places;
+    std::vector<std::string> values;
+    std::vector<bool> found;
+    bool old_keys = false;
+};
+
+// Names kept under their earlier key move over now, where the file can be
+// written; not now, where it cannot (the earlier key still answers).
+void move_keys_if_possible(StoreCall& call) {
+    try {
+        with_store(call, Use::write, [&](StoreSession* s) {
+            s->statement.reset();
+            if (s->old_keys) move_keys(*s, call.deadline().earlier(std::chrono::milliseconds(300)));
+            return s->db.exec("COMMIT");
+        });
+    } catch (const StoreFailure&) {
+    }
+}
+
+// Too long is the input's fault: refused before the store is touched.
+void refuse_too_long(const std::vector<SettingWrite>& values) {
+    for (const SettingWrite& v : values) {
+        StoreMessage m;
+        m.count = longest_text;
+        m.kind = too_long(v.value) ? StoreMessage::Kind::value_too_long : StoreMessage::Kind::name_too_long;
+        if (too_long(v.app) || too_long(v.section) || too_long(v.key) || too_long(v.value))
+            throw StoreError(english(m));
+    }
+}
+
+// A save: every value or none, in one transaction, read back before it
+// commits.
+int save(StoreSession& s, const std::vector<SettingWrite>& values, const StoreCall& call) {
+    // Keys first, so that this save's values are not moved after it.
+    if (s.old_keys) {
+        s.statement.reset();
+        move_keys(s, call.deadline().earlier(std::chrono::milliseconds(300)));
+        s.statement = std::make_unique<SqliteStatement>(s.db, save_sql);
+    }
+    int rc = s.statement->prepared();
+    for (const SettingWrite& v : values) {
+        if (rc == SQLITE_OK) rc = bind_row(*s.statement, name_key(v.app), name_key(v.section), name_key(v.key));
+        if (rc == SQLITE_OK) rc = bind(*s.statement, 4, stored_value(v.value));
+        if (rc == SQLITE_OK && (rc = s.statement->step()) == SQLITE_DONE) rc = s.statement->reset();
+        if (rc != SQLITE_OK) break;
+    }
+    s.statement.reset();
+    if (rc == SQLITE_OK) rc = read_back(s.db, values);
+    return rc == SQLITE_OK ? s.db.exec("COMMIT") : rc;
 }
 
 OldFileImport::Writer writer_for(StoreCall& call) {
@@ -146,43 +229,13 @@ StoreReads SqliteSettingsStore::read_all(const std::vector<SettingPlace>& places
     StoreCall call(folder_, limits_);
     try {
         old_file_->run(call, false, writer_for(call));
-        std::vector<std::string> values(places.size());
-        std::vector<bool> found(places.size(), false);
-        // A name longer than the store keeps was never saved.
-        auto too_long_place = [](const SettingPlace& p) {
-            return too_long(p.app) || too_long(p.section) || too_long(p.key);
-        };
-        bool old_keys = false;
-        auto look = [&](StoreSession* s, bool earlier_keys) {
-            if (!s) return SQLITE_OK;
-            old_keys = s->old_keys;
-            for (std::size_t i = 0; i < places.size(); ++i) {
-                const SettingPlace& p = places[i];
-                if (found[i] || too_long_place(p)) continue;
-                const int rc = earlier_keys ? look_up(*s->statement, old_name_key(p.app), old_name_key(p.section),
-                                                      old_name_key(p.key), values[i])
-                                            : look_up(*s->statement, name_key(p.app), name_key(p.section),
-                                                      name_key(p.key), values[i]);
-                if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
-                found[i] = rc == SQLITE_ROW;
-            }
-            return SQLITE_OK;
-        };
+        Lookup look(places);
         with_store(call, Use::read, [&](StoreSession* s) { return look(s, false); });
-        const bool missing = std::find(found.begin(), found.end(), false) != found.end();
-        if (missing && old_keys) {
+        if (look.missing() && look.old_keys) {
             // A name the player calls the same may still be kept under its
-            // earlier key: the keys move over now, where the file can be
-            // written, and the name is looked up again.
-            try {
-                with_store(call, Use::write, [&](StoreSession* s) {
-                    s->statement.reset();
-                    if (s->old_keys) move_keys(*s, call.deadline().earlier(std::chrono::milliseconds(300)));
-                    return s->db.exec("COMMIT");
-                });
-            } catch (const StoreFailure&) {
-                // Not now: the earlier key still answers for the same spelling.
-            }
+            // earlier key: the keys move over, and the name is looked up
+            // again.
+            move_keys_if_possible(call);
             with_store(call, Use::read, [&](StoreSession* s) {
                 int rc = look(s, false);
                 if (rc == SQLITE_OK && s && s->old_keys) rc = look(s, true);
@@ -190,11 +243,10 @@ StoreReads SqliteSettingsStore::read_all(const std::vector<SettingPlace>& places
             });
         }
         for (std::size_t i = 0; i < places.size(); ++i) {
-            if (found[i]) continue;
-            const SettingPlace& p = places[i];
-            values[i] = old_file_->value(p.app, p.section, p.key).value_or("");
+            if (look.found[i]) continue;
+            look.values[i] = old_file_->value(places[i].app, places[i].section, places[i].key).value_or("");
         }
-        return {std::move(values), english(call.told())};
+        return {std::move(look.values), english(call.told())};
     } catch (const StoreFailure& f) {
         throw leaving(f, call);
     }
@@ -202,36 +254,11 @@ StoreReads SqliteSettingsStore::read_all(const std::vector<SettingPlace>& places
 
 std::string SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
     if (values.empty()) return {};
-    // Too long is the input's fault: refused before the store is touched.
-    for (const SettingWrite& v : values) {
-        StoreMessage m;
-        m.count = longest_text;
-        m.kind = too_long(v.value) ? StoreMessage::Kind::value_too_long : StoreMessage::Kind::name_too_long;
-        if (too_long(v.app) || too_long(v.section) || too_long(v.key) || too_long(v.value))
-            throw StoreError(english(m));
-    }
+    refuse_too_long(values);
     StoreCall call(folder_, limits_);
     try {
         old_file_->run(call, true, writer_for(call));
-        with_store(call, Use::write, [&](StoreSession* s) {
-            // Keys first, so that this save's values are not moved after it.
-            if (s->old_keys) {
-                s->statement.reset();
-                move_keys(*s, call.deadline().earlier(std::chrono::milliseconds(300)));
-                s->statement = std::make_unique<SqliteStatement>(s->db, save_sql);
-            }
-            // One transaction: every value or none.
-            int rc = s->statement->prepared();
-            for (const SettingWrite& v : values) {
-                if (rc == SQLITE_OK) rc = bind_row(*s->statement, name_key(v.app), name_key(v.section), name_key(v.key));
-                if (rc == SQLITE_OK) rc = bind(*s->statement, 4, stored_value(v.value));
-                if (rc == SQLITE_OK && (rc = s->statement->step()) == SQLITE_DONE) rc = s->statement->reset();
-                if (rc != SQLITE_OK) break;
-            }
-            s->statement.reset();
-            if (rc == SQLITE_OK) rc = read_back(s->db, values);
-            return rc == SQLITE_OK ? s->db.exec("COMMIT") : rc;
-        });
+        with_store(call, Use::write, [&](StoreSession* s) { return save(*s, values, call); });
         return english(call.told());
     } catch (const StoreFailure& f) {
         throw leaving(f, call);

@@ -64,9 +64,11 @@ Moved move_aside(const Folder& folder, const std::string& name, const Aside& kin
 
 namespace {
 
-std::uint32_t little_endian(std::string_view data, std::size_t at, std::size_t bytes) {
+// A little-endian number of `Bytes` bytes at `at`.
+template <std::size_t Bytes>
+std::uint32_t little_endian(std::string_view data, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = bytes; i-- > 0;) value = value << 8 | static_cast<unsigned char>(data[at + i]);
+    for (std::size_t i = Bytes; i-- > 0;) value = value << 8 | static_cast<unsigned char>(data[at + i]);
     return value;
 }
 
@@ -76,18 +78,18 @@ std::optional<std::string> windows_link_text(std::string_view data) {
     constexpr std::uint32_t symbolic_link = 0xA000000C, mount_point = 0xA0000003;
     constexpr std::size_t header = 8;   // tag, length of what follows, reserved
     if (data.size() < header + 8) return std::nullopt;
-    const std::uint32_t tag = little_endian(data, 0, 4);
+    const std::uint32_t tag = little_endian<4>(data, 0);
     if (tag != symbolic_link && tag != mount_point) return std::nullopt;
-    const std::size_t end = header + little_endian(data, 4, 2);
+    const std::size_t end = header + little_endian<2>(data, 4);
     // The names lie in a buffer after the four offsets and lengths (and a
     // link's flags); a name that reaches past the data's end is no name.
     const std::size_t names = header + 8 + (tag == symbolic_link ? 4 : 0);
     if (end > data.size() || end < names) return std::nullopt;
     auto name = [&](std::size_t field) -> std::optional<std::u16string> {
-        const std::size_t offset = little_endian(data, field, 2), length = little_endian(data, field + 2, 2);
+        const std::size_t offset = little_endian<2>(data, field), length = little_endian<2>(data, field + 2);
         if (offset % 2 || length % 2 || names + offset + length > end) return std::nullopt;
         std::u16string text(length / 2, u'\0');
-        for (std::size_t i = 0; i < text.size(); ++i) text[i] = char16_t(little_endian(data, names + offset + 2 * i, 2));
+        for (std::size_t i = 0; i < text.size(); ++i) text[i] = char16_t(little_endian<2>(data, names + offset + 2 * i));
         return text;
     };
     const auto substitute = name(header), print = name(header + 4);

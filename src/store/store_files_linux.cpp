@@ -63,13 +63,25 @@ std::string link_target(int dir, const char* name) {
     return n >= 0 ? std::string(target, std::size_t(n)) : std::string();
 }
 
+struct LockBytes {
+    off_t start, length;
+};
+constexpr LockBytes pending{pending_byte, 1}, reserved{reserved_byte, 1}, shared_range{shared_first, shared_size};
+constexpr LockBytes pending_and_reserved{pending_byte, 2},
+    all_lock_bytes{pending_byte, shared_first + shared_size - pending_byte};
+
 // One of SQLite's byte-range locks, on this descriptor alone.
-bool set_lock(int fd, short type, off_t start, off_t length) {
+struct LockRequest {
+    short type;   // F_RDLCK, F_WRLCK or F_UNLCK
+    LockBytes bytes;
+};
+
+bool set_lock(int fd, LockRequest r) {
     struct flock f {};
-    f.l_type = type;
+    f.l_type = r.type;
     f.l_whence = SEEK_SET;
-    f.l_start = start;
-    f.l_len = length;
+    f.l_start = r.bytes.start;
+    f.l_len = r.bytes.length;
     return fcntl(fd, F_OFD_SETLK, &f) == 0;
 }
 
@@ -95,23 +107,21 @@ std::string path_of_descriptor(int fd, const std::string& fallback) {
     return n > 0 ? std::string(path, std::size_t(n)) : fallback;
 }
 
-[[noreturn]] void fail(StoreMessage::Kind kind, const std::string& path, std::string value = {},
-                       std::string command = {}) {
+// A message about the folder at `path`.
+StoreMessage about(StoreMessage::Kind kind, const std::string& path) {
     StoreMessage m;
     m.kind = kind;
     m.path = path;
     m.file = path;
-    m.value = std::move(value);
-    m.command = std::move(command);
-    throw StoreFailure(std::move(m));
+    return m;
 }
 
+[[noreturn]] void fail(StoreMessage m) { throw StoreFailure(std::move(m)); }
+
 [[noreturn]] void not_made(const std::string& path, int error) {
-    StoreMessage m;
-    m.kind = StoreMessage::Kind::folder_cannot_be_made;
-    m.path = path;
+    StoreMessage m = about(StoreMessage::Kind::folder_cannot_be_made, path);
     m.reason = reason(error);
-    throw StoreFailure(std::move(m));
+    fail(std::move(m));
 }
 
 // OpenSSH's rule for ~/.ssh: the folder belongs to the player and no one
@@ -124,11 +134,17 @@ void check_players_alone(int fd, const std::string& path) {
     const uid_t me = geteuid();
     const std::string player = player_name();
     if (st.st_uid != me) {
-        fail(StoreMessage::Kind::folder_not_players, path, name_of_user(st.st_uid),
-             "sudo chown -R " + player + ": " + quoted_for_shell(path));
+        StoreMessage m = about(StoreMessage::Kind::folder_not_players, path);
+        m.value = name_of_user(st.st_uid);
+        m.command = "sudo chown -R " + player + ": " + quoted_for_shell(path);
+        fail(std::move(m));
     }
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
-        fail(StoreMessage::Kind::folder_open_to_others, path, others_who_write(st), "chmod go-w " + quoted_for_shell(path));
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+        StoreMessage m = about(StoreMessage::Kind::folder_open_to_others, path);
+        m.value = others_who_write(st);
+        m.command = "chmod go-w " + quoted_for_shell(path);
+        fail(std::move(m));
+    }
     int at = dup(fd);
     std::string below = path;
     for (struct stat here = st; at >= 0;) {
@@ -159,11 +175,15 @@ void check_players_alone(int fd, const std::string& path) {
 }
 
 // Why a name on the way to the folder could not be opened as a folder.
-[[noreturn]] void not_a_folder(int at, const std::string& component, const std::string& path, int error) {
+[[noreturn]] void not_a_folder(int at, const std::string& component, int error, const std::string& path) {
     struct stat st {};
     if (fstatat(at, component.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISLNK(st.st_mode)) fail(StoreMessage::Kind::folder_link_nowhere, path, link_target(at, component.c_str()));
-        if (!S_ISDIR(st.st_mode)) fail(StoreMessage::Kind::folder_is_file, path);
+        if (S_ISLNK(st.st_mode)) {
+            StoreMessage m = about(StoreMessage::Kind::folder_link_nowhere, path);
+            m.value = link_target(at, component.c_str());
+            fail(std::move(m));
+        }
+        if (!S_ISDIR(st.st_mode)) fail(about(StoreMessage::Kind::folder_is_file, path));
     }
     not_made(path, error);
 }
@@ -232,23 +252,23 @@ Locked File::lock(Lock level) {
     Native& n = *native_;
     if (n.level >= level) return Locked::done;
     if (level == Lock::shared) {
-        if (!set_lock(n.fd, F_RDLCK, pending_byte, 1)) return refused();
-        const bool got = set_lock(n.fd, F_RDLCK, shared_first, shared_size);
+        if (!set_lock(n.fd, {F_RDLCK, pending})) return refused();
+        const bool got = set_lock(n.fd, {F_RDLCK, shared_range});
         const Locked why = got ? Locked::done : refused();
-        set_lock(n.fd, F_UNLCK, pending_byte, 1);
+        set_lock(n.fd, {F_UNLCK, pending});
         if (got) n.level = Lock::shared;
         return why;
     }
     if (level == Lock::reserved) {
-        if (!set_lock(n.fd, F_WRLCK, reserved_byte, 1)) return refused();
+        if (!set_lock(n.fd, {F_WRLCK, reserved})) return refused();
         n.level = Lock::reserved;
         return Locked::done;
     }
     if (n.level < Lock::pending) {
-        if (!set_lock(n.fd, F_WRLCK, pending_byte, 1)) return refused();
+        if (!set_lock(n.fd, {F_WRLCK, pending})) return refused();
         n.level = Lock::pending;
     }
-    if (!set_lock(n.fd, F_WRLCK, shared_first, shared_size)) return refused();
+    if (!set_lock(n.fd, {F_WRLCK, shared_range})) return refused();
     n.level = Lock::exclusive;
     return Locked::done;
 }
@@ -257,10 +277,10 @@ void File::unlock(Lock level) {
     Native& n = *native_;
     if (n.level <= level) return;
     if (level == Lock::shared) {
-        if (n.level == Lock::exclusive) set_lock(n.fd, F_RDLCK, shared_first, shared_size);
-        set_lock(n.fd, F_UNLCK, pending_byte, 2);
+        if (n.level == Lock::exclusive) set_lock(n.fd, {F_RDLCK, shared_range});
+        set_lock(n.fd, {F_UNLCK, pending_and_reserved});
     } else {
-        set_lock(n.fd, F_UNLCK, pending_byte, shared_first + shared_size - pending_byte);
+        set_lock(n.fd, {F_UNLCK, all_lock_bytes});
     }
     n.level = level;
 }
@@ -309,7 +329,7 @@ Folder Folder::open(const std::string& path, bool make) {
                 return folder;
             }
             const Native guard{at};
-            not_a_folder(at, component, walked, error);
+            not_a_folder(at, component, error, walked);
         }
         ::close(at);
         at = next;

@@ -245,6 +245,12 @@ void clean_up_after_replacements(const files::Folder& folder, const files::Ident
         folder.remove(StoreNames::new_store, made.identity);
     else if (made.kind != files::Kind::missing)
         put_leftover_aside(call, folder, StoreNames::new_store, made);
+    // A journal of its own, where one was ever written, goes with it.
+    const std::string journal = std::string(StoreNames::new_store) + "-journal";
+    const files::Entry made_journal = folder.look(journal);
+    if (made_journal.kind == files::Kind::regular && made_journal.names == 1 &&
+        folder.look(StoreNames::new_store).kind == files::Kind::missing)
+        folder.remove(journal, made_journal.identity);
     // The damaged store's second name: of the store itself (the new one
     // never took its place), or the damaged file's only name by now, which
     // goes aside as the replacement would have put it.

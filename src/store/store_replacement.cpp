@@ -44,16 +44,21 @@ void lock_for_writing(StoreCall& call, files::File& file) {
 
 // The new store, made and filled under its own name and on the disk when
 // this returns: first the table and the mark that says the game made it,
-// then every entry that can be read from the damaged file. No journal: a
-// store that is not finished is never used, and goes when the next save
-// finds it.
-SalvageReport build(StoreCall& call, const files::Folder& folder, files::File made, files::File damaged,
-                    const Why& why) {
+// then every entry that can be read from the damaged file. Its journal is
+// kept in memory: a store that is not finished is never used, and goes when
+// the next save finds it.
+struct Files {
+    files::File made;               // the new store, just made
+    const files::File& damaged;     // the damaged one, to read
+};
+
+SalvageReport build(StoreCall& call, const files::Folder& folder, Files f, const Why& why) {
+    const files::File& damaged = f.damaged;
     VfsFolder files(folder);
     SqliteDb db;
-    const std::string name = files.hand_over(StoreNames::new_store, std::move(made));
+    const std::string name = files.hand_over(StoreNames::new_store, std::move(f.made));
     int rc = db.open(name, SQLITE_OPEN_READWRITE, call.bounds(), store_vfs());
-    if (rc == SQLITE_OK) rc = db.exec("PRAGMA journal_mode=OFF");
+    if (rc == SQLITE_OK) rc = db.exec("PRAGMA journal_mode=MEMORY");
     if (rc == SQLITE_OK) rc = set_up_connection(db);
     if (rc == SQLITE_OK) {
         const std::string make = std::string("BEGIN; ") + table_sql + "; PRAGMA user_version=" +
@@ -63,7 +68,7 @@ SalvageReport build(StoreCall& call, const files::Folder& folder, files::File ma
     }
     if (rc == SQLITE_OK) rc = db.exec("BEGIN");
     if (rc != SQLITE_OK) call.fail(about(call, why, StoreMessage::Kind::not_replaced, english(failure(db, rc, call.file(), true).message())));
-    const SalvageReport report = carry_rows(std::move(damaged), db, call.deadline().earlier(reserve));
+    const SalvageReport report = carry_rows(damaged, db, call.deadline().earlier(reserve));
     rc = report.target_failure;
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
     if (rc != SQLITE_OK) call.fail(about(call, why, StoreMessage::Kind::not_replaced, english(failure(db, rc, call.file(), true).message())));
@@ -114,7 +119,7 @@ bool replace_damaged(StoreCall& call, const Why& why, const Judged& judged) {
     }
     SalvageReport report;
     try {
-        report = build(call, folder, std::move(*made.file), std::move(*damaged.file), why);
+        report = build(call, folder, {std::move(*made.file), *damaged.file}, why);
     } catch (const StoreFailure&) {
         undo();
         throw;

@@ -50,6 +50,59 @@ int open_source(SqliteDb& db, const SalvageFile& file, const Deadline& until) {
     return db.exec("PRAGMA temp_store=MEMORY; PRAGMA cache_size=-4096; PRAGMA writable_schema=ON");
 }
 
+// The root page of the file's real table named settings (a view or a
+// virtual table would run code of the file's own), or 0.
+std::int64_t table_root(const SqliteDb& db) {
+    SqliteStatement s(db, "SELECT type, sql, rootpage FROM main.sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
+    int found = 0;
+    bool table = false;
+    std::int64_t root = 0;
+    while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW) {
+        ++found;
+        const std::string sql = s.column_text(1);
+        table = s.column_text(0) == "table" && sql.size() > 12 && sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
+        root = s.column_int(2);
+    }
+    return found == 1 && table && root >= 2 ? root : 0;
+}
+
+// Columns as declared: name, type, place in the primary key, and 2 for a
+// generated column that is never stored.
+struct Declared {
+    std::string name, type;
+    std::int64_t key = 0, hidden = 0;
+};
+
+std::vector<Declared> declared_columns(const SqliteDb& db) {
+    std::vector<Declared> declared;
+    SqliteStatement s(db, "SELECT name, type, pk, hidden FROM pragma_table_xinfo('settings')");
+    while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW)
+        declared.push_back({s.column_text(0), s.column_text(1), s.column_int(2), s.column_int(3)});
+    return declared;
+}
+
+// The stored columns in the order the rows hold them: of a table without
+// row ids, the primary key's first, in its order, then the others; of one
+// with row ids, all as declared, one of them perhaps the row id itself.
+void stored_columns(Layout& l, const std::vector<Declared>& declared) {
+    l.columns.clear();
+    l.key_columns = 0;
+    std::vector<const Declared*> keys;
+    for (const Declared& d : declared)
+        if (d.key > 0) keys.push_back(&d);
+    std::sort(keys.begin(), keys.end(), [](const Declared* a, const Declared* b) { return a->key < b->key; });
+    if (l.without_rowid) {
+        for (const Declared* d : keys) l.columns.push_back(d->name);
+        l.key_columns = int(keys.size());
+    }
+    for (const Declared& d : declared) {
+        if (d.hidden == 2 || (l.without_rowid && d.key > 0)) continue;
+        if (!l.without_rowid && keys.size() == 1 && d.key == 1 && sqlite3_stricmp(d.type.c_str(), "INTEGER") == 0)
+            l.rowid_column = int(l.columns.size());
+        l.columns.push_back(d.name);
+    }
+}
+
 // The layout the file's own schema gives `settings`: SQLite parses it (it
 // evaluates nothing in doing so) and says which columns are stored, and in
 // what order. Nothing when there is no such real table; where the schema
@@ -58,61 +111,17 @@ std::optional<Layout> layout_of(const store_files::File& file, const Deadline& u
     const SalvageFile as_is(file);
     SqliteDb db;
     if (open_source(db, as_is, until) != SQLITE_OK) return Layout{};
+    SqliteStatement all(db, "SELECT count(*) FROM main.sqlite_schema");
+    if (all.prepared() != SQLITE_OK || all.step() != SQLITE_ROW || all.column_int(0) == 0) return Layout{};
     Layout l;
-    {
-        SqliteStatement all(db, "SELECT count(*) FROM main.sqlite_schema");
-        if (all.prepared() != SQLITE_OK || all.step() != SQLITE_ROW || all.column_int(0) == 0) return Layout{};
-        SqliteStatement s(db, "SELECT type, sql, rootpage FROM main.sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
-        int found = 0;
-        bool table = false;
-        while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW) {
-            ++found;
-            const std::string sql = s.column_text(1);
-            // A view or a virtual table would run code of the file's own.
-            table = s.column_text(0) == "table" && sql.size() > 12 &&
-                    sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
-            l.root = s.column_int(2);
-        }
-        if (found != 1 || !table || l.root < 2) return std::nullopt;
-    }
-    {
-        SqliteStatement s(db, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings' COLLATE NOCASE");
-        if (s.prepared() != SQLITE_OK || s.step() != SQLITE_ROW) return std::nullopt;
-        l.without_rowid = s.column_int(0) != 0;
-    }
-    // Columns as declared: name, type, place in the primary key, and 2 for
-    // a generated column that is never stored.
-    struct Declared {
-        std::string name, type;
-        std::int64_t key = 0, hidden = 0;
-    };
-    std::vector<Declared> declared;
-    SqliteStatement s(db, "SELECT name, type, pk, hidden FROM pragma_table_xinfo('settings')");
-    while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW)
-        declared.push_back({s.column_text(0), s.column_text(1), s.column_int(2), s.column_int(3)});
+    l.root = table_root(db);
+    if (l.root == 0) return std::nullopt;
+    SqliteStatement kind(db, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings' COLLATE NOCASE");
+    if (kind.prepared() != SQLITE_OK || kind.step() != SQLITE_ROW) return std::nullopt;
+    l.without_rowid = kind.column_int(0) != 0;
+    const std::vector<Declared> declared = declared_columns(db);
     if (declared.empty()) return std::nullopt;
-    l.columns.clear();
-    l.key_columns = 0;
-    if (l.without_rowid) {
-        // The primary key's columns first, in its order; then the others.
-        std::vector<const Declared*> keys;
-        for (const Declared& d : declared)
-            if (d.key > 0) keys.push_back(&d);
-        std::sort(keys.begin(), keys.end(), [](const Declared* a, const Declared* b) { return a->key < b->key; });
-        for (const Declared* d : keys) l.columns.push_back(d->name);
-        l.key_columns = int(keys.size());
-        for (const Declared& d : declared)
-            if (d.key == 0 && d.hidden != 2) l.columns.push_back(d.name);
-    } else {
-        int keys = 0;
-        for (const Declared& d : declared) keys += d.key > 0;
-        for (const Declared& d : declared) {
-            if (d.hidden == 2) continue;
-            if (keys == 1 && d.key == 1 && sqlite3_stricmp(d.type.c_str(), "INTEGER") == 0)
-                l.rowid_column = int(l.columns.size());
-            l.columns.push_back(d.name);
-        }
-    }
+    stored_columns(l, declared);
     return l;
 }
 
@@ -135,31 +144,35 @@ std::string plain_table(const Layout& l) {
 // The file's header where it can be read; where not, one of the store's
 // own (pages of 4096 bytes, text in UTF-8), so that the rows may still be
 // found.
-std::vector<unsigned char> header_for(const store_files::File& file, std::uint32_t& page_size, std::uint32_t& encoding) {
-    std::vector<unsigned char> head(DatabaseHeader::size, 0);
+struct Header {
+    std::vector<unsigned char> bytes;
+    std::uint32_t page_size = 4096, encoding = 1;
+};
+
+Header header_for(const store_files::File& file) {
+    Header h;
+    h.bytes.assign(DatabaseHeader::size, 0);
     std::size_t got = 0;
-    file.read(head.data(), head.size(), 0, got);
+    file.read(h.bytes.data(), h.bytes.size(), 0, got);
     std::uint64_t size = 0;
     file.size(size);
-    const HeaderVerdict v = check_database_header(head, std::max<std::uint64_t>(size, 1), true);
+    const HeaderVerdict v = check_database_header(h.bytes, std::max<std::uint64_t>(size, 1), true);
     if (v.header) {
-        page_size = v.header->page_size;
-        encoding = v.header->text_encoding == 0 ? 1 : v.header->text_encoding;
-        return head;
+        h.page_size = v.header->page_size;
+        h.encoding = v.header->text_encoding == 0 ? 1 : v.header->text_encoding;
+        return h;
     }
     static constexpr unsigned char made[] = "SQLite format 3";
-    std::fill(head.begin(), head.end(), 0);
-    std::copy(std::begin(made), std::end(made), head.begin());
-    page_size = 4096;
-    encoding = 1;
-    head[16] = 0x10;
-    head[18] = head[19] = 1;
-    head[21] = 64;
-    head[22] = head[23] = 32;
-    head[27] = 1;   // change counter
-    head[47] = 4;   // schema format
-    head[59] = 1;   // UTF-8
-    return head;
+    std::fill(h.bytes.begin(), h.bytes.end(), 0);
+    std::copy(std::begin(made), std::end(made), h.bytes.begin());
+    h.bytes[16] = 0x10;   // 4096
+    h.bytes[18] = h.bytes[19] = 1;
+    h.bytes[21] = 64;
+    h.bytes[22] = h.bytes[23] = 32;
+    h.bytes[27] = 1;   // change counter
+    h.bytes[47] = 4;   // schema format
+    h.bytes[59] = 1;   // UTF-8
+    return h;
 }
 
 struct Scan {
@@ -248,11 +261,10 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
                       key = plain_name(layout, "key"), value = plain_name(layout, "value");
     if (app.empty() || section.empty() || key.empty() || value.empty()) return report;
 
-    std::uint32_t page_size = 0, encoding = 0;
-    const std::vector<unsigned char> header = header_for(file, page_size, encoding);
-    const SalvageFile read_plainly(
-        file, first_page_with(header, page_size, {"table", "settings", "settings", plain_table(layout), layout.root},
-                              encoding));
+    const Header header = header_for(file);
+    const SalvageFile read_plainly(file, first_page_with(header.bytes, header.page_size,
+                                                         {"table", "settings", "settings", plain_table(layout), layout.root},
+                                                         header.encoding));
     SqliteDb source;
     if (open_source(source, read_plainly, until) != SQLITE_OK) return report;
     {

@@ -22,9 +22,13 @@ int next_id = 0;
 // The system's reason for the last failure of a file call, for SQLite's
 // sqlite3_system_errno(): the store's messages give it to the player.
 thread_local int last_error = 0;
-int failed(int error, int code) {
-    last_error = error;
-    return code;
+struct Failure {
+    int error;   // the system's
+    int code;    // SQLite's
+};
+int failed(Failure f) {
+    last_error = f.error;
+    return f.code;
 }
 
 // The folder and the name within it that a name given to SQLite stands for.
@@ -85,7 +89,7 @@ int on_read(sqlite3_file* f, void* into, int amount, sqlite3_int64 offset) {
             std::memcpy(into, h.memory.data() + offset, got);
         }
     } else if (const int error = h.file.read(into, std::size_t(amount), std::uint64_t(offset), got)) {
-        return failed(error, SQLITE_IOERR_READ);
+        return failed({error, SQLITE_IOERR_READ});
     }
     if (got < std::size_t(amount)) {
         std::memset(static_cast<char*>(into) + got, 0, std::size_t(amount) - got);
@@ -102,8 +106,8 @@ int on_write(sqlite3_file* f, const void* from, int amount, sqlite3_int64 offset
         return SQLITE_OK;
     }
     const int error = h.file.write(from, std::size_t(amount), std::uint64_t(offset));
-    if (error == files::full_disk_error()) return failed(error, SQLITE_FULL);
-    return error == 0 ? SQLITE_OK : failed(error, SQLITE_IOERR_WRITE);
+    if (error == files::full_disk_error()) return failed({error, SQLITE_FULL});
+    return error == 0 ? SQLITE_OK : failed({error, SQLITE_IOERR_WRITE});
 }
 
 int on_truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -113,13 +117,13 @@ int on_truncate(sqlite3_file* f, sqlite3_int64 size) {
         return SQLITE_OK;
     }
     const int error = h.file.truncate(std::uint64_t(size));
-    return error == 0 ? SQLITE_OK : failed(error, SQLITE_IOERR_TRUNCATE);
+    return error == 0 ? SQLITE_OK : failed({error, SQLITE_IOERR_TRUNCATE});
 }
 
 int on_sync(sqlite3_file* f, int flags) {
     Handle& h = handle(f);
     if (h.role == Handle::Role::checked_journal) return SQLITE_OK;
-    if (const int error = h.file.sync((flags & SQLITE_SYNC_DATAONLY) != 0)) return failed(error, SQLITE_IOERR_FSYNC);
+    if (const int error = h.file.sync((flags & SQLITE_SYNC_DATAONLY) != 0)) return failed({error, SQLITE_IOERR_FSYNC});
     if (h.sync_folder) {
         h.place->folder().sync();
         h.sync_folder = false;
@@ -134,7 +138,7 @@ int on_size(sqlite3_file* f, sqlite3_int64* size) {
         return SQLITE_OK;
     }
     std::uint64_t n = 0;
-    if (const int error = h.file.size(n)) return failed(error, SQLITE_IOERR_FSTAT);
+    if (const int error = h.file.size(n)) return failed({error, SQLITE_IOERR_FSTAT});
     *size = sqlite3_int64(n);
     return SQLITE_OK;
 }
@@ -288,6 +292,48 @@ bool check_left_journal(VfsFolder& place, const std::string& name, const files::
     return false;
 }
 
+// A save's own journal: SQLite holds the reserved lock, so a journal
+// already there is no live save's, and SQLite found none to play back. One
+// that SQLite would not play back either (a save stopped before its journal
+// was complete) is left by a save of this store, and goes; anything else is
+// put aside.
+int make_journal(VfsFolder& place, Handle& h) {
+    files::Opened o = place.folder().open_file(h.name, files::Access::create_new);
+    if (!o.file && o.kind != files::Kind::missing) {
+        const Handle* main = place.main_of(main_of_journal(h.name));
+        const files::Entry e = place.folder().look(h.name);
+        if (main && left_by_a_save(place, h.name, main->file)) place.folder().remove(h.name, e.identity);
+        else put_aside(place, h.name, e.kind == files::Kind::regular ? Why{Why::Cause::not_journal_we_write} : kind_why(e));
+        o = place.folder().open_file(h.name, files::Access::create_new);
+    }
+    if (!o.file) return failed({o.error, o.error == files::full_disk_error() ? SQLITE_FULL : SQLITE_CANTOPEN});
+    h.role = Handle::Role::journal;
+    h.file = std::move(*o.file);
+    h.made = true;
+    h.sync_folder = true;
+    place.own_journals[h.name] = h.file.identity();
+    return SQLITE_OK;
+}
+
+int open_journal(VfsFolder& place, Handle& h, int flags) {
+    if (flags & SQLITE_OPEN_READONLY) {
+        // SQLite's first look at a journal left behind (its first byte).
+        files::Opened o = place.folder().open_file(h.name, files::Access::read);
+        if (!o.file) return SQLITE_CANTOPEN;
+        h.role = Handle::Role::journal;
+        h.file = std::move(*o.file);
+        return SQLITE_OK;
+    }
+    if (auto it = place.checked.find(h.name); it != place.checked.end()) {
+        h.role = Handle::Role::checked_journal;
+        h.memory = std::move(it->second.bytes);
+        place.own_journals[h.name] = it->second.identity;
+        place.checked.erase(it);
+        return SQLITE_OK;
+    }
+    return flags & SQLITE_OPEN_CREATE ? make_journal(place, h) : SQLITE_CANTOPEN;
+}
+
 int vfs_open(sqlite3_vfs*, sqlite3_filename path, sqlite3_file* f, int flags, int* out_flags) {
     f->pMethods = nullptr;
     const Where w = where(path);
@@ -296,52 +342,15 @@ int vfs_open(sqlite3_vfs*, sqlite3_filename path, sqlite3_file* f, int flags, in
     Handle h;
     h.place = &place;
     h.name = w.name;
+    int rc = SQLITE_CANTOPEN;   // no write-ahead log, no other file
     if (flags & SQLITE_OPEN_MAIN_DB) {
         auto file = place.take_handed(w.name);
-        if (!file) return SQLITE_CANTOPEN;
-        h.file = std::move(*file);
+        if (file) h.file = std::move(*file);
+        rc = file ? SQLITE_OK : SQLITE_CANTOPEN;
     } else if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
-        if (flags & SQLITE_OPEN_READONLY) {
-            // SQLite's first look at a journal left behind (its first byte).
-            files::Opened o = place.folder().open_file(w.name, files::Access::read);
-            if (!o.file) return SQLITE_CANTOPEN;
-            h.role = Handle::Role::journal;
-            h.file = std::move(*o.file);
-        } else if (auto it = place.checked.find(w.name); it != place.checked.end()) {
-            h.role = Handle::Role::checked_journal;
-            h.memory = std::move(it->second.bytes);
-            place.own_journals[w.name] = it->second.identity;
-            place.checked.erase(it);
-        } else if (flags & SQLITE_OPEN_CREATE) {
-            // A save's own journal: SQLite holds the reserved lock, so a
-            // journal already there is no live save's, and it found none
-            // to play back. One that SQLite would not play back either (a
-            // save stopped before its journal was complete) is left by a
-            // save of this store, and goes; anything else is put aside.
-            files::Opened o = place.folder().open_file(w.name, files::Access::create_new);
-            if (!o.file && o.kind != files::Kind::missing) {
-                const Handle* main = place.main_of(main_of_journal(w.name));
-                if (main && left_by_a_save(place, w.name, main->file)) {
-                    place.folder().remove(w.name, place.folder().look(w.name).identity);
-                } else {
-                    const files::Entry e = place.folder().look(w.name);
-                    put_aside(place, w.name,
-                              e.kind == files::Kind::regular ? Why{Why::Cause::not_journal_we_write} : kind_why(e));
-                }
-                o = place.folder().open_file(w.name, files::Access::create_new);
-            }
-            if (!o.file) return failed(o.error, o.error == files::full_disk_error() ? SQLITE_FULL : SQLITE_CANTOPEN);
-            h.role = Handle::Role::journal;
-            h.file = std::move(*o.file);
-            h.made = true;
-            h.sync_folder = true;
-            place.own_journals[w.name] = h.file.identity();
-        } else {
-            return SQLITE_CANTOPEN;
-        }
-    } else {
-        return SQLITE_CANTOPEN;   // no write-ahead log, no other file
+        rc = open_journal(place, h, flags);
     }
+    if (rc != SQLITE_OK) return rc;
     const bool read_only = h.role != Handle::Role::checked_journal && h.file.read_only();
     auto* made = new (f) Handle(std::move(h));
     made->base.pMethods = &methods;
@@ -369,7 +378,7 @@ int vfs_delete(sqlite3_vfs*, const char* path, int sync_folder) {
     const int error = there.identity == it->second ? place.folder().remove(w.name, it->second) : 0;
     place.own_journals.erase(it);
     if (sync_folder) place.folder().sync();
-    return error == 0 || files::is_missing(error) ? SQLITE_OK : failed(error, SQLITE_IOERR_DELETE);
+    return error == 0 || files::is_missing(error) ? SQLITE_OK : failed({error, SQLITE_IOERR_DELETE});
 }
 
 int vfs_access(sqlite3_vfs*, const char* path, int, int* out) {
