@@ -65,7 +65,15 @@ int SqliteDb::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nul
 std::string SqliteDb::error_text() const {
     if (!db_) return "out of memory";
     std::string text = sqlite3_errmsg(db_);
-    const int err = sqlite3_system_errno(db_);
+    int err = sqlite3_system_errno(db_);
+    // SQLite asks its file layer for the system's reason only for failures
+    // inside a statement, not for those while committing it: the layer knows
+    // it all the same.
+    const int primary = sqlite3_errcode(db_) & 0xff;
+    sqlite3_vfs* vfs = nullptr;
+    if (err == 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) == SQLITE_OK && vfs && vfs->xGetLastError)
+        err = vfs->xGetLastError(vfs, 0, nullptr);
     // SQLite keeps no system reason for a full disk.
     if (err != 0) text += " (" + store_files::reason(err) + ")";
     else if (sqlite3_errcode(db_) == SQLITE_FULL) text += " (" + store_files::reason(store_files::full_disk_error()) + ")";

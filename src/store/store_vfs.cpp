@@ -408,7 +408,7 @@ sqlite3_vfs* system_vfs() { return sqlite3_vfs_find(nullptr); }
 int vfs_randomness(sqlite3_vfs*, int size, char* out) { return system_vfs()->xRandomness(system_vfs(), size, out); }
 int vfs_sleep(sqlite3_vfs*, int micro) { return system_vfs()->xSleep(system_vfs(), micro); }
 int vfs_current_time(sqlite3_vfs*, double* now) { return system_vfs()->xCurrentTime(system_vfs(), now); }
-int vfs_last_error(sqlite3_vfs*, int, char*) { return std::exchange(last_error, 0); }
+int vfs_last_error(sqlite3_vfs*, int, char*) { return last_error; }
 
 }   // namespace
 
