@@ -1,5 +1,7 @@
 #include "store/salvage_vfs.h"
 
+#include "store/vfs_base.h"
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -111,16 +113,6 @@ int vfs_access(sqlite3_vfs*, const char*, int, int* out) {
     *out = 0;   // nothing beside the file exists, as far as SQLite knows
     return SQLITE_OK;
 }
-int vfs_full_pathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    const std::size_t n = std::strlen(name);
-    if (n + 1 > std::size_t(size)) return SQLITE_CANTOPEN;
-    std::memcpy(out, name, n + 1);
-    return SQLITE_OK;
-}
-sqlite3_vfs* system_vfs() { return sqlite3_vfs_find(nullptr); }
-int vfs_randomness(sqlite3_vfs*, int size, char* out) { return system_vfs()->xRandomness(system_vfs(), size, out); }
-int vfs_sleep(sqlite3_vfs*, int micro) { return system_vfs()->xSleep(system_vfs(), micro); }
-int vfs_current_time(sqlite3_vfs*, double* now) { return system_vfs()->xCurrentTime(system_vfs(), now); }
 int vfs_last_error(sqlite3_vfs*, int, char*) { return 0; }
 
 }   // namespace
@@ -139,23 +131,5 @@ SalvageFile::~SalvageFile() {
 }
 
 const char* salvage_vfs() {
-    static constexpr const char* name = "snake-salvage";
-    static std::once_flag once;
-    std::call_once(once, [] {
-        static sqlite3_vfs vfs{};
-        vfs.iVersion = 1;
-        vfs.szOsFile = int(sizeof(Open));
-        vfs.mxPathname = 512;
-        vfs.zName = name;
-        vfs.xOpen = vfs_open;
-        vfs.xDelete = vfs_delete;
-        vfs.xAccess = vfs_access;
-        vfs.xFullPathname = vfs_full_pathname;
-        vfs.xRandomness = vfs_randomness;
-        vfs.xSleep = vfs_sleep;
-        vfs.xCurrentTime = vfs_current_time;
-        vfs.xGetLastError = vfs_last_error;
-        sqlite3_vfs_register(&vfs, 0);
-    });
-    return name;
+    return register_vfs({"snake-salvage", int(sizeof(Open)), vfs_open, vfs_delete, vfs_access, vfs_last_error});
 }

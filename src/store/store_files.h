@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/store_message.h"
+
 // The score store's dealings with the file system, and the only place where
 // it makes system calls (store_files_linux.cpp or store_files_windows.cpp,
 // one form per system, chosen by the build; store_files_common.cpp holds
@@ -163,6 +165,12 @@ Moved move_aside(const Folder& folder, const std::string& name, const Aside& kin
 // The place itself is never opened: it may be a device, or another
 // computer's share that Windows would log on to.
 std::optional<std::string> windows_link_text(std::string_view reparse_data);
+
+// Why a folder is not used, as both systems' forms say it: a message about
+// the folder at `path`, and the failure that carries it (StoreFailure).
+StoreMessage folder_message(StoreMessage::Kind kind, const std::string& path);
+[[noreturn]] void refuse_folder(StoreMessage message);
+[[noreturn]] void folder_not_made(const std::string& path, int error);
 
 // The system's words for an error number.
 std::string reason(int error);

@@ -36,6 +36,22 @@ Bytes read_capped(const File& file, std::uint64_t cap) {
     }
 }
 
+StoreMessage folder_message(StoreMessage::Kind kind, const std::string& path) {
+    StoreMessage m;
+    m.kind = kind;
+    m.path = path;
+    m.file = path;
+    return m;
+}
+
+void refuse_folder(StoreMessage message) { throw StoreFailure(std::move(message)); }
+
+void folder_not_made(const std::string& path, int error) {
+    StoreMessage m = folder_message(StoreMessage::Kind::folder_cannot_be_made, path);
+    m.reason = reason(error);
+    refuse_folder(std::move(m));
+}
+
 Moved move_aside(const Folder& folder, const std::string& name, const Aside& kind) {
     const auto& [what, ext] = kind;
     const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();

@@ -107,43 +107,26 @@ std::string path_of_descriptor(int fd, const std::string& fallback) {
     return n > 0 ? std::string(path, std::size_t(n)) : fallback;
 }
 
-// A message about the folder at `path`.
-StoreMessage about(StoreMessage::Kind kind, const std::string& path) {
-    StoreMessage m;
-    m.kind = kind;
-    m.path = path;
-    m.file = path;
-    return m;
-}
-
-[[noreturn]] void fail(StoreMessage m) { throw StoreFailure(std::move(m)); }
-
-[[noreturn]] void not_made(const std::string& path, int error) {
-    StoreMessage m = about(StoreMessage::Kind::folder_cannot_be_made, path);
-    m.reason = reason(error);
-    fail(std::move(m));
-}
-
 // OpenSSH's rule for ~/.ssh: the folder belongs to the player and no one
 // else may write to it; each folder above it belongs to the player or to
 // the system, and one that others may write to keeps them from renaming
 // what is not theirs (the sticky bit, as /tmp has it).
 void check_players_alone(int fd, const std::string& path) {
     struct stat st {};
-    if (fstat(fd, &st) != 0) not_made(path, errno);
+    if (fstat(fd, &st) != 0) folder_not_made(path, errno);
     const uid_t me = geteuid();
     const std::string player = player_name();
     if (st.st_uid != me) {
-        StoreMessage m = about(StoreMessage::Kind::folder_not_players, path);
+        StoreMessage m = folder_message(StoreMessage::Kind::folder_not_players, path);
         m.value = name_of_user(st.st_uid);
         m.command = "sudo chown -R " + player + ": " + quoted_for_shell(path);
-        fail(std::move(m));
+        refuse_folder(std::move(m));
     }
     if (st.st_mode & (S_IWGRP | S_IWOTH)) {
-        StoreMessage m = about(StoreMessage::Kind::folder_open_to_others, path);
+        StoreMessage m = folder_message(StoreMessage::Kind::folder_open_to_others, path);
         m.value = others_who_write(st);
         m.command = "chmod go-w " + quoted_for_shell(path);
-        fail(std::move(m));
+        refuse_folder(std::move(m));
     }
     int at = dup(fd);
     std::string below = path;
@@ -179,13 +162,13 @@ void check_players_alone(int fd, const std::string& path) {
     struct stat st {};
     if (fstatat(at, component.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(st.st_mode)) {
-            StoreMessage m = about(StoreMessage::Kind::folder_link_nowhere, path);
+            StoreMessage m = folder_message(StoreMessage::Kind::folder_link_nowhere, path);
             m.value = link_target(at, component.c_str());
-            fail(std::move(m));
+            refuse_folder(std::move(m));
         }
-        if (!S_ISDIR(st.st_mode)) fail(about(StoreMessage::Kind::folder_is_file, path));
+        if (!S_ISDIR(st.st_mode)) refuse_folder(folder_message(StoreMessage::Kind::folder_is_file, path));
     }
-    not_made(path, error);
+    folder_not_made(path, error);
 }
 
 }   // namespace
@@ -334,7 +317,7 @@ Folder Folder::open(const std::string& path, bool make) {
         ::close(at);
         at = next;
     }
-    if (at < 0) not_made(path, errno);
+    if (at < 0) folder_not_made(path, errno);
     folder.native_->fd = at;
     check_players_alone(at, path);
     return folder;

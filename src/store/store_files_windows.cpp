@@ -144,23 +144,6 @@ Locked refused() {
     return e == ERROR_LOCK_VIOLATION || e == ERROR_IO_PENDING ? Locked::busy : Locked::failed;
 }
 
-// A message about the folder at `path`.
-StoreMessage about(StoreMessage::Kind kind, const std::string& path) {
-    StoreMessage m;
-    m.kind = kind;
-    m.path = path;
-    m.file = path;
-    return m;
-}
-
-[[noreturn]] void fail(StoreMessage m) { throw StoreFailure(std::move(m)); }
-
-[[noreturn]] void not_made(const std::string& path, DWORD error) {
-    StoreMessage m = about(StoreMessage::Kind::folder_cannot_be_made, path);
-    m.reason = reason(int(error));
-    fail(std::move(m));
-}
-
 // The account behind a security identifier, for the player's eyes.
 std::string account_of(PSID sid) {
     wchar_t name[256], domain[256];
@@ -205,10 +188,10 @@ void check_players_alone(HANDLE folder, const std::string& path) {
     if (owner && !trusted(owner, player)) {
         who = account_of(owner);
         LocalFree(sd);
-        StoreMessage m = about(StoreMessage::Kind::folder_not_players, path);
+        StoreMessage m = folder_message(StoreMessage::Kind::folder_not_players, path);
         m.value = who;
         m.command = "takeown /F " + quoted + " /R & icacls " + quoted + " /reset /T";
-        fail(std::move(m));
+        refuse_folder(std::move(m));
     }
     constexpr ACCESS_MASK changes = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_DELETE_CHILD |
                                     FILE_WRITE_ATTRIBUTES | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
@@ -231,10 +214,10 @@ void check_players_alone(HANDLE folder, const std::string& path) {
     }
     LocalFree(sd);
     if (others_write) {
-        StoreMessage m = about(StoreMessage::Kind::folder_open_to_others, path);
+        StoreMessage m = folder_message(StoreMessage::Kind::folder_open_to_others, path);
         m.value = who;
         m.command = "icacls " + quoted + " /inheritance:r /grant:r \"%USERNAME%:(OI)(CI)F\"";
-        fail(std::move(m));
+        refuse_folder(std::move(m));
     }
 }
 
@@ -249,8 +232,8 @@ void make_folders(const std::string& folder) {
             // made with another error than "exists") is fine.
             const DWORD err = GetLastError();
             const DWORD attributes = GetFileAttributesW(wide(path).c_str());
-            if (attributes == INVALID_FILE_ATTRIBUTES) not_made(path, err);
-            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) fail(about(StoreMessage::Kind::folder_is_file, path));
+            if (attributes == INVALID_FILE_ATTRIBUTES) folder_not_made(path, int(err));
+            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) refuse_folder(folder_message(StoreMessage::Kind::folder_is_file, path));
         }
         if (at == std::string::npos) return;
         at = folder.find_first_of("/\\", at + 1);
@@ -400,12 +383,12 @@ Folder Folder::open(const std::string& path, bool make) {
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD err = GetLastError();
         if (!make && (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND || err == ERROR_DIRECTORY)) return folder;
-        not_made(path, err);
+        folder_not_made(path, int(err));
     }
     folder.native_->h = h;
     if (kind_of(h) != Kind::folder) {
         if (!make) return Folder{};
-        fail(about(StoreMessage::Kind::folder_is_file, path));
+        refuse_folder(folder_message(StoreMessage::Kind::folder_is_file, path));
     }
     check_players_alone(h, path);
     return folder;

@@ -1,5 +1,7 @@
 #include "store/store_vfs.h"
 
+#include "store/vfs_base.h"
+
 #include <cstring>
 #include <new>
 #include <utility>
@@ -397,17 +399,6 @@ int vfs_access(sqlite3_vfs*, const char* path, int, int* out) {
     return SQLITE_OK;
 }
 
-int vfs_full_pathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    const std::size_t n = std::strlen(name);
-    if (n + 1 > std::size_t(size)) return SQLITE_CANTOPEN;
-    std::memcpy(out, name, n + 1);
-    return SQLITE_OK;
-}
-
-sqlite3_vfs* system_vfs() { return sqlite3_vfs_find(nullptr); }
-int vfs_randomness(sqlite3_vfs*, int size, char* out) { return system_vfs()->xRandomness(system_vfs(), size, out); }
-int vfs_sleep(sqlite3_vfs*, int micro) { return system_vfs()->xSleep(system_vfs(), micro); }
-int vfs_current_time(sqlite3_vfs*, double* now) { return system_vfs()->xCurrentTime(system_vfs(), now); }
 int vfs_last_error(sqlite3_vfs*, int, char*) { return last_error; }
 
 }   // namespace
@@ -444,25 +435,7 @@ VfsFolder::OpenFile* VfsFolder::main_of(const std::string& name) const {
 }
 
 const char* store_vfs() {
-    static constexpr const char* name = "snake-store";
-    static std::once_flag once;
-    std::call_once(once, [] {
-        static sqlite3_vfs vfs{};
-        vfs.iVersion = 1;
-        vfs.szOsFile = int(sizeof(Handle));
-        vfs.mxPathname = 1024;
-        vfs.zName = name;
-        vfs.xOpen = vfs_open;
-        vfs.xDelete = vfs_delete;
-        vfs.xAccess = vfs_access;
-        vfs.xFullPathname = vfs_full_pathname;
-        vfs.xRandomness = vfs_randomness;
-        vfs.xSleep = vfs_sleep;
-        vfs.xCurrentTime = vfs_current_time;
-        vfs.xGetLastError = vfs_last_error;
-        sqlite3_vfs_register(&vfs, 0);
-    });
-    return name;
+    return register_vfs({"snake-store", int(sizeof(Handle)), vfs_open, vfs_delete, vfs_access, vfs_last_error});
 }
 
 const files::File* store_file_of(sqlite3* db) {
