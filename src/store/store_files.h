@@ -122,9 +122,12 @@ public:
     int remove(const std::string& name, const Identity& expected) const;
     // Renames, never replacing a name already there.
     int rename(const std::string& from, const std::string& to) const;
-    // Swaps two names at once (where the system cannot, in three steps that
-    // undo themselves).
-    int exchange(const std::string& a, const std::string& b) const;
+    // Puts the file named `from` in the place of `to`, provided `to` is
+    // still the file `expected` (which must have another name, as it then
+    // loses this one); `from` is gone afterwards. Where the system can swap
+    // two names at once, nothing else is ever replaced; where it cannot
+    // (Windows), the check and the rename follow each other closely.
+    int replace(const std::string& from, const std::string& to, const Identity& expected) const;
     // Gives the file named `from` the second name `to`.
     int link(const std::string& from, const std::string& to) const;
     // Makes the folder's names durable.

@@ -397,8 +397,15 @@ int Folder::rename(const std::string& from, const std::string& to) const {
     return unlinkat(native_->fd, from.c_str(), 0) == 0 ? 0 : errno;
 }
 
-int Folder::exchange(const std::string& a, const std::string& b) const {
-    return renameat2(native_->fd, a.c_str(), native_->fd, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+int Folder::replace(const std::string& from, const std::string& to, const Identity& expected) const {
+    // Swapped at once; what came out of `to` must be the file expected, or
+    // it goes back.
+    if (renameat2(native_->fd, from.c_str(), native_->fd, to.c_str(), RENAME_EXCHANGE) != 0) return errno;
+    if (!(look(from).identity == expected)) {
+        renameat2(native_->fd, from.c_str(), native_->fd, to.c_str(), RENAME_EXCHANGE);
+        return ESTALE;
+    }
+    return remove(from, expected);
 }
 
 int Folder::link(const std::string& from, const std::string& to) const {

@@ -479,22 +479,14 @@ int Folder::rename(const std::string& from, const std::string& to) const {
                : int(GetLastError());
 }
 
-int Folder::exchange(const std::string& a, const std::string& b) const {
-    // Windows cannot swap two names at once: three renames through a third
-    // name, each undone when the next fails. Nothing is replaced or lost;
-    // for a moment `b` has no file.
-    const std::string between = "snake-exchange.tmp";
-    if (const int failed = rename(b, between)) return failed;
-    if (const int failed = rename(a, b)) {
-        rename(between, b);
-        return failed;
-    }
-    if (const int failed = rename(between, a)) {
-        rename(b, a);
-        rename(between, b);
-        return failed;
-    }
-    return 0;
+int Folder::replace(const std::string& from, const std::string& to, const Identity& expected) const {
+    // Windows cannot swap two names at once; a rename that replaces is one
+    // step, which a kill cannot cut in two.
+    if (!(look(to).identity == expected)) return int(ERROR_FILE_NOT_FOUND);
+    return MoveFileExW(wide(path_of(from)).c_str(), wide(path_of(to)).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : int(GetLastError());
 }
 
 int Folder::link(const std::string& from, const std::string& to) const {

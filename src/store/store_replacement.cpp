@@ -128,17 +128,13 @@ bool replace_damaged(StoreCall& call, const Why& why, const Judged& judged) {
     // save is under way: the lock is held).
     if (folder.look(StoreNames::journal).kind != files::Kind::missing)
         files::move_aside(folder, StoreNames::journal, {"damaged", ".journal"});
-    if (const int error = folder.exchange(StoreNames::new_store, StoreNames::store)) {
+    // The new store takes the store's place, only while that is still the
+    // damaged file (which keeps its second name).
+    if (const int error = folder.replace(StoreNames::new_store, StoreNames::store, judged.identity)) {
         undo();
+        if (!(folder.look(StoreNames::store).identity == judged.identity)) return false;   // someone else's meanwhile
         call.fail(about(call, why, StoreMessage::Kind::no_place, files::reason(error)));
     }
-    if (!(folder.look(StoreNames::new_store).identity == judged.identity)) {
-        // Someone put another file in the store's place meanwhile: back.
-        folder.exchange(StoreNames::new_store, StoreNames::store);
-        undo();
-        return false;
-    }
-    folder.remove(StoreNames::new_store, judged.identity);   // only a second name of the damaged file now
     const files::Moved aside = files::move_aside(folder, StoreNames::replaced, {"damaged", ".db"});
     folder.sync();
     call.tell(told(why, report, aside.error == 0 ? aside.name : folder.path_of(StoreNames::replaced)));

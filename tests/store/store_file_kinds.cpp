@@ -146,13 +146,20 @@ private slots:
         QCOMPARE(file_bytes(dir().filePath("b")), QByteArray("b's"));
     }
 
-    void anExchangeSwapsTwoFiles() {
-        put_file(dir().filePath("a"), "a's");
-        put_file(dir().filePath("b"), "b's");
-        QCOMPARE(folder().exchange("a", "b"), 0);
-        QCOMPARE(file_bytes(dir().filePath("a")), QByteArray("b's"));
-        QCOMPARE(file_bytes(dir().filePath("b")), QByteArray("a's"));
-        QCOMPARE(QDir(dir().path()).entryList(QDir::Files).size(), 2);   // nothing left between
+    // The new file takes the place of the one expected, which keeps its
+    // other name; a file that is not the one expected is never replaced.
+    void aFileTakesTheExpectedOnesPlace() {
+        put_file(dir().filePath("new"), "new");
+        put_file(dir().filePath("old"), "old");
+        const files::Folder f = folder();
+        QCOMPARE(f.link("old", "old-2"), 0);
+        const files::Identity old = f.look("old").identity;
+        QVERIFY(f.replace("new", "old", f.look("new").identity) != 0);   // not the one expected
+        QCOMPARE(file_bytes(dir().filePath("old")), QByteArray("old"));
+        QCOMPARE(f.replace("new", "old", old), 0);
+        QCOMPARE(file_bytes(dir().filePath("old")), QByteArray("new"));
+        QCOMPARE(file_bytes(dir().filePath("old-2")), QByteArray("old"));
+        QCOMPARE(QDir(dir().path()).entryList(QDir::Files), (QStringList{"old", "old-2"}));   // nothing left between
     }
 
     void aSecondNameIsTheSameFile() {
