@@ -1,8 +1,8 @@
 // The store's file calls on this system (the Linux or the Windows form):
 // names are opened in the folder's handle, only regular files and never
 // through a link or waiting; a name already there is never replaced; a
-// second name is known for one; SQLite's locks are SQLite's; and the
-// folder must be the player's alone.
+// second name is known for one; a link tells where it leads; SQLite's locks
+// are SQLite's; and the folder must be the player's alone.
 #include <sqlite3.h>
 
 #include <memory>
@@ -15,6 +15,9 @@
 #include "store/store_message.h"
 #include "support/test_files.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <sys/socket.h>
@@ -56,6 +59,28 @@ QString refusal(const QString& path, bool make = false) {
     } catch (const StoreFailure& f) {
         return QString::fromStdString(english(f.message()));
     }
+}
+
+// Reparse data as Windows keeps it for a link (symbolic link or junction):
+// the tag, the length of what follows, the names' offsets and lengths (and
+// a link's flags), then the two names in UTF-16.
+QByteArray reparse_data(quint32 tag, const QString& substitute, const QString& print) {
+    const bool link = tag == 0xA000000C;
+    const QByteArray sub(reinterpret_cast<const char*>(substitute.utf16()), substitute.size() * 2);
+    const QByteArray shown(reinterpret_cast<const char*>(print.utf16()), print.size() * 2);
+    QByteArray out;
+    auto put = [&](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xff));
+    };
+    put(tag, 4);
+    put(8 + (link ? 4 : 0) + sub.size() + shown.size(), 2);
+    put(0, 2);
+    put(0, 2);
+    put(sub.size(), 2);
+    put(sub.size(), 2);
+    put(shown.size(), 2);
+    if (link) put(1, 4);   // relative
+    return out + sub + shown;
 }
 
 }   // namespace
@@ -179,6 +204,50 @@ private slots:
         QVERIFY(f.look("two").kind == files::Kind::missing);
         QCOMPARE(file_bytes(dir().filePath("one")), QByteArray("x"));
     }
+
+    void aWindowsLinkTellsWhereItLeads_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("text");   // empty: none
+        const quint32 link = 0xA000000C, junction = 0xA0000003;
+        QTest::newRow("a link, by the name it shows")
+            << reparse_data(link, "\\??\\C:\\Users\\me\\ščore.db", "C:\\Users\\me\\ščore.db")
+            << "C:\\Users\\me\\ščore.db";
+        QTest::newRow("a relative link") << reparse_data(link, "..\\other.db", "..\\other.db") << "..\\other.db";
+        QTest::newRow("a junction with no name to show")
+            << reparse_data(junction, "\\??\\D:\\elsewhere", "") << "D:\\elsewhere";
+        QTest::newRow("a link to another computer's share")
+            << reparse_data(link, "\\??\\UNC\\server\\share\\x.db", "") << "\\\\server\\share\\x.db";
+        QTest::newRow("another kind of reparse point") << reparse_data(0x8000001B, "x", "x") << "";
+        QByteArray cut = reparse_data(link, "\\??\\C:\\far.db", "C:\\far.db");
+        QTest::newRow("names past the data's end") << cut.left(cut.size() - 2) << "";
+        QByteArray odd = reparse_data(link, "\\??\\C:\\a.db", "C:\\a.db");
+        odd[12] = 1;   // the shown name starts at an odd byte
+        QTest::newRow("a name at an odd offset") << odd << "";
+        QTest::newRow("too short for a header") << QByteArray("\x0c\0\0\xa0", 4) << "";
+    }
+    void aWindowsLinkTellsWhereItLeads() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, text);
+        const auto got = files::windows_link_text(std::string_view(data.constData(), std::size_t(data.size())));
+        QCOMPARE(got ? QString::fromStdString(*got) : QString(), text);
+    }
+
+#ifdef Q_OS_WIN
+    void aLinkIsKnownAndNamed() {
+        put_file(dir().filePath("target.db"), "x");
+        const std::wstring link = QDir::toNativeSeparators(dir().filePath("link.db")).toStdWString();
+        const std::wstring target = QDir::toNativeSeparators(dir().filePath("target.db")).toStdWString();
+        constexpr DWORD unprivileged = 2;   // allowed in developer mode
+        CreateSymbolicLinkW(link.c_str(), target.c_str(), unprivileged);
+        if (GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            QSKIP("this system makes no symbolic links (Wine, or Windows without developer mode or the right)");
+        }
+        const files::Entry e = folder().look("link.db");
+        QVERIFY(e.kind == files::Kind::link);
+        QCOMPARE(QString::fromStdString(e.link_target), QDir::toNativeSeparators(dir().filePath("target.db")));
+        QCOMPARE(opened(folder(), "link.db"), QString("a link"));
+    }
+#endif
 
     // Moving aside takes the name of the moment, or a new one where that is
     // taken; never a name already there.
