@@ -129,7 +129,7 @@ void check_players_alone(int fd, const std::string& path) {
         refuse_folder(std::move(m));
     }
     int at = dup(fd);
-    std::string below = path;
+    std::string below = path;   // only for the message: the walk is by handles
     for (struct stat here = st; at >= 0;) {
         const int up = openat(at, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ::close(at);
@@ -137,10 +137,11 @@ void check_players_alone(int fd, const std::string& path) {
         struct stat above {};
         if (up < 0 || fstat(up, &above) != 0) break;
         if (above.st_dev == here.st_dev && above.st_ino == here.st_ino) break;   // the root
-        const std::string above_path = path_of_descriptor(up, below + "/..");
+        below += "/..";
         const bool owner_ok = above.st_uid == me || above.st_uid == 0;
         const bool open = (above.st_mode & (S_IWGRP | S_IWOTH)) && !(above.st_mode & S_ISVTX);
         if (!owner_ok || open) {
+            const std::string above_path = path_of_descriptor(up, below);
             ::close(up);
             StoreMessage m;
             m.kind = StoreMessage::Kind::folder_above_unsafe;
@@ -152,7 +153,6 @@ void check_players_alone(int fd, const std::string& path) {
             throw StoreFailure(std::move(m));
         }
         here = above;
-        below = above_path;
     }
     if (at >= 0) ::close(at);
 }
