@@ -123,11 +123,15 @@ public:
     // Renames, never replacing a name already there.
     int rename(const std::string& from, const std::string& to) const;
     // Puts the file named `from` in the place of `to`, provided `to` is
-    // still the file `expected` (which must have another name, as it then
-    // loses this one); `from` is gone afterwards. Where the system can swap
-    // two names at once, nothing else is ever replaced; where it cannot
-    // (Windows), the check and the rename follow each other closely.
-    int replace(const std::string& from, const std::string& to, const Identity& expected) const;
+    // still the file `held` (which must have another name, as it then loses
+    // this one); `from` is gone afterwards. `held` is the caller's open
+    // handle on it, which keeps its locks through the rename where the
+    // system lets an open file be replaced (Linux; Windows 10 and later);
+    // where it does not (older Windows, Wine), it is closed just before.
+    // Where the system can swap two names at once, nothing else is ever
+    // replaced; where it cannot (Windows), the check and the rename follow
+    // each other closely.
+    int replace(const std::string& from, const std::string& to, std::optional<File>& held) const;
     // Gives the file named `from` the second name `to`.
     int link(const std::string& from, const std::string& to) const;
     // Makes the folder's names durable.

@@ -397,9 +397,10 @@ int Folder::rename(const std::string& from, const std::string& to) const {
     return unlinkat(native_->fd, from.c_str(), 0) == 0 ? 0 : errno;
 }
 
-int Folder::replace(const std::string& from, const std::string& to, const Identity& expected) const {
-    // Swapped at once; what came out of `to` must be the file expected, or
-    // it goes back.
+int Folder::replace(const std::string& from, const std::string& to, std::optional<File>& held) const {
+    // Swapped at once; what came out of `to` must be the file held, or it
+    // goes back. The file held keeps its locks all along.
+    const Identity expected = held->identity();
     if (renameat2(native_->fd, from.c_str(), native_->fd, to.c_str(), RENAME_EXCHANGE) != 0) return errno;
     if (!(look(from).identity == expected)) {
         renameat2(native_->fd, from.c_str(), native_->fd, to.c_str(), RENAME_EXCHANGE);

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "store/store_files.h"
 #include "store/store_message.h"
@@ -479,14 +481,30 @@ int Folder::rename(const std::string& from, const std::string& to) const {
                : int(GetLastError());
 }
 
-int Folder::replace(const std::string& from, const std::string& to, const Identity& expected) const {
+int Folder::replace(const std::string& from, const std::string& to, std::optional<File>& held) const {
     // Windows cannot swap two names at once; a rename that replaces is one
-    // step, which a kill cannot cut in two.
-    if (!(look(to).identity == expected)) return int(ERROR_FILE_NOT_FOUND);
-    return MoveFileExW(wide(path_of(from)).c_str(), wide(path_of(to)).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? 0
-               : int(GetLastError());
+    // step, which a kill cannot cut in two. Since Windows 10 it may replace
+    // a file that is open (POSIX semantics), so the handle held keeps its
+    // locks; older systems and Wine refuse that, and the handle goes first.
+    if (!(look(to).identity == held->identity())) return int(ERROR_FILE_NOT_FOUND);
+    const Closing h{open_name(wide(path_of(from)), DELETE | SYNCHRONIZE)};
+    if (h.h == INVALID_HANDLE_VALUE) return int(GetLastError());
+    const std::wstring target = wide(path_of(to));
+    std::vector<char> buffer(offsetof(FILE_RENAME_INFO, FileName) + (target.size() + 1) * sizeof(wchar_t), 0);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    constexpr DWORD replace_if_exists = 0x1, posix_semantics = 0x2;
+    constexpr auto rename_info_ex = FILE_INFO_BY_HANDLE_CLASS(22);   // FileRenameInfoEx
+    *reinterpret_cast<DWORD*>(info) = replace_if_exists | posix_semantics;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = DWORD(target.size() * sizeof(wchar_t));
+    std::copy(target.begin(), target.end(), info->FileName);
+    if (SetFileInformationByHandle(h.h, rename_info_ex, info, DWORD(buffer.size()))) return 0;
+    const DWORD err = GetLastError();
+    if (err != ERROR_INVALID_PARAMETER && err != ERROR_NOT_SUPPORTED && err != ERROR_INVALID_FUNCTION) return int(err);
+    held.reset();
+    *reinterpret_cast<DWORD*>(info) = 0;
+    info->ReplaceIfExists = TRUE;
+    return SetFileInformationByHandle(h.h, FileRenameInfo, info, DWORD(buffer.size())) ? 0 : int(GetLastError());
 }
 
 int Folder::link(const std::string& from, const std::string& to) const {

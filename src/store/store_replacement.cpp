@@ -130,7 +130,8 @@ bool replace_damaged(StoreCall& call, const Why& why, const Judged& judged) {
         files::move_aside(folder, StoreNames::journal, {"damaged", ".journal"});
     // The new store takes the store's place, only while that is still the
     // damaged file (which keeps its second name).
-    if (const int error = folder.replace(StoreNames::new_store, StoreNames::store, judged.identity)) {
+    damaged.file.reset();
+    if (const int error = folder.replace(StoreNames::new_store, StoreNames::store, store.file)) {
         undo();
         if (!(folder.look(StoreNames::store).identity == judged.identity)) return false;   // someone else's meanwhile
         call.fail(about(call, why, StoreMessage::Kind::no_place, files::reason(error)));

@@ -16,6 +16,7 @@
 #include "support/test_files.h"
 
 #ifdef Q_OS_WIN
+#include <aclapi.h>
 #include <windows.h>
 #endif
 #ifdef Q_OS_UNIX
@@ -178,10 +179,13 @@ private slots:
         put_file(dir().filePath("old"), "old");
         const files::Folder f = folder();
         QCOMPARE(f.link("old", "old-2"), 0);
-        const files::Identity old = f.look("old").identity;
-        QVERIFY(f.replace("new", "old", f.look("new").identity) != 0);   // not the one expected
+        std::optional<files::File> other = f.open_file("new", files::Access::read).file;
+        QVERIFY(f.replace("new", "old", other) != 0);   // not the one expected
         QCOMPARE(file_bytes(dir().filePath("old")), QByteArray("old"));
-        QCOMPARE(f.replace("new", "old", old), 0);
+        other.reset();
+        std::optional<files::File> held = f.open_file("old", files::Access::read_write).file;
+        QCOMPARE(int(held->lock(files::Lock::shared)), int(files::Locked::done));   // a reader's lock, kept where it can be
+        QCOMPARE(f.replace("new", "old", held), 0);
         QCOMPARE(file_bytes(dir().filePath("old")), QByteArray("new"));
         QCOMPARE(file_bytes(dir().filePath("old-2")), QByteArray("old"));
         QCOMPARE(QDir(dir().path()).entryList(QDir::Files), (QStringList{"old", "old-2"}));   // nothing left between
@@ -350,6 +354,39 @@ private slots:
         if (said.isEmpty()) QVERIFY2(got.isEmpty(), qPrintable(got));
         else QVERIFY2(QRegularExpression(said, QRegularExpression::DotMatchesEverythingOption).match(got).hasMatch(),
                       qPrintable(got));
+    }
+#endif
+
+#ifdef Q_OS_WIN
+    // The same rule on Windows: a folder whose access list lets everyone
+    // change it is not used.
+    void aFolderEveryoneMayChangeIsRefused() {
+        const QString store = dir().filePath("store");
+        QVERIFY(QDir().mkpath(store));
+        QVERIFY2(refusal(store).isEmpty(), qPrintable(refusal(store)));
+        BYTE everyone[SECURITY_MAX_SID_SIZE];
+        DWORD size = sizeof everyone;
+        QVERIFY(CreateWellKnownSid(WinWorldSid, nullptr, everyone, &size));
+        EXPLICIT_ACCESSW access{};
+        access.grfAccessPermissions = GENERIC_ALL;
+        access.grfAccessMode = GRANT_ACCESS;
+        access.grfInheritance = NO_INHERITANCE;
+        access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+        access.Trustee.ptstrName = reinterpret_cast<LPWSTR>(everyone);
+        PACL old = nullptr, changed = nullptr;
+        PSECURITY_DESCRIPTOR sd = nullptr;
+        std::wstring path = QDir::toNativeSeparators(store).toStdWString();
+        QCOMPARE(GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &old,
+                                       nullptr, &sd),
+                 DWORD(ERROR_SUCCESS));
+        QCOMPARE(SetEntriesInAclW(1, &access, old, &changed), DWORD(ERROR_SUCCESS));
+        const DWORD set = SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                                nullptr, changed, nullptr);
+        LocalFree(changed);
+        LocalFree(sd);
+        if (set != ERROR_SUCCESS) QSKIP("this system keeps no access list of this kind");
+        const QString got = refusal(store);
+        QVERIFY2(got.contains("can change what is in that folder") && got.contains("icacls"), qPrintable(got));
     }
 #endif
 

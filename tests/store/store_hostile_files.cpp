@@ -571,7 +571,7 @@ private slots:
         // A generous bound: the store's own is 2 s (measured by the
         // benchmarks); before, these cases took 40 s and more.
         QVERIFY2(took.elapsed() < 30000, qPrintable(QString::number(took.elapsed())));
-        QCOMPARE(said.failed, refused);
+        QVERIFY2(said.failed == refused, qPrintable(said.text));
         if (told.isEmpty()) QVERIFY2(said.text.isEmpty(), qPrintable(said.text));
         else QVERIFY2(said.text.contains(told), qPrintable(said.text + " / " + told));
         QCOMPARE(outside(), before);
