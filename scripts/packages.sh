@@ -3,7 +3,9 @@
 # all the README's commands need.
 BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data"
 RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0"
-TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils"
+# orca: the screen reader the end-to-end tests listen with; its own
+# dependencies are all it needs to run on a virtual display, without sound.
+TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils orca"
 # clang-tidy over the game's code (a test of the suite).
 LINT_PACKAGES="clang-tidy"
 BENCH_PACKAGES="libbenchmark-dev xvfb xauth python3"

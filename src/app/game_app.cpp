@@ -39,6 +39,7 @@ GameApp::GameApp() : parts_(std::make_unique<Parts>()) {
     parts_->message_box.before_open = [&game] {
         if (game.on_change) game.on_change();
     };
+    parts_->message_box.place = [this](QWidget& box) { parts_->windows->place_box(box); };
 }
 
 GameApp::~GameApp() = default;

@@ -1,3 +1,4 @@
+#include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
 #include "game/main_window.h"
@@ -17,6 +18,7 @@ void Form1::game_over() {
     c.Timer2.set_enabled(false);
     c.Label1.visible = true;
     c.Label1.caption = loss_message;
+    game_.announce(announcements::lost(loss_message, game_.module1.score));
     can_turn = kFalse;
     MNUmenu_Click();
     playing = kFalse;

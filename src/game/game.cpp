@@ -12,9 +12,9 @@ struct Counted {
 };
 }   // namespace
 
-int Game::ModalBoxes::ask_yes_no(const std::string& text, const std::string& title) {
+int Game::ModalBoxes::ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) {
     Counted open(open_);
-    return boxes_.ask_yes_no(text, title);
+    return boxes_.ask_yes_no(text, title, spoken);
 }
 
 void Game::ModalBoxes::inform(const std::string& text, const std::string& title) {
@@ -48,6 +48,9 @@ void Game::run(const std::function<void()>& event) {
 
 void Game::run_timer(const std::function<void()>& event) {
     if (ended_) return;
+    // Without views nothing takes what was told: an event starts afresh.
+    if (depth_ == 0) announced_.clear();
+    Counted running(depth_);
     try {
         event();
     } catch (const RunTimeError& e) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/main_window.h"
 #include "game/module1.h"
@@ -16,7 +19,7 @@ class Game {
     class ModalBoxes : public MessageBox {
     public:
         explicit ModalBoxes(MessageBox& boxes) : boxes_(boxes) {}
-        int ask_yes_no(const std::string& text, const std::string& title) override;
+        int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) override;
         void inform(const std::string& text, const std::string& title) override;
         bool open() const { return open_ > 0; }
 
@@ -47,6 +50,11 @@ public:
     // A timer event: timers go on while a modal box is open.
     void run_timer(const std::function<void()>& event);
 
+    // Tells a player who does not see the screen what just happened (a
+    // screen reader speaks it); the views take what the event told.
+    void announce(std::string text) { announced_.push_back(std::move(text)); }
+    std::vector<std::string> take_announced() { return std::exchange(announced_, {}); }
+
     bool ended() const { return ended_; }
     void mark_ended() { ended_ = true; }
 
@@ -55,4 +63,6 @@ public:
 
 private:
     bool ended_ = false;
+    int depth_ = 0;   // events running, one inside another while a box is open
+    std::vector<std::string> announced_;
 };

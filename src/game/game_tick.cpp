@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
 #include "game/levels.h"
@@ -37,6 +38,7 @@ void Form1::Timer1_Timer() {
     auto meal = [&] {
         game_.module1.score = checked::add16(points, game_.module1.score);
         c.score2lbl.caption = std::to_string(game_.module1.score);
+        game_.announce(announcements::meal(game_.module1.score));
         place_point();
         const Level* level = find_level(game_.module1.level);
         const int growth = level ? level->growth_per_meal : 0;

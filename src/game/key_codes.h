@@ -7,6 +7,7 @@ inline constexpr int16_t enter = 13;
 inline constexpr int16_t shift = 16;
 inline constexpr int16_t control = 17;
 inline constexpr int16_t alt = 18;
+inline constexpr int16_t escape = 27;
 inline constexpr int16_t space = 32;
 inline constexpr int16_t left = 37;
 inline constexpr int16_t up = 38;

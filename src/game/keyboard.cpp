@@ -1,4 +1,6 @@
+#include "game/announcements.h"
 #include "game/checked_arith.h"
+#include "game/game.h"
 #include "game/key_codes.h"
 #include "game/main_window.h"
 
@@ -9,9 +11,12 @@ void Form1::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         c.Label1.visible = true;
         c.Label1.caption = "Game paused!";
         c.Timer1.set_enabled(false);
+        game_.announce(c.Label1.caption);
     }
     if (!is_true(playing)) return;
     if (KeyCode != vk::p && KeyCode != vk::alt) {
+        // While a game runs the panel shows only the pause.
+        if (c.Label1.visible) game_.announce(announcements::resumed());
         c.Label1.visible = false;
         c.Timer1.set_enabled(true);
     }

@@ -1,3 +1,4 @@
+#include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
 #include "game/levels.h"
@@ -38,6 +39,7 @@ void Form1::MNUnew_Click() {
     dy = 0;
     // The level in force again, over the window's designed values.
     if (const Level* level = find_level(game_.module1.level)) apply_level(*level);
+    game_.announce(announcements::new_game(controls.levellbl2.caption));
 }
 
 void Form1::MNUmenu_Click() {

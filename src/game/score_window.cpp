@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/announcements.h"
 #include "game/game.h"
 #include "game/key_codes.h"
 #include "game/more_games_link.h"
@@ -43,6 +44,10 @@ void Save::Form_Load() {
     if (game_.module1.save_mode == 2) controls.title.caption = "What is your name?";
 }
 
+void Save::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
+    if (KeyCode == vk::escape) back_Click();
+}
+
 void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     auto& c = controls;
     if (KeyCode != vk::enter || c.name_txt.text.empty()) return;
@@ -52,9 +57,15 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         // question is open, and a game that ends meanwhile opens this window
         // afresh.
         const std::string name = c.name_txt.text, score = c.score_lbl.caption, level = c.Level_lbl.caption;
-        const int answer = game_.services.message_box.ask_yes_no("Would you like to save this score?", "save score?");
+        const std::string question = "Would you like to save this score?";
+        const int answer = game_.services.message_box.ask_yes_no(
+            question, "save score?", announcements::question(announcements::entry(name, score, level), question));
         if (answer == MessageBox::yes)
             save_score_entry(game_.services.store, game_.services.message_box, name, score, level);
+        // Answered, the window has nothing more to ask: the keyboard goes
+        // back to the game, where F2 starts the next one. Not if a game
+        // lost meanwhile opened this window afresh for a name.
+        if (!c.name_txt.visible && game_.form1.window.visible) game_.form1.show();
     } else if (game_.module1.save_mode == 2) {
         const ScoreEntry entry = lookup_score_entry(game_.services.store, game_.services.message_box, c.name_txt.text);
         c.score_lbl.caption = entry.score;
@@ -62,6 +73,9 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         if (!c.score_lbl.caption.empty()) {
             c.name_txt.visible = false;
             c.name_lbl.caption = c.name_txt.text;
+            game_.announce(announcements::entry(c.name_lbl.caption, c.score_lbl.caption, c.Level_lbl.caption));
+        } else {
+            game_.announce(announcements::no_entry(c.name_txt.text));
         }
     }
 }

@@ -25,6 +25,9 @@ public:
     void open_with_empty_entry();
 
     void Form_Load();
+    // A key that no control of the window took: Escape is Back, as in any
+    // dialog.
+    void Form_KeyDown(int16_t& KeyCode, int16_t Shift);
     void name_txt_KeyDown(int16_t& KeyCode, int16_t Shift);
     void show_entry();
     void back_Click();

@@ -8,7 +8,9 @@ public:
     static constexpr int no = 7;
     virtual ~MessageBox() = default;
     // Yes and No buttons, Yes the default, question icon; returns yes or no.
-    virtual int ask_yes_no(const std::string& text, const std::string& title) = 0;
+    // `spoken` is what assistive technology reads as the question's text
+    // (the text itself when empty): it may name what the question is about.
+    virtual int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) = 0;
     // An information box with an OK button.
     virtual void inform(const std::string& text, const std::string& title) = 0;
 };

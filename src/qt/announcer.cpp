@@ -1,19 +1,40 @@
 #include "qt/announcer.h"
 
+#include <QWidget>
+
 #include "qt/accessible_role.h"
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Announcer"));
-    set_accessible_role(this, QAccessible::AlertMessage);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-}
+namespace {
+
+constexpr std::size_t kept = 16;
+
+class Notification : public QWidget {
+public:
+    Notification(QWidget* window, const QString& text) : QWidget(window) {
+        setObjectName(QStringLiteral("Announcer"));
+        set_accessible_role(this, QAccessible::Notification);
+        setAccessibleName(text);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+}   // namespace
 
 void Announcer::announce(const QString& text) {
-    // Shown anew for every message: the showing is what a screen reader
-    // hears, with the name already set.
-    hide();
-    setAccessibleName(text);
-    show();
+    // The showing is what a screen reader hears, with the name already set.
+    // Hidden again at once: shown, it would be heard again each time its
+    // window comes back to the screen.
+    auto* notification = new Notification(&window_, text);
+    notification->show();
+    notification->hide();
+    recent_.emplace_back(notification);
+    while (recent_.size() > kept) {
+        delete recent_.front().data();
+        recent_.pop_front();
+    }
 }

@@ -1,17 +1,26 @@
 #pragma once
-#include <QWidget>
+#include <deque>
+#include <QPointer>
+#include <QString>
 
-// Tells a screen reader of something that happened where the focus is not:
-// to assistive technology an alert that shows up with the text as its name,
-// which screen readers speak at once. On the screen it is nothing: it
-// paints nothing and takes no clicks or keys.
-class Announcer : public QWidget {
-    Q_OBJECT
+class QWidget;
+
+// Tells a screen reader of something that happened where the focus is not,
+// in one window: to assistive technology a notification that shows up with
+// the text as its name. Orca speaks a notification the moment it shows
+// ("notification Game paused!"); of an alert shown inside a window it says
+// nothing. On the screen it is nothing: it paints nothing and takes no
+// clicks or keys. Heard only while the window is on the screen.
+class Announcer {
 public:
-    explicit Announcer(QWidget* parent);
+    explicit Announcer(QWidget& window) : window_(window) {}
 
     void announce(const QString& text);
 
-protected:
-    void paintEvent(QPaintEvent*) override {}
+private:
+    QWidget& window_;
+    // The latest notifications. Each text has one of its own: a screen
+    // reader reads the name when it gets to the event, maybe after the next
+    // one has come.
+    std::deque<QPointer<QWidget>> recent_;
 };

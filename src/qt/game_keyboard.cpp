@@ -1,6 +1,7 @@
 #include "qt/game_keyboard.h"
 
 #include <memory>
+#include <QAccessible>
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -191,6 +192,21 @@ void GameKeyboard::give_keyboard_to_menus() {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QApplication::sendEvent(holder, &release);
     handing_over_ = false;
+    tell_highlighted_title();
+}
+
+void GameKeyboard::tell_highlighted_title() {
+    // Qt tells assistive technology of the highlighted title only when it is
+    // enabled, and before the bar has the focus; a greyed "New" (during a
+    // game) is not told at all, and a screen reader would not know that the
+    // keys now go to the menus. Told here, once the bar has the keyboard, it
+    // speaks the title and that it is unavailable ("New grayed").
+    QAction* title = menus_.activeAction();
+    const int index = static_cast<int>(menus_.actions().indexOf(title));
+    if (!menus_have_keyboard() || index < 0) return;
+    QAccessibleEvent focus(&menus_, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void GameKeyboard::give_keyboard_to_game() {

@@ -43,6 +43,7 @@ private:
     void settle_held_release(const QKeyEvent& press);
     void pass_held_release();
     void give_keyboard_to_menus();
+    void tell_highlighted_title();
     void give_keyboard_to_game();
 
     Game& game_;

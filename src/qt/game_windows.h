@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 class Game;
 class QWidget;
@@ -19,8 +21,16 @@ public:
 
     // The window that a message box should belong to.
     QWidget* active_window();
+    // Puts a box that is being shown where it hides nothing the player
+    // needs: clear of the score window, above all of the entry a question
+    // asks about, or else clear of the main window.
+    void place_box(QWidget& box);
 
 private:
+    // Tells a screen reader what the last event announced, in the window
+    // that is on the screen.
+    void tell(const std::vector<std::string>& texts);
+
     Game& game_;
     std::unique_ptr<MainWindowView> main_;
     std::unique_ptr<ScoreWindowView> scores_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "forms/main_window_layout.h"
+#include "qt/announcer.h"
 #include "qt/window_presence.h"
 
 class Game;
@@ -22,6 +23,7 @@ public:
     void refresh();
 
     PlayfieldWidget* playfield() const { return playfield_; }
+    Announcer& announcer() { return announcer_; }
     GameKeyboard* keyboard() const { return keyboard_; }
 
 protected:
@@ -40,4 +42,5 @@ private:
     GameKeyboard* keyboard_ = nullptr;
     std::vector<MenuBinding> menus_;
     WindowPresence presence_;
+    Announcer announcer_{*this};
 };

@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "game/main_window.h"
-#include "qt/announcer.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/pictures.h"
@@ -58,14 +57,12 @@ std::string caption_of(const Control&) {
 }   // namespace
 
 PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent)
-    : QWidget(parent), form_(form), announcer_(new Announcer(this)), labels_(element_count), drawn_(element_count) {
+    : QWidget(parent), form_(form), labels_(element_count), drawn_(element_count) {
     setObjectName(QStringLiteral("Playfield"));
     setAccessibleName(QStringLiteral("Playfield"));
     setFixedSize(qRound(twips::to_px(main_window::client_width)), qRound(twips::to_px(main_window::client_height)));
     // Everything is painted on every update; nothing below shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    announcer_->setGeometry(twips::widget_rect(form.controls.Label1));   // where the messages are drawn
-    said_score_ = form.controls.score2lbl.caption;
     update_description();
 }
 
@@ -77,17 +74,6 @@ void PlayfieldWidget::update_description() {
     const QString spoken_message = QString::fromStdString(message).replace('\r', ' ');
     if (!message.empty()) text += QStringLiteral(". ") + spoken_message;
     if (accessibleDescription() != text) setAccessibleDescription(text);
-
-    // A message that appears or changes is told; a score is told when it
-    // grows in play (a meal), not when a new game or a saved entry puts it
-    // back to "0".
-    if (message != said_message_) {
-        said_message_ = message;
-        if (!message.empty()) announcer_->announce(spoken_message);
-    } else if (c.score2lbl.caption != said_score_ && c.score2lbl.caption != "0" && message.empty()) {
-        announcer_->announce(QStringLiteral("Score %1").arg(score));
-    }
-    said_score_ = c.score2lbl.caption;
 }
 
 void PlayfieldWidget::load_pictures() {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class Announcer;
 class Form1;
 struct Label;
 struct Image;
@@ -20,8 +19,7 @@ class PlayfieldWidget : public QWidget {
 public:
     explicit PlayfieldWidget(const Form1& form, QWidget* parent = nullptr);
 
-    // Tells assistive technology what the picture shows, and a screen
-    // reader what just happened there: the pause, the loss, a meal's score.
+    // Tells assistive technology what the picture shows.
     void update_description();
     // Schedules a repaint of what changed in the model since it was drawn.
     void refresh();
@@ -55,9 +53,6 @@ private:
     void paint_element(QPainter& p, size_t index);
 
     const Form1& form_;
-    Announcer* announcer_;
-    std::string said_message_;   // the message panel's caption last told, empty while hidden
-    std::string said_score_;     // the score last told
     qreal pictures_ratio_ = 0;
     QPixmap background_;
     QPixmap title_;

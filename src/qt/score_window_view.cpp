@@ -156,8 +156,8 @@ void ScoreWindowView::refresh() {
 }
 
 void ScoreWindowView::place_beside() {
-    // Beside the main window, at every opening, so the loss message stays in
-    // sight; where the main window is, or was when "my score" hid it. A
+    // Clear of the main window, at every opening, so the loss message stays
+    // in sight; where the main window is, or was when "my score" hid it. A
     // native Wayland window has no say in its place (Qt ignores the move):
     // the compositor chooses, and sway, for one, centres every such window
     // on the screen, over the main window. It stays without a parent there
@@ -166,14 +166,22 @@ void ScoreWindowView::place_beside() {
     QWidget* main = beside_;
     if (!main || QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !main->screen()) return;
     const QRect frame = main->frameGeometry();
-    const QRect client = main->geometry();
     // This window's frame is not known before it is first shown: the main
     // window's is the same window manager's.
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                           frame.bottom() - client.bottom());
-    if (const auto spot = spot_beside(frame, size(), margins, main->screen()->availableGeometry())) {
-        presence_.send_to(*spot);
+    const QMargins margins = frame_margins(*main);
+    const QPoint spot = spot_near({.anchor = frame, .avoid = frame, .room = main->screen()->availableGeometry()},
+                                  size().grownBy(margins));
+    presence_.send_to(spot + QPoint(margins.left(), margins.top()));
+}
+
+QRect ScoreWindowView::entry_area() const {
+    // The column headings and the fields under them, the name box included.
+    QRect area;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{Label2_, Label3_, Label4_, name_lbl_, Level_lbl_,
+                                                                  score_lbl_, name_txt_}) {
+        area |= w->geometry();
     }
+    return QRect(mapToGlobal(area.topLeft()), area.size());
 }
 
 void ScoreWindowView::paintEvent(QPaintEvent*) {
@@ -186,6 +194,14 @@ void ScoreWindowView::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), color_of(score_window::background));
     // The same picture as the main window, unscaled from the top-left.
     if (!background_.isNull()) p.drawPixmap(QPointF(0, 0), background_);
+}
+
+void ScoreWindowView::keyPressEvent(QKeyEvent* event) {
+    // The keys that no control took (Escape, for one) are the window's.
+    int16_t code = keys::virtual_key(*event);
+    const int16_t shift = keys::shift_mask(event->modifiers());
+    game_.run([&] { game_.save.Form_KeyDown(code, shift); });
+    QWidget::keyPressEvent(event);
 }
 
 void ScoreWindowView::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "qt/announcer.h"
 #include "qt/window_presence.h"
 
 class Game;
@@ -27,6 +28,9 @@ public:
     NameBox* name_box() const { return name_txt_; }
     LinkLabel* link() const { return lblurl_; }
     QLabel* label(const char* name) const;
+    Announcer& announcer() { return announcer_; }
+    // Where the entry (headings and fields) is on the screen.
+    QRect entry_area() const;
 
     // The window to open beside: every opening puts this one next to it
     // where the window system lets the program place windows.
@@ -35,6 +39,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* make_label(const char* name);
@@ -49,6 +54,7 @@ private:
     bool was_loaded_ = false;
     QPointer<QWidget> beside_;
     WindowPresence presence_;
+    Announcer announcer_{*this};
     qreal pictures_ratio_ = 0;
     QPixmap background_;
 };

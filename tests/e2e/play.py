@@ -158,9 +158,9 @@ class Heard:
         self.pump()
         return self.events[start:]
 
-    def alerts(self, start=0):
+    def notifications(self, start=0):
         return [name for kind, role, name, on in self.since(start)
-                if kind == 'object:state-changed:showing' and role == 'alert' and on]
+                if kind == 'object:state-changed:showing' and role == 'notification' and on]
 
 
 HEARD = None
@@ -277,8 +277,8 @@ def first_run():
         key('Return')
         question = program.shown('save score?')
         Shot().save('6-question.png')
-        check('the question reads "Would you like to save this score?"',
-              question.child(name='Would you like to save this score?', retry=False) is not None)
+        check('a screen reader hears the question with the entry it is about', question.child(
+            name=f'{NAME}: {score}, Easy. Would you like to save this score?', retry=False) is not None)
         fields = entry_fields(scores)
         check('the entry is shown behind the question, each field named by its value',
               not showing(name_box) and [f.name for f in fields] == [NAME, 'Easy', score],
@@ -309,16 +309,20 @@ def entry_fields(scores):
 
 
 def screen_reader_hears_the_game(start, ate):
-    """The pause, a meal's score and the loss reach the bus as alerts that
-    show up, the loss before the focus moves to the score window's Back."""
+    """The new game, the pause, a meal's score and the loss reach the bus as
+    notifications that show up, the loss before the focus moves to the
+    score window's Back."""
     events = HEARD.since(start)
     log('heard: ' + '; '.join(f'{kind} {role} "{name}" {on}' for kind, role, name, on in events
-                              if role in ('alert', 'push button', 'dialog')))
-    alerts = HEARD.alerts(start)
-    expected = ['Game paused!'] + (['Score 3'] if ate else []) + ['You lost! (F2 for a new game)']
-    check('a screen reader is told: the pause, the score of a meal, the loss', alerts == expected, str(alerts))
+                              if role in ('notification', 'push button', 'dialog')))
+    told = HEARD.notifications(start)
+    score = '3' if ate else '0'
+    expected = (['New game, level Easy', 'Game paused!', 'Game resumed'] + (['Score 3'] if ate else []) +
+                [f'You lost! Final score {score}. (F2 for a new game)'])
+    check('a screen reader is told: the new game, the pause and the resume, the score of a meal, the loss',
+          told == expected, str(told))
     loss = next((i for i, (kind, role, name, on) in enumerate(events)
-                 if role == 'alert' and name.startswith('You lost!') and on), None)
+                 if role == 'notification' and name.startswith('You lost!') and on), None)
     back = next((i for i, (kind, role, name, on) in enumerate(events)
                  if kind == 'object:state-changed:focused' and role == 'push button' and name == 'Back' and on), None)
     check('the loss is told before the focus moves to Back', loss is not None and back is not None and loss < back,
@@ -505,7 +509,7 @@ def back_with_the_keyboard(program, scores):
 def keyboard_journey():
     """The whole game from the keyboard alone, not one click: the menus
     light up; F10 to Level > Hard; F2, steer, lose; Tab, a name, Enter, Yes;
-    Back; F10 to "my score", a name, Enter, Back; then F2 starts a game and P
+    F10 to "my score", a name, Enter, Back; then F2 starts a game and P
     pauses it; a loss again puts the score window where it was; P pauses on
     a Russian layout too; F10 to Exit."""
     program = Program('keys')
@@ -553,7 +557,11 @@ def keyboard_journey():
         wait_for('the entry in the store', lambda: 'keys' in stored_entries(), timeout=5)
         check('Tab, a name, Enter and Yes save the score', stored_entries()['keys'] == ('0', 'Hard'),
               str(stored_entries()))
-        back_with_the_keyboard(program, scores)
+        # Answered, the question gives the keyboard back to the game; the
+        # score window stays with the entry.
+        wait_for('the main window in front after the question',
+                 lambda: has_state(program.node('Snake', 'frame'), pyatspi.STATE_ACTIVE), timeout=5)
+        check('after the question the keyboard is back in the game, the entry still shown', showing(scores))
 
         key('F10', 'Right', 'Right', 'Return')
         program.shown('Scores', 'dialog')

@@ -113,7 +113,8 @@ private slots:
                                "Back button",
                                "link",
                                "score close box",
-                               "Enter again"};
+                               "Enter again",
+                               "Escape on the score window"};
         for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << i;
     }
     void whileTheQuestionIsOpenNoCommandActs() {
@@ -133,6 +134,12 @@ private slots:
                 case 8: t.game.run([&] { t.game.save.lblurl_Click(1); }); break;
                 case 9: t.game.run([&] { t.game.save.close_box(); }); break;
                 case 10: t.score_key(vk::enter); break;
+                case 11:
+                    t.game.run([&] {
+                        int16_t escape = vk::escape;
+                        t.game.save.Form_KeyDown(escape, 0);
+                    });
+                    break;
             }
         };
         enter(t, "Bob");
@@ -152,6 +159,66 @@ private slots:
         // Answered: commands act again.
         t.key_down(vk::p);
         QCOMPARE(t.c().Label1.caption, std::string("Game paused!"));
+    }
+
+    // Answered, the question leaves the entry shown and gives the keyboard
+    // back to the game: the main window comes to the front, where F2 starts
+    // the next game at once.
+    void theAnswerGivesTheKeyboardBackToTheGame_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(MessageBox::yes);
+        QTest::newRow("No") << int(MessageBox::no);
+    }
+    void theAnswerGivesTheKeyboardBackToTheGame() {
+        QFETCH(int, answer);
+        TestGame t;
+        lose(t, 35);
+        const unsigned raised = t.f.window.raise_count;
+        t.message_box.answers = {answer};
+        enter(t, "Bob");
+        QCOMPARE(t.f.window.raise_count, raised + 1);
+        QVERIFY(t.f.window.visible && t.game.save.window.visible);
+        const Fields f = fields(t);
+        QCOMPARE(f.name + f.level + f.score, std::string("BobMedium35"));
+        t.press(vk::f2);
+        QCOMPARE(t.f.playing, kTrue);
+    }
+
+    void aGameLostWhileTheQuestionIsOpenKeepsTheKeyboardForTheName() {
+        TestGame t;
+        lose(t, 35);
+        t.new_game();
+        t.message_box.while_open = [&] { t.clock.advance(60000); };
+        const unsigned raised = t.f.window.raise_count;
+        enter(t, "Cy");
+        QVERIFY(t.game.save.controls.name_txt.visible);
+        QCOMPARE(t.f.window.raise_count, raised);
+    }
+
+    // Escape is Back, as in any dialog; other keys that no control takes do
+    // nothing.
+    void escapeIsBack_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("back");
+        QTest::newRow("after a loss, Escape") << 1 << int(vk::escape) << true;
+        QTest::newRow("a look-up, Escape") << 2 << int(vk::escape) << true;
+        QTest::newRow("a look-up, F2") << 2 << int(vk::f2) << false;
+        QTest::newRow("a look-up, P") << 2 << int(vk::p) << false;
+    }
+    void escapeIsBack() {
+        QFETCH(int, mode);
+        QFETCH(int, key);
+        QFETCH(bool, back);
+        TestGame t;
+        if (mode == 1) lose(t, 35);
+        else my_score(t);
+        int16_t code = static_cast<int16_t>(key);
+        t.game.run([&] { t.game.save.Form_KeyDown(code, 0); });
+        QCOMPARE(t.game.save.window.visible, !back);
+        QCOMPARE(t.f.window.visible, back || mode == 1);
+        QVERIFY(t.game.save.window.loaded);
+        QCOMPARE(t.f.playing, kFalse);
     }
 
     void aGameLostWhileTheQuestionIsOpenLeavesTheSavedEntryAsShown() {

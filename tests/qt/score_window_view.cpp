@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include "platform/qt/qt_message_box.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
-#include "qt/window_spot.h"
 #include "scores/score_table.h"
 #include "support/qt_test_game.h"
 
@@ -57,23 +58,6 @@ FieldsTold fields_told(ScoreWindowView& w) {
     }
     return told;
 }
-
-// The alerts a screen reader is given, in order: the announcer's name each
-// time it shows up (the showing is what reaches the screen reader).
-class AlertsHeard : public QObject {
-public:
-    explicit AlertsHeard(QWidget* announcer) { announcer->installEventFilter(this); }
-    QStringList said;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(watched);
-            if (alert && alert->role() == QAccessible::AlertMessage) said << alert->text(QAccessible::Name);
-        }
-        return false;
-    }
-};
 
 }   // namespace
 
@@ -319,32 +303,6 @@ private slots:
         QCOMPARE(t.scores().frameGeometry(), scores);
     }
 
-    void spotBesideAWindow_data() {
-        QTest::addColumn<QRect>("first");
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<QRect>("room");
-        QTest::addColumn<QPoint>("spot");   // (-1, -1): none
-        const QSize client(319, 205);
-        QTest::newRow("room on the right")
-            << QRect(100, 100, 298, 300) << QMargins() << QRect(0, 0, 1024, 768) << QPoint(410, 100);
-        QTest::newRow("with a frame") << QRect(100, 100, 300, 322) << QMargins(1, 20, 1, 1) << QRect(0, 0, 1024, 768)
-                                      << QPoint(413, 120);
-        QTest::newRow("no room on the right") << QRect(600, 100, 298, 300) << QMargins() << QRect(0, 0, 1024, 768)
-                                              << QPoint(600 - 12 - client.width(), 100);
-        QTest::newRow("no room on either side")
-            << QRect(300, 0, 298, 300) << QMargins() << QRect(0, 0, 800, 600) << QPoint(-1, -1);
-        QTest::newRow("too low for the whole window")
-            << QRect(0, 500, 298, 300) << QMargins() << QRect(0, 0, 1024, 600) << QPoint(-1, -1);
-    }
-    void spotBesideAWindow() {
-        QFETCH(QRect, first);
-        QFETCH(QMargins, frame);
-        QFETCH(QRect, room);
-        QFETCH(QPoint, spot);
-        const auto got = spot_beside(first, QSize(319, 205), frame, room);
-        QCOMPARE(got.value_or(QPoint(-1, -1)), spot);
-    }
-
     void assistiveTechnologyHearsTheWindow() {
         QtTestGame t;
         QVERIFY(save_entry(t.store, "Anna", "42", "Hard").empty());
@@ -390,21 +348,116 @@ private slots:
         QVERIFY(item->state().checked);
     }
 
-    void aScreenReaderIsToldThePauseTheScoreAndTheLoss() {
+    // What the game announces reaches a screen reader as notifications of
+    // the window on the screen, told once: a window that comes back does
+    // not tell them again.
+    void aScreenReaderIsToldWhatHappens() {
         QtTestGame t;
-        AlertsHeard heard(t.main().findChild<QWidget*>("Announcer"));
+        QVERIFY(save_entry(t.store, "Anna", "42", "Hard").empty());
         t.click_key(Qt::Key_F2);
         t.click_key(Qt::Key_P);
         t.click_key(Qt::Key_Space);
-        // A meal: the score rises in play.
-        t.game.run([&] {
-            t.game.module1.score = 5;
-            t.c().score2lbl.caption.assign(1, '5');   // not = "5": a false GCC 12 warning
+        // A meal: the food just above the front's row, where the tick's
+        // second meal test finds it.
+        t.game.run_timer([&] {
+            const Segment& front = t.front();
+            t.c().point1.left = front.left + 15;
+            t.c().point1.top = front.top - 30;
+            t.f.Timer1_Timer();
         });
         t.game.run([&] { t.f.game_over(); });
+        const QStringList main_told = {"New game, level Medium", "Game paused!", "Game resumed", "Score 5",
+                                       "You lost! Final score 5. (F2 for a new game)"};
+        QCOMPARE(notifications_of(t.main()), main_told);
+        QVERIFY(notifications_of(t.scores()).isEmpty());
+
+        // A look-up, with the main window hidden: told in the score window.
         QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
-        t.click_key(Qt::Key_F2);   // a new game puts the score back to 0: nothing to tell
-        QCOMPARE(heard.said, QStringList({"Game paused!", "Score 5", "You lost! (F2 for a new game)"}));
+        my_score(t);
+        type_and_enter(t, "Bob");
+        QCOMPARE(notifications_of(t.scores()), QStringList({"No score saved for Bob"}));
+        t.scores().name_box()->clear();
+        type_and_enter(t, "ANNA");
+        QCOMPARE(notifications_of(t.scores()), QStringList({"No score saved for Bob", "ANNA: 42, Hard"}));
+        QTest::keyClick(t.scores().back_button(), Qt::Key_Return);
+        QVERIFY(t.main().isVisible());
+        QCOMPARE(notifications_of(t.main()), main_told);
+        // Each told once, and not on the screen: shown again with its
+        // window, it would be heard again.
+        for (QWidget* w : t.main().findChildren<QWidget*>("Announcer")) QVERIFY(!w->isVisible());
+    }
+
+    void escapeOnTheScoreWindowIsBack_data() {
+        QTest::addColumn<bool>("in_name_box");
+        QTest::newRow("Back has the focus") << false;
+        QTest::newRow("the name box has the focus") << true;
+    }
+    void escapeOnTheScoreWindowIsBack() {
+        QFETCH(bool, in_name_box);
+        QtTestGame t;
+        my_score(t);
+        QWidget* target = t.scores().back_button();
+        if (in_name_box) {
+            QTest::keyClicks(t.scores().name_box(), "Bo");
+            target = t.scores().name_box();
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!t.scores().isVisible());
+        QVERIFY(t.main().isVisible());
+    }
+
+    // Reached by Tab, the name box leaves its text and caret as they are:
+    // selecting all would move the caret before the focus is told, and a
+    // screen reader would then say nothing of the focus.
+    void tabIntoTheNameBoxMovesNoCaret() {
+        QtTestGame t;
+        my_score(t);
+        t.scores().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t.scores()));
+        type_and_enter(t, "Bob");   // not found: the name stays for another try
+        t.scores().back_button()->setFocus(Qt::OtherFocusReason);
+        const int caret = t.scores().name_box()->cursorPosition();
+        QTest::keyClick(t.scores().back_button(), Qt::Key_Tab);
+        QVERIFY(t.scores().name_box()->hasFocus());
+        QVERIFY(!t.scores().name_box()->hasSelectedText());
+        QCOMPARE(t.scores().name_box()->cursorPosition(), caret);
+    }
+
+    // The question opens clear of the entry it asks about, on the screen.
+    void theQuestionLeavesTheEntryInSight_data() {
+        QTest::addColumn<QPoint>("main_at");
+        QTest::newRow("room beside") << QPoint(20, 20);
+        QTest::newRow("no room beside") << QPoint(250, 150);
+    }
+    void theQuestionLeavesTheEntryInSight() {
+        QFETCH(QPoint, main_at);
+        QtTestGame t;
+        t.main().windowHandle()->setPosition(main_at);
+        QTRY_COMPARE(t.main().geometry().topLeft(), main_at);
+        lose(t);
+        QVERIFY(!t.scores().frameGeometry().intersects(t.main().frameGeometry()));
+        QtMessageBox boxes([&] { return &t.scores(); });
+        boxes.place = [&](QWidget& box) { t.windows.place_box(box); };
+        QRect question;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            question = box->frameGeometry();
+            box->button(QMessageBox::No)->click();
+        });
+        boxes.ask_yes_no("Would you like to save this score?", "save score?", "");
+        const QRect entry = t.scores().entry_area();
+        QVERIFY2(!question.isEmpty() && !question.intersects(entry),
+                 qPrintable(QString("question %1,%2 %3x%4, entry %5,%6 %7x%8")
+                                .arg(question.x())
+                                .arg(question.y())
+                                .arg(question.width())
+                                .arg(question.height())
+                                .arg(entry.x())
+                                .arg(entry.y())
+                                .arg(entry.width())
+                                .arg(entry.height())));
+        QVERIFY(t.scores().screen()->availableGeometry().contains(question));
     }
 
     void tickRunsWhileTheQuestionIsOpen() {

@@ -42,8 +42,9 @@ void VirtualClock::advance(int64_t ms) {
     now_ = target;
 }
 
-int FakeMessageBox::ask_yes_no(const std::string& text, const std::string& title) {
+int FakeMessageBox::ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken_text) {
     asked.emplace_back(text, title);
+    spoken.push_back(spoken_text);
     if (while_open) while_open();
     if (answers.empty()) return yes;
     const int a = answers.front();

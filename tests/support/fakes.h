@@ -38,12 +38,13 @@ private:
 
 class FakeMessageBox : public MessageBox {
 public:
-    int ask_yes_no(const std::string& text, const std::string& title) override;
+    int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) override;
     void inform(const std::string& text, const std::string& title) override;
 
     std::deque<int> answers;            // default: yes
     std::function<void()> while_open;   // runs while the question is open
     std::vector<std::pair<std::string, std::string>> asked, informed;
+    std::vector<std::string> spoken;   // what each question tells a screen reader
 };
 
 // An in-memory store: names fold to lower case, values exact.
@@ -104,7 +105,14 @@ struct TestGame {
     Form1& f = game.form1;
     MainWindowControls& c() { return game.form1.controls; }
 
+    // What the game told a player who does not see the screen, as the views
+    // would take it after each event.
+    std::vector<std::string> told;
+
     TestGame() {
+        game.on_change = [this] {
+            for (std::string& text : game.take_announced()) told.push_back(std::move(text));
+        };
         game.run([this] { game.Main(); });
     }
 

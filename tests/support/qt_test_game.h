@@ -1,6 +1,7 @@
 #pragma once
 // A game on the real Qt timers and windows, with fakes for what must not
 // reach the real desktop (message boxes, the score store, the browser).
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -63,6 +64,17 @@ struct QtTestGame {
         return c().snake[0];
     }
 };
+
+// The notifications a window has shown to assistive technology, oldest
+// first (it keeps the latest few): what a screen reader speaks as they come.
+inline QStringList notifications_of(const QWidget& window) {
+    QStringList said;
+    for (QWidget* w : window.findChildren<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (i && i->role() == QAccessible::Notification) said << i->text(QAccessible::Name);
+    }
+    return said;
+}
 
 inline bool is_segment_grey(const QColor& c) { return c == QColor(64, 64, 64); }
 inline bool is_dark(const QColor& c) { return c.red() < 70 && c.green() < 70 && c.blue() < 70; }

@@ -17,13 +17,32 @@ QWidget* QtMessageBox::prepare() {
 
 namespace {
 
+// A box that its owner places when it is shown.
+class PlacedBox : public QMessageBox {
+public:
+    PlacedBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent,
+              const std::function<void(QWidget&)>& place)
+        : QMessageBox(icon, title, text, buttons, parent), place_(place) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box has its final size now, and is not yet on the screen.
+        QMessageBox::showEvent(event);
+        if (place_) place_(*this);
+    }
+
+private:
+    std::function<void(QWidget&)> place_;
+};
+
 // A question answered by Yes or No only: it has no cancel, so Escape does
 // nothing and the frame offers no close button (where the window system
 // listens); a close request from elsewhere (Alt+F4) is refused.
-class YesNoBox : public QMessageBox {
+class YesNoBox : public PlacedBox {
 public:
-    YesNoBox(const QString& title, const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent) {
+    YesNoBox(const QString& title, const QString& text, const QString& spoken, QWidget* parent,
+             const std::function<void(QWidget&)>& place)
+        : PlacedBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent, place) {
         // QMessageBox adds the close button and system menu to any flags given.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         setDefaultButton(QMessageBox::Yes);
@@ -32,18 +51,20 @@ public:
         for (QLabel* label : findChildren<QLabel*>()) {
             if (label->text().isEmpty() && !label->pixmap().isNull())
                 label->setAccessibleName(QStringLiteral("Question"));
+            // A screen reader reads the question as its label's name.
+            if (!spoken.isEmpty() && label->text() == text) label->setAccessibleName(spoken);
         }
     }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Cancel)) return;
-        QMessageBox::keyPressEvent(event);
+        PlacedBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
         // Answered: the box closes itself.
         if (clickedButton()) {
-            QMessageBox::closeEvent(event);
+            PlacedBox::closeEvent(event);
         } else {
             event->ignore();
         }
@@ -61,9 +82,10 @@ void give_keyboard_back(const QPointer<QWidget>& owner) {
 }
 }   // namespace
 
-int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title) {
+int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) {
     const QPointer<QWidget> owner = prepare();
-    YesNoBox box(QString::fromStdString(title), QString::fromStdString(text), owner);
+    YesNoBox box(QString::fromStdString(title), QString::fromStdString(text), QString::fromStdString(spoken), owner,
+                 place);
     const int answer = box.exec() == QMessageBox::Yes ? yes : no;
     give_keyboard_back(owner);
     return answer;
@@ -71,8 +93,8 @@ int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title) 
 
 void QtMessageBox::inform(const std::string& text, const std::string& title) {
     const QPointer<QWidget> owner = prepare();
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, owner);
+    PlacedBox box(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Ok, owner, place);
     box.exec();
     give_keyboard_back(owner);
 }

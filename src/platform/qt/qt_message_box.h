@@ -15,8 +15,11 @@ public:
     // Runs before a box opens, so the windows can show what the event has
     // changed so far: the box's nested loop paints them as they are.
     std::function<void()> before_open;
+    // Runs as a box is shown, its size known: puts it where it covers
+    // nothing the player needs to see (Qt would centre it on its window).
+    std::function<void(QWidget& box)> place;
 
-    int ask_yes_no(const std::string& text, const std::string& title) override;
+    int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) override;
     void inform(const std::string& text, const std::string& title) override;
 
 private:

@@ -34,7 +34,15 @@ private slots:
         QtMessageBox boxes([&] { return &owner; });
         bool prepared = false;
         boxes.before_open = [&] { prepared = QApplication::activeModalWidget() == nullptr; };
+        // Placed as it is shown, at its final size.
+        QSize placed_at_size;
+        boxes.place = [&](QWidget& box) {
+            placed_at_size = box.size();
+            box.move(40, 30);
+        };
         when_open([&](QMessageBox* box) {
+            QCOMPARE(placed_at_size, box->size());
+            QCOMPARE(box->pos(), QPoint(40, 30));
             QCOMPARE(box->text(), QString("Would you like to save this score?"));
             QCOMPARE(box->windowTitle(), QString("save score?"));
             QCOMPARE(box->icon(), QMessageBox::Question);
@@ -53,9 +61,18 @@ private slots:
                 ++named_pictures;
             }
             QCOMPARE(named_pictures, 1);
+            // A screen reader reads the question with what it is about.
+            QStringList read;
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty())
+                    read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            }
+            QCOMPARE(read, QStringList({"Cy: 35, Medium. Would you like to save this score?"}));
             box->button(QMessageBox::Yes)->click();
         });
-        QCOMPARE(boxes.ask_yes_no("Would you like to save this score?", "save score?"), MessageBox::yes);
+        QCOMPARE(boxes.ask_yes_no("Would you like to save this score?", "save score?",
+                                  "Cy: 35, Medium. Would you like to save this score?"),
+                 MessageBox::yes);
         QVERIFY(prepared);
         // Answered, the box gives the keyboard back to its window, with or
         // without a window manager to do so.
@@ -65,9 +82,9 @@ private slots:
     void answers() {
         QtMessageBox boxes;
         when_open([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-        QCOMPARE(boxes.ask_yes_no("?", "t"), int(MessageBox::yes));
+        QCOMPARE(boxes.ask_yes_no("?", "t", ""), int(MessageBox::yes));
         when_open([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-        QCOMPARE(boxes.ask_yes_no("?", "t"), int(MessageBox::no));
+        QCOMPARE(boxes.ask_yes_no("?", "t", ""), int(MessageBox::no));
     }
 
     // Yes or No, nothing else: no cancel by Escape or by closing the box.
@@ -85,7 +102,7 @@ private slots:
             QVERIFY(box->isVisible());
             box->button(QMessageBox::Yes)->click();
         });
-        QCOMPARE(boxes.ask_yes_no("?", "t"), int(MessageBox::yes));
+        QCOMPARE(boxes.ask_yes_no("?", "t", ""), int(MessageBox::yes));
     }
 
     void timersRunWhileTheBoxIsOpen() {
@@ -99,7 +116,7 @@ private slots:
             QTRY_VERIFY(fired >= 5);
             box->button(QMessageBox::No)->click();
         });
-        boxes.ask_yes_no("?", "t");
+        boxes.ask_yes_no("?", "t", "");
         QVERIFY(fired >= 5);
     }
 
