@@ -4,7 +4,6 @@
 // real one), no entry the store held before is lost, nothing outside the
 // folder is changed, and the message names the cause.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -559,18 +558,15 @@ private slots:
         const QByteArray store_before = file_bytes(q(file()));
 
         SqliteSettingsStore store(folder());
-        QElapsedTimer took;
-        took.start();
         const bool saving = name.startsWith("save:");
         name.remove("save:");
         if (name.startsWith("marks:")) {
             const int n = name.mid(6).toInt();
             name = marks(n, n);
         }
+        // How long each case takes is measured by bench/store_hostile.py,
+        // against the store's bound of 2 s; here, what it does.
         const Said said = saving ? save(store, name) : look_up(store, name);
-        // A generous bound: the store's own is 2 s (measured by the
-        // benchmarks); before, these cases took 40 s and more.
-        QVERIFY2(took.elapsed() < 30000, qPrintable(QString::number(took.elapsed())));
         QVERIFY2(said.failed == refused, qPrintable(said.text));
         if (told.isEmpty()) QVERIFY2(said.text.isEmpty(), qPrintable(said.text));
         else QVERIFY2(said.text.contains(told), qPrintable(said.text + " / " + told));

@@ -247,22 +247,19 @@ private slots:
     }
 
     // Another program holds a read lease on the store: opening it for
-    // writing would wait for the lease to be broken (45 s by default). The
-    // store says "in use" within its bound instead.
+    // writing would wait for the lease to be broken (45 s by default), and
+    // then succeed. The store says "in use" instead, so it never waited.
     void aLeaseOnTheStoreIsInUse() {
         make_store(10);
         Child holder({"lease", folder()});
         if (!wait_for_line(holder, "leased")) QSKIP("no lease could be taken here (a file system without leases)");
         SqliteSettingsStore store(folder());
-        QElapsedTimer took;
-        took.start();
         QString error;
         try {
             (void)read_entry(store, "alice");
         } catch (const StoreError& e) {
             error = e.what();
         }
-        QVERIFY2(took.elapsed() < 30000, qPrintable(QString::number(took.elapsed())));
         QVERIFY2(error.endsWith("is in use by another program."), qPrintable(error));
         holder.process.kill();
         holder.process.waitForFinished();
