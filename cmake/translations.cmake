@@ -9,8 +9,16 @@
 # whose CMake package comes only with qt6-tools-dev (Designer, Assistant and
 # libclang besides) and is not in the Windows build's Qt.
 
-# The shipped languages, by the names of their files.
-set(SNAKE_LANGUAGES ar de es fr he it ja pl pt_BR ru tr uk zh_CN)
+# The shipped languages: every translations/snake_LANG.ts, so that a new
+# language needs no change here.
+file(GLOB snake_ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/snake_*.ts)
+set(SNAKE_LANGUAGES)
+foreach(ts IN LISTS snake_ts_files)
+  get_filename_component(name ${ts} NAME_WE)
+  string(REGEX REPLACE "^snake_" "" name ${name})
+  list(APPEND SNAKE_LANGUAGES ${name})
+endforeach()
+list(SORT SNAKE_LANGUAGES)
 
 find_program(SNAKE_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(SNAKE_QT_TRANSLATIONS "/usr/share/qt6/translations" CACHE PATH
@@ -37,13 +45,19 @@ foreach(language IN LISTS SNAKE_LANGUAGES)
   set(qm ${snake_i18n_dir}/snake_${language}.qm)
   snake_compile_translation(${PROJECT_SOURCE_DIR}/translations/snake_${language}.ts ${qm})
   list(APPEND snake_qm_files ${qm})
+  # Qt's own, where Qt is translated into the language (every shipped one
+  # is; a language new to the game may not be yet).
   set(qt_own ${SNAKE_QT_TRANSLATIONS}/qtbase_${language}.qm)
-  if(NOT EXISTS ${qt_own})
-    message(FATAL_ERROR "Qt's translation ${qt_own} is missing (Debian package qt6-translations-l10n)")
+  if(EXISTS ${qt_own})
+    configure_file(${qt_own} ${snake_i18n_dir}/qtbase_${language}.qm COPYONLY)
+    list(APPEND snake_qm_files ${snake_i18n_dir}/qtbase_${language}.qm)
+  else()
+    message(STATUS "Qt has no translation into ${language}: its own buttons stay English")
   endif()
-  configure_file(${qt_own} ${snake_i18n_dir}/qtbase_${language}.qm COPYONLY)
-  list(APPEND snake_qm_files ${snake_i18n_dir}/qtbase_${language}.qm)
 endforeach()
+if(NOT EXISTS ${SNAKE_QT_TRANSLATIONS}/qtbase_de.qm)
+  message(FATAL_ERROR "Qt's translations are missing from ${SNAKE_QT_TRANSLATIONS} (Debian package qt6-translations-l10n)")
+endif()
 
 if(SNAKE_PSEUDO_LANGUAGE)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)

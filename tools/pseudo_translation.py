@@ -42,12 +42,22 @@ def pseudo(text):
     return "[" + "\r".join(padded) + "]"
 
 
+def text_of(element):
+    """An element's text, with the characters Qt writes as <byte value="xd"/>."""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value")[1:], 16))
+        text += child.tail or ""
+    return text
+
+
 def main(source_path, target_path):
     tree = ET.parse(source_path)
     root = tree.getroot()
     root.set("language", "en_XA")
     for message in root.iter("message"):
-        source = message.findtext("source")
+        source = text_of(message.find("source"))
         translation = message.find("translation")
         translation.attrib.pop("type", None)
         for child in list(translation):
@@ -62,7 +72,10 @@ def main(source_path, target_path):
             translation.text = "LTR"
         else:
             translation.text = pseudo(source)
-    tree.write(target_path, encoding="utf-8", xml_declaration=True)
+    # A carriage return goes back the way Qt writes it.
+    xml = ET.tostring(root, encoding="unicode").replace("\r", '<byte value="xd"/>')
+    with open(target_path, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + xml)
 
 
 if __name__ == "__main__":
