@@ -112,12 +112,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
-        <translation>المستوى:</translation>
+        <translation>درجة:</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>النقاط:</translation>
+        <translation>نقاط:</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -126,7 +126,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
         <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
-        <translation>خسرت!<byte value="xd"/>(F2 للعبة جديدة)</translation>
+        <translation>خسرت!<byte value="xd"/>(اضغط F2 للعبة جديدة)</translation>
     </message>
     <message>
         <source>Snake</source>
@@ -289,7 +289,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level</source>
         <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
-        <translation>المستوى</translation>
+        <translation>مستوى</translation>
     </message>
     <message>
         <source>Score</source>

@@ -117,7 +117,7 @@ werden je Spielername gespeichert.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Punkte:</translation>
+        <translation>Stand:</translation>
     </message>
     <message>
         <source>Game paused!</source>

@@ -117,7 +117,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Puntos:</translation>
+        <translation>Pts.:</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -284,7 +284,7 @@ La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
     <message>
         <source>Name</source>
         <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
-        <translation>Nombre</translation>
+        <translation>Nom.</translation>
     </message>
     <message>
         <source>Level</source>

@@ -112,7 +112,7 @@ gardés par nom de joueur.
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
-        <translation>Niveau :</translation>
+        <translation>Niv. :</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -154,7 +154,7 @@ gardés par nom de joueur.
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>Nouveau</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Level</source>

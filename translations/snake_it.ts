@@ -274,7 +274,7 @@ La partita continua, e i punteggi salvati prima restano invariati.</translation>
     <message>
         <source>Back</source>
         <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
-        <translation>Indietro</translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>Top - score</source>

@@ -96,15 +96,15 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
     <name>Level</name>
     <message>
         <source>Medium</source>
-        <translation>ふつう</translation>
+        <translation>中級</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation>やさしい</translation>
+        <translation>初級</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation>むずかしい</translation>
+        <translation>上級</translation>
     </message>
 </context>
 <context>

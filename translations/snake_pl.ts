@@ -112,7 +112,7 @@ według imienia gracza.
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
-        <translation>Poziom:</translation>
+        <translation>Poz.:</translation>
     </message>
     <message>
         <source>Score:</source>

@@ -117,7 +117,7 @@ guardadas por nome de jogador.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Pontos:</translation>
+        <translation>Placar:</translation>
     </message>
     <message>
         <source>Game paused!</source>

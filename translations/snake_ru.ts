@@ -289,7 +289,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level</source>
         <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
-        <translation>Уровень</translation>
+        <translation>Ур.</translation>
     </message>
     <message>
         <source>Score</source>

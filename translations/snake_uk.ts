@@ -96,7 +96,7 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
     <name>Level</name>
     <message>
         <source>Medium</source>
-        <translation>Середньо</translation>
+        <translation>Помірно</translation>
     </message>
     <message>
         <source>Easy</source>
