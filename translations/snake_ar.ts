@@ -93,6 +93,29 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Snake</source>
+        <extracomment>The game&apos;s name in menus, software centres and the installer.</extracomment>
+        <translation>الثعبان</translation>
+    </message>
+    <message>
+        <source>Arcade Game</source>
+        <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
+        <translation>لعبة أركيد</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
+        <extracomment>The desktop entry&apos;s tooltip.</extracomment>
+        <translation>وجّه ثعبانًا ينمو إلى الطعام دون أن يصطدم بالجدار أو بذيله</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food</source>
+        <extracomment>One line in a software centre and in the Windows installer.</extracomment>
+        <translation>وجّه ثعبانًا ينمو إلى الطعام</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Medium</source>

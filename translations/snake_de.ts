@@ -93,6 +93,29 @@ werden je Spielername gespeichert.
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Snake</source>
+        <extracomment>The game&apos;s name in menus, software centres and the installer.</extracomment>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Arcade Game</source>
+        <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
+        <translation>Arcade-Spiel</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
+        <extracomment>The desktop entry&apos;s tooltip.</extracomment>
+        <translation>Lenke eine wachsende Schlange zum Futter, ohne Wand oder Schwanz zu treffen</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food</source>
+        <extracomment>One line in a software centre and in the Windows installer.</extracomment>
+        <translation>Lenke eine wachsende Schlange zum Futter</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Medium</source>

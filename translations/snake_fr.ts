@@ -93,6 +93,29 @@ gardés par nom de joueur.
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Snake</source>
+        <extracomment>The game&apos;s name in menus, software centres and the installer.</extracomment>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Arcade Game</source>
+        <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
+        <translation>Jeu d’arcade</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
+        <extracomment>The desktop entry&apos;s tooltip.</extracomment>
+        <translation>Guidez un serpent qui grandit vers la nourriture sans toucher le mur ni sa queue</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food</source>
+        <extracomment>One line in a software centre and in the Windows installer.</extracomment>
+        <translation>Guidez un serpent qui grandit vers la nourriture</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Medium</source>

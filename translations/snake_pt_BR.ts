@@ -93,6 +93,29 @@ guardadas por nome de jogador.
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Snake</source>
+        <extracomment>The game&apos;s name in menus, software centres and the installer.</extracomment>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Arcade Game</source>
+        <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
+        <translation>Jogo de arcade</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
+        <extracomment>The desktop entry&apos;s tooltip.</extracomment>
+        <translation>Leve uma cobra que cresce até a comida sem bater na parede nem na própria cauda</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food</source>
+        <extracomment>One line in a software centre and in the Windows installer.</extracomment>
+        <translation>Leve uma cobra que cresce até a comida</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Medium</source>

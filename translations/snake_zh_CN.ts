@@ -93,6 +93,29 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Snake</source>
+        <extracomment>The game&apos;s name in menus, software centres and the installer.</extracomment>
+        <translation>贪吃蛇</translation>
+    </message>
+    <message>
+        <source>Arcade Game</source>
+        <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
+        <translation>街机游戏</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
+        <extracomment>The desktop entry&apos;s tooltip.</extracomment>
+        <translation>引导不断变长的蛇去吃食物，别撞墙，也别咬到自己的尾巴</translation>
+    </message>
+    <message>
+        <source>Steer a growing snake to the food</source>
+        <extracomment>One line in a software centre and in the Windows installer.</extracomment>
+        <translation>引导不断变长的蛇去吃食物</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Medium</source>
