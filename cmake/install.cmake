@@ -88,7 +88,10 @@ the player's name and looked up again later.")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # Qt's Wayland plugin: with it the game is a native client on a Wayland
   # desktop, without it Qt falls back to X11 through Xwayland.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+  # The fonts for the scripts the bundled ones lack (they cover Latin,
+  # Cyrillic, Greek and Hebrew): DejaVu Sans for Arabic, Noto Sans CJK for
+  # Japanese and Chinese; without them those letters show as boxes.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core, fonts-noto-cjk")
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
   include(CPack)
 else()
