@@ -26,7 +26,7 @@ FRESH_ROOT_PACKAGES="debootstrap"
 # qt6-base and sqlite3 source packages, the Unicode data (case folding table),
 # the icon maker and the installer maker; lrelease and Qt's translations, as
 # for Linux.
-WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build make gcc dpkg-dev tcl qt6-base-dev qt6-base-dev-tools unicode-data icoutils nsis qt6-l10n-tools qt6-translations-l10n"
-# Its tests (scripts/test-windows): Wine on a virtual X server, keys through
-# xdotool, screenshots through Gdk.
-WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool python3 python3-gi gir1.2-gtk-3.0"
+WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build make gcc dpkg-dev tcl qt6-base-dev qt6-base-dev-tools unicode-data icoutils nsis qt6-l10n-tools qt6-translations-l10n python3"
+# Its tests (scripts/test-windows): Wine on a virtual X server under a window
+# manager, keys through xdotool, screenshots through Gdk.
+WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool x11-xserver-utils openbox python3 python3-gi gir1.2-gtk-3.0"

@@ -21,14 +21,10 @@ std::string save_entry(SettingsStore& store, const std::string& name, const std:
 }
 
 ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
-    StoreRead score = store.read("snake", "scores", name);
-    StoreRead level;
-    try {
-        level = store.read("snake", "level", name);
-    } catch (const StoreError& e) {
-        throw e.with_notice(joined(score.notice, e.notice()));
-    }
-    return {std::move(score.value), std::move(level.value), joined(score.notice, level.notice)};
+    // The score, then the level: read together, so that a look-up waits for
+    // another program once.
+    StoreReads both = store.read_all({{"snake", "scores", name}, {"snake", "level", name}});
+    return {std::move(both.values.at(0)), std::move(both.values.at(1)), std::move(both.notice)};
 }
 
 ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name) {
