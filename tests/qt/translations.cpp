@@ -37,8 +37,11 @@ struct InLanguage {
 
 // Where a text does not fit: "Score: 'Punkte:' 61.2 px in 56.0 px".
 QString misfit(const char* where, const QString& text, qreal need, qreal room, const char* what = "px") {
-    return QStringLiteral("%1: '%2' %3 %4 in %5 %4").arg(QLatin1String(where), text).arg(need, 0, 'f', 1)
-        .arg(QLatin1String(what)).arg(room, 0, 'f', 1);
+    return QStringLiteral("%1: '%2' %3 %4 in %5 %4")
+        .arg(QLatin1String(where), text)
+        .arg(need, 0, 'f', 1)
+        .arg(QLatin1String(what))
+        .arg(room, 0, 'f', 1);
 }
 
 // The room a one-line label of the status line has: its own box, and no
@@ -149,7 +152,8 @@ private slots:
         // Every text 40 % longer finds the places that cannot grow: these,
         // whose size the design fixes and whose translations are kept short.
         // Any other is a place that a longer word would cut.
-        const QStringList cannot_grow{"Score:", "Level:", "menu bar", "Level_lbl", "Label2", "Label3", "Label4", "lblurl"};
+        const QStringList cannot_grow{"Score:", "Level:", "menu bar", "Level_lbl",
+                                      "Label2", "Label3", "Label4",   "lblurl"};
         QStringList unexpected;
         for (const QString& m : misfits) {
             if (!cannot_grow.contains(m.section(QStringLiteral(": "), 0, 0))) unexpected << m;
@@ -233,9 +237,15 @@ private slots:
         QTest::addColumn<QString>("saved_in");
         QTest::addColumn<QString>("looked_up_in");
         QTest::addColumn<QString>("level_shown");
-        QTest::newRow("de, then English") << "de" << "" << "Medium";
-        QTest::newRow("English, then ar") << "" << "ar" << "متوسط";
-        QTest::newRow("ja, then ru") << "ja" << "ru" << "Средне";
+        QTest::newRow("de, then English") << "de"
+                                          << ""
+                                          << "Medium";
+        QTest::newRow("English, then ar") << ""
+                                          << "ar"
+                                          << "متوسط";
+        QTest::newRow("ja, then ru") << "ja"
+                                     << "ru"
+                                     << "Средне";
     }
     void aScoreSavedInOneLanguageIsFoundInAnother() {
         QFETCH(QString, saved_in);
@@ -256,7 +266,8 @@ private slots:
         }
         QVERIFY(!stored.empty());
         for (const auto& [key, value] : stored) {
-            if (key.find("level") != std::string::npos) QCOMPARE(QString::fromStdString(value), QStringLiteral("Medium"));
+            if (key.find("level") != std::string::npos)
+                QCOMPARE(QString::fromStdString(value), QStringLiteral("Medium"));
         }
         InLanguage in(looked_up_in);
         QtTestGame t;

@@ -12,7 +12,9 @@ namespace {
 
 const QString folder = QStringLiteral(":/i18n/");
 
-bool ships(const QString& name) { return QFile::exists(folder + QStringLiteral("snake_") + name + QStringLiteral(".qm")); }
+bool ships(const QString& name) {
+    return QFile::exists(folder + QStringLiteral("snake_") + name + QStringLiteral(".qm"));
+}
 
 // A language that is near enough where the game has no translation of its
 // own: Portugal's readers read Brazil's, Singapore's Simplified Chinese is
