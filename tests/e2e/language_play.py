@@ -49,17 +49,20 @@ def play(driver, language, want):
                  lambda: field.description.startswith(want['status']), transient=a.transient)
         window = driver.window(program, want['title'])
         driver.shot().save(f'{language}-title.png', window.rect)
+        # The score window, in the language too; Escape is Back.
+        a.act(a.menu(want['menus'][2]), 'Press')
+        a.shown(want['scores'], 'dialog')
+        scores = wait_for('the score window on the screen', lambda: driver.window(program, want['scores']))
+        driver.shot().save(f'{language}-scores.png', scores.frame)
+        x_server.xdotool('windowfocus', '--sync', driver.window_ids(want['scores'])[0])
+        driver.key('Escape')
+        wait_for('the score window gone', lambda: not driver.window_ids(want['scores']))
+        x_server.xdotool('windowfocus', '--sync', main_window[0])
         start = a.heard_count()
         driver.key('F2')
         wait_for(f'{language}: "{want["new_game"]}" told', lambda: any(
             name == want['new_game'] for _, _, name, _ in a.heard_since(start)), transient=a.transient)
-        driver.key('p')
-        # The score window, in the language too.
-        a.act(a.menu(want['menus'][2]), 'Press')
-        a.shown(want['scores'], 'dialog')
-        scores = driver.window(program, want['scores'])
-        if scores:
-            driver.shot().save(f'{language}-scores.png', scores.rect)
+        check(f'{language}: a new game told in the language', True)
     finally:
         program.stop()
 
