@@ -41,7 +41,7 @@ QString choose(const QStringList& wanted) {
         // "fr_Latn", "fr".
         for (;;) {
             if (tag == QLatin1String("en")) return {};
-            const QString name = nearest(tag);
+            QString name = nearest(tag);
             if (ships(name)) return name;
             const qsizetype cut = tag.lastIndexOf(u'_');
             if (cut <= 0) break;
