@@ -4,13 +4,8 @@
 #include "platform/settings_store.h"
 
 namespace {
-// Paragraphs of a message, the empty ones left out.
-std::string joined(const std::string& a, const std::string& b) {
-    return a.empty() || b.empty() ? a + b : a + "\n\n" + b;
-}
-
-void tell(MessageBox& boxes, const std::string& text) {
-    if (!text.empty()) boxes.inform(text, "Scores");
+void tell(MessageBox& boxes, const Text& text) {
+    if (!text.empty()) boxes.inform(text, Text(TR("ScoreWindow", "Scores")));
 }
 }   // namespace
 
@@ -30,12 +25,14 @@ ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
 ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name) {
     try {
         ScoreEntry entry = read_entry(store, name);
-        tell(boxes, entry.notice);
+        tell(boxes, Text::value(entry.notice));
         return entry;
     } catch (const StoreError& e) {
         // The store may have had to deal with something on the way (a
         // damaged file kept aside); the player hears of it too.
-        tell(boxes, joined(std::string("The scores could not be read.\n\n") + e.what(), e.notice()));
+        //: A look-up failed; %1 is the score store's own message (which file, and why).
+        const Text failed(TR("ScoreTable", "The scores could not be read.\n\n%1"), {Text::value(e.what())});
+        tell(boxes, Text::paragraphs({failed, Text::value(e.notice())}));
         return {};
     }
 }
@@ -43,10 +40,13 @@ ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std
 void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
                       const std::string& level_text) {
     try {
-        tell(boxes, save_entry(store, name, score_text, level_text));
+        tell(boxes, Text::value(save_entry(store, name, score_text, level_text)));
     } catch (const StoreError& e) {
-        tell(boxes, joined(std::string("Your score could not be saved.\n\n") + e.what() +
-                               "\n\nThe game goes on, and the scores saved before are unchanged.",
-                           e.notice()));
+        //: A save failed; %1 is the score store's own message (which file, and why).
+        const Text failed(TR("ScoreTable",
+                             "Your score could not be saved.\n\n%1\n\nThe game goes on, and the scores "
+                             "saved before are unchanged."),
+                          {Text::value(e.what())});
+        tell(boxes, Text::paragraphs({failed, Text::value(e.notice())}));
     }
 }
