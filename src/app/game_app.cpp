@@ -16,6 +16,7 @@
 #include "qt/pictures.h"
 #include "qt/playfield_widget.h"
 #include "qt/resources.h"
+#include "qt/startup_stages.h"
 #include "store/sqlite_settings_store.h"
 
 #ifndef SNAKE_APP_ID
@@ -48,6 +49,7 @@ int GameApp::exec() {
     Game& game = parts_->game;
     exit_after_first_frame_if_asked(parts_->windows->main().playfield());
     game.run([&] { game.Main(); });
+    mark_stage("shown");
     if (game.ended()) return 0;
     return QApplication::exec();
 }
@@ -60,6 +62,7 @@ void name_application() {
 
 int run_game(int& argc, char** argv) {
     QApplication app(argc, argv);
+    mark_stage("application");
     name_application();
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -68,6 +71,8 @@ int run_game(int& argc, char** argv) {
     // The status line's face, registered before any widget looks up a font:
     // registering later makes Qt build its font list a second time.
     fonts::font_for(designed_main_window().score1lbl.font);
+    mark_stage("fonts");
     GameApp game;
+    mark_stage("windows built");
     return game.exec();
 }
