@@ -1,7 +1,6 @@
 #include "app/game_app.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include "game/game.h"
 #include "platform/clock_random.h"
@@ -13,7 +12,6 @@
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
-#include "qt/pictures.h"
 #include "qt/playfield_widget.h"
 #include "qt/resources.h"
 #include "qt/startup_stages.h"
@@ -67,7 +65,6 @@ int run_game(int& argc, char** argv) {
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     init_game_resources();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) pictures::start_loading(screen->devicePixelRatio());
     // The status line's face, registered before any widget looks up a font:
     // registering later makes Qt build its font list a second time.
     fonts::font_for(designed_main_window().score1lbl.font);
