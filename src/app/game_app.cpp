@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/store_on_first_use.h"
 #include "game/game.h"
 #include "platform/clock_random.h"
 #include "platform/qt/qt_message_box.h"
@@ -15,7 +16,6 @@
 #include "qt/playfield_widget.h"
 #include "qt/resources.h"
 #include "qt/startup_stages.h"
-#include "store/sqlite_settings_store.h"
 
 #ifndef SNAKE_APP_ID
 #error "SNAKE_APP_ID must be defined by the build (the CMake variable)"
@@ -24,7 +24,7 @@
 struct GameApp::Parts {
     QtTimerService timers;
     QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
-    SqliteSettingsStore store;
+    StoreOnFirstUse store;
     QtUrlOpener browser;
     ClockRandom random;
     QtProgramControl program;
