@@ -1,5 +1,6 @@
-// The score store on disk: a look-up and a save in a store of 10 entries and
-// of 1,000,000, and the floor of opening an empty store and closing it.
+// The score store on disk: a look-up (one value, and a score window's two)
+// and a save in a store of 10 entries and of 1,000,000, and the floor of
+// opening an empty store and closing it.
 // The stores are made in the working folder (a real disk, not a tmpfs).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -69,6 +70,18 @@ void Lookup(benchmark::State& state) {
     }
 }
 
+// What the score window's look-up costs: the score and the level of a name,
+// read together.
+void LookupEntry(benchmark::State& state) {
+    const int count = int(state.range(0));
+    SqliteSettingsStore& store = store_of(count);
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read_entry(store, "Player " + std::to_string(i * 7919 % count)));
+        ++i;
+    }
+}
+
 // A whole save from the score window: score and level in one transaction,
 // on the disk when it returns.
 void Save(benchmark::State& state) {
@@ -86,5 +99,6 @@ void Save(benchmark::State& state) {
 
 BENCHMARK(OpenEmptyStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lookup)->Arg(10)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LookupEntry)->Arg(10)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Save)->Arg(10)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

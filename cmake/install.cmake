@@ -10,12 +10,25 @@ if(UNIX AND NOT APPLE)
   set(SNAKE_INSTALL_BINDIR games CACHE STRING "Where the program goes, under the install prefix")
   install(TARGETS snake RUNTIME DESTINATION ${SNAKE_INSTALL_BINDIR})
 
-  # Desktop entry and metainfo are named after the application id.
-  install(FILES packaging/snake.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${SNAKE_APP_ID}.desktop)
-  configure_file(packaging/snake.metainfo.xml.in ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.metainfo.xml @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # Desktop entry and metainfo are named after the application id, and carry
+  # the game's name and summary in each shipped language.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB snake_ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/snake_*.ts)
+  set(desktop_translations ${PROJECT_SOURCE_DIR}/tools/desktop_translations.py)
+  set(desktop_entry ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.desktop)
+  set(metainfo ${PROJECT_BINARY_DIR}/${SNAKE_APP_ID}.metainfo.xml)
+  configure_file(packaging/snake.metainfo.xml.in ${metainfo}.in @ONLY)
+  add_custom_command(OUTPUT ${desktop_entry} ${metainfo}
+    COMMAND Python3::Interpreter ${desktop_translations} desktop ${PROJECT_SOURCE_DIR}/packaging/snake.desktop
+            ${desktop_entry}
+    COMMAND Python3::Interpreter ${desktop_translations} metainfo ${metainfo}.in ${metainfo}
+    DEPENDS ${desktop_translations} ${PROJECT_SOURCE_DIR}/tools/translations.py
+            ${PROJECT_SOURCE_DIR}/packaging/snake.desktop ${metainfo}.in ${snake_ts_files}
+    COMMENT "The desktop entry and metainfo in every language"
+    VERBATIM)
+  add_custom_target(desktop_files ALL DEPENDS ${desktop_entry} ${metainfo})
+  install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   foreach(size 32 48 64 128 256)
     install(FILES assets/icons/snake-${size}.png
@@ -75,7 +88,10 @@ the player's name and looked up again later.")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # Qt's Wayland plugin: with it the game is a native client on a Wayland
   # desktop, without it Qt falls back to X11 through Xwayland.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+  # The fonts for the scripts the bundled ones lack (they cover Latin,
+  # Cyrillic, Greek and Hebrew): DejaVu Sans for Arabic, Noto Sans CJK for
+  # Japanese and Chinese; without them those letters show as boxes.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core, fonts-noto-cjk")
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
   include(CPack)
 else()

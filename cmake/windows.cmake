@@ -47,35 +47,15 @@ if(SNAKE_BUILD_TESTS)
   # Widget tests need Qt's offscreen platform, which a static Qt links in
   # only when asked; the logic tests need no platform at all.
   get_property(programs GLOBAL PROPERTY SNAKE_TEST_PROGRAMS)
-  foreach(target ${programs} store_child make_screenshots)
+  foreach(target ${programs} make_screenshots)
     snake_windows_static(${target})
     get_target_property(libs ${target} LINK_LIBRARIES)
     if("snake_qt" IN_LIST libs OR "snake_app" IN_LIST libs)
       qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
     endif()
   endforeach()
-  # The store's tests with child processes that are killed mid-save, named
-  # pipes, symbolic links, permissions and /proc are POSIX-only for now:
-  # they are left out of the Windows build until they have a Windows form.
-  set_target_properties(store_child store_real_settings PROPERTIES EXCLUDE_FROM_ALL TRUE)
-
-  # snake.exe carries the Windows platform alone (no offscreen one), and a
-  # shell runs no .exe by itself: the program's command-line tests in their
-  # Windows form.
-  add_test(NAME windows_program_qt_style_option COMMAND snake -style Fusion -platform windows)
-  add_test(NAME windows_program_qt_platform_option COMMAND snake -platform windows -reverse)
-  set_tests_properties(windows_program_qt_style_option windows_program_qt_platform_option PROPERTIES
-    ENVIRONMENT "SNAKE_EXIT_AFTER_FIRST_FRAME=1"
-    FAIL_REGULAR_EXPRESSION "unknown option;invalid style"
-    TIMEOUT 60)
-  add_test(NAME windows_program_refuses_unknown_option
-    COMMAND sh -c "wine \"$1\" --bogus 2>&1 | grep -q \"unknown option '--bogus'\" && { wine \"$1\" --bogus 2>/dev/null; test $? -eq 2; }"
-            sh $<TARGET_FILE:snake>)
-  set_tests_properties(windows_program_refuses_unknown_option PROPERTIES TIMEOUT 60)
-
-  # The X11 and Wayland journeys drive the Linux program; scripts/test-windows
-  # drives snake.exe under Wine instead. The tree's lint reads the Linux
-  # build's compile commands, and runs with the Linux tests.
-  file(WRITE ${PROJECT_BINARY_DIR}/CTestCustom.cmake
-    "set(CTEST_CUSTOM_TESTS_IGNORE e2e e2e_wayland tree_lint program_qt_style_option program_qt_platform_option program_refuses_unknown_option store_real_settings)\n")
+  # tests/windows/run.sh runs the tests by label: logic, widget, store,
+  # program and tree. The e2e tests drive the Linux program (tests/e2e's Wine
+  # driver plays snake.exe instead), lint reads the Linux build's compile
+  # commands, and the package tests are the Linux package's.
 endif()

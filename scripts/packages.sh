@@ -1,11 +1,18 @@
 # Debian 12 packages, by what they are needed for. Sourced by the scripts.
 # scripts/check-fresh-debian checks on a fresh Debian 12 root that these are
 # all the README's commands need.
-BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data"
+# qt6-l10n-tools: lrelease, which compiles the translations; Qt's own
+# translations (qt6-translations-l10n) go into the program with them.
+BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data qt6-l10n-tools qt6-translations-l10n"
 RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0"
 # orca: the screen reader the end-to-end tests listen with; its own
 # dependencies are all it needs to run on a virtual display, without sound.
-TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils orca"
+# Fonts for the scripts the bundled ones lack, which the tests measure and
+# show the translations in: Arabic (DejaVu Sans), Japanese and Chinese (Noto
+# Sans CJK); qt6-l10n-tools' lupdate checks that the translations are current.
+TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils orca fonts-dejavu-core fonts-noto-cjk"
+# scripts/update-translations: lupdate.
+TRANSLATION_PACKAGES="qt6-l10n-tools"
 # clang-tidy over the game's code (a test of the suite).
 LINT_PACKAGES="clang-tidy"
 BENCH_PACKAGES="libbenchmark-dev xvfb xauth python3"
@@ -17,8 +24,9 @@ FRESH_ROOT_PACKAGES="debootstrap"
 # The Windows build (scripts/build-windows): MinGW-w64 with posix threads,
 # Debian's Linux Qt for its host tools, tools to unpack and build Debian's
 # qt6-base and sqlite3 source packages, the Unicode data (case folding table),
-# the icon maker and the installer maker.
-WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build make gcc dpkg-dev tcl qt6-base-dev qt6-base-dev-tools unicode-data icoutils nsis"
-# Its tests (scripts/test-windows): Wine on a virtual X server, keys through
-# xdotool, screenshots through Gdk.
-WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool python3 python3-gi gir1.2-gtk-3.0"
+# the icon maker and the installer maker; lrelease and Qt's translations, as
+# for Linux.
+WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build make gcc dpkg-dev tcl qt6-base-dev qt6-base-dev-tools unicode-data icoutils nsis qt6-l10n-tools qt6-translations-l10n python3"
+# Its tests (scripts/test-windows): Wine on a virtual X server under a window
+# manager, keys through xdotool, screenshots through Gdk.
+WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool x11-xserver-utils openbox python3 python3-gi gir1.2-gtk-3.0"

@@ -3,6 +3,7 @@
 // the virtual clock with an autopilot, so the pictures come out the same on
 // every run; the windows are the real ones.
 // Usage: make_screenshots OUTPUT_FOLDER
+// In the language the system asks for, as the game: LANGUAGE=de make_screenshots de
 #include <cmath>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include "game/checked_arith.h"
 #include "game/key_codes.h"
+#include "platform/qt/language.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
 #include "qt/name_box.h"
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    language::install();
 
     ShotGame g;
     save(shot(g.windows.main()), folder, "title.png");
@@ -97,5 +100,11 @@ int main(int argc, char** argv) {
     while (is_true(g.f.playing)) g.clock.advance(g.f.controls.Timer1.interval());
     QTest::keyClicks(g.windows.scores().name_box(), QStringLiteral("Anna"));
     save(side_by_side(shot(g.windows.main()), shot(g.windows.scores())), folder, "lost.png");
+    // The save question's answer, then a look-up of the entry saved.
+    QTest::keyClick(g.windows.scores().name_box(), Qt::Key_Return);
+    g.game.run([&] { g.f.MNUscore_Click(); });
+    QTest::keyClicks(g.windows.scores().name_box(), QStringLiteral("anna"));
+    QTest::keyClick(g.windows.scores().name_box(), Qt::Key_Return);
+    save(side_by_side(shot(g.windows.main()), shot(g.windows.scores())), folder, "look-up.png");
     return 0;
 }

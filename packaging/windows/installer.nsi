@@ -1,6 +1,9 @@
 ; The Windows installer, made by scripts/build-windows with makensis:
 ;   makensis -DVERSION=1.0.0 -DSOURCE=<folder with snake.exe> -DICON=<snake.ico>
-;            -DOUTFILE=<snake-1.0.0-setup.exe> installer.nsi
+;            -DOUTFILE=<snake-1.0.0-setup.exe> -DLANGUAGES=<languages.nsh> installer.nsi
+; LANGUAGES, made by tools/desktop_translations.py, holds the installer's
+; languages and the game's name and summary in each: the installer speaks
+; the user's display language where it can.
 ; It installs for the current user only (no administrator needed): the program
 ; under %LOCALAPPDATA%\Programs\Snake, a Start-menu entry, an uninstaller and
 ; the entry in "Installed apps". /S installs (and uninstalls) silently.
@@ -14,7 +17,7 @@ Target amd64-unicode
 !define APP "Snake"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
 
-Name "${APP}"
+Name "$(APP_NAME)"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${APP}"
@@ -37,7 +40,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Snake game developers"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include "${LANGUAGES}"
 
 Section "Install"
   SetShellVarContext current
@@ -46,9 +49,14 @@ Section "Install"
   File "${SOURCE}\LICENSE-ComicNeue.txt"
   File "${SOURCE}\LICENSE-LiberationSans.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\snake.exe" "" "$INSTDIR\snake.exe" 0
+  ; The shortcut's file name is what the Start menu shows; the uninstaller
+  ; finds it by the name kept here, whatever its language then.
+  CreateShortCut "$SMPROGRAMS\$(APP_NAME).lnk" "$INSTDIR\snake.exe" "" "$INSTDIR\snake.exe" 0 SW_SHOWNORMAL "" \
+    "$(APP_SUMMARY)"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Shortcut" "$SMPROGRAMS\$(APP_NAME).lnk"
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "$(APP_NAME)"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Comments" "$(APP_SUMMARY)"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\snake.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Snake game developers"
@@ -63,6 +71,9 @@ SectionEnd
 ; (in %LOCALAPPDATA%\snake-game) stay.
 Section "Uninstall"
   SetShellVarContext current
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "Shortcut"
+  StrCmp $0 "" +2
+  Delete "$0"
   Delete "$SMPROGRAMS\${APP}.lnk"
   Delete "$INSTDIR\snake.exe"
   Delete "$INSTDIR\LICENSE-ComicNeue.txt"

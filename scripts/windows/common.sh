@@ -34,25 +34,47 @@ source_version() {
   apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -n 1
 }
 
-# Unpacks Debian's source package $1 (with Debian's patches) into
-# $SNAKE_WINDOWS_CACHE/src/$1-VERSION and prints that folder.
+# Unpacks Debian's source package $1 (with Debian's patches), of version $2
+# or else the one apt would give, into $SNAKE_WINDOWS_CACHE/src/$1-VERSION
+# and prints that folder.
 fetch_source() {
-  local pkg=$1 version dir
-  version=$(source_version "$pkg")
+  local pkg=$1 version=${2:-} dir
   if [ -z "$version" ]; then
-    ensure_deb_src
     version=$(source_version "$pkg")
+    if [ -z "$version" ]; then
+      ensure_deb_src
+      version=$(source_version "$pkg")
+    fi
+    [ -n "$version" ] || { echo "no source package $pkg" >&2; return 1; }
+  else
+    ensure_deb_src
   fi
-  [ -n "$version" ] || { echo "no source package $pkg" >&2; return 1; }
   dir="$SNAKE_WINDOWS_CACHE/src/$pkg-$version"
   if [ ! -e "$dir/.unpacked" ]; then
     local dl="$SNAKE_WINDOWS_CACHE/src/download-$pkg-$version"
     rm -rf "$dl" "$dir"
     mkdir -p "$dl"
-    (cd "$dl" && apt-get source --download-only "$pkg=$version" >&2 &&
-      dpkg-source -x ./*.dsc "$dir" >&2)
+    # Called as $(fetch_source ...), where set -e does not reach: each
+    # failure ends the function by itself.
+    if ! (cd "$dl" && apt-get source --download-only "$pkg=$version" >&2 &&
+      dpkg-source -x ./*.dsc "$dir" >&2); then
+      rm -rf "$dl" "$dir"
+      echo "the source package $pkg $version could not be fetched" >&2
+      return 1
+    fi
     rm -rf "$dl"
-    touch "$dir/.unpacked"
+    touch "$dir/.unpacked" || return 1
   fi
   echo "$dir"
+}
+
+# Runs a step of a build with its output appended to the log $log; on
+# failure shows the log's end and ends the script, so no later step runs.
+# (set -e alone would not do it in a block whose output goes to the log.)
+logged() {
+  if ! "$@" >>"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "failed: $* (log: $log)" >&2
+    exit 1
+  fi
 }

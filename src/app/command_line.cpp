@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #ifndef SNAKE_VERSION
 #error "SNAKE_VERSION must be defined by the build (the CMake project version)"
@@ -11,7 +13,10 @@ namespace {
 // Exit status for a misused command line, as the shells and getopt tools use.
 constexpr int usage_error = 2;
 
-constexpr std::string_view help_text =
+//: The answer to --help, printed in a terminal: keep the option names and the
+//: line breaks (lines of at most 80 characters), and the columns lined up.
+constexpr TextSource help_text = TR(
+    "CommandLine",
     "Usage: snake [OPTION]...\n"
     "Steer the snake to the food with the arrow keys; do not hit the wall or yourself.\n"
     "\n"
@@ -24,7 +29,7 @@ constexpr std::string_view help_text =
     "\n"
     "In the game: arrow keys steer, P pauses, any other key resumes,\n"
     "F2 starts a new game, F10 or Alt reaches the menus. Scores are kept\n"
-    "per player name.\n";
+    "per player name.\n");
 
 // The options Qt's applications take (QApplication, QGuiApplication and the
 // X11 platform), as Qt reads them: "-name" or "--name", a value in the next
@@ -76,7 +81,8 @@ int qt_option_length(int argc, const char* const* argv, int i) {
 
 const char* snake_version() { return SNAKE_VERSION; }
 
-std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                       const Words& words) {
     // Every argument is checked first, so a typo is never half-obeyed.
     Ask ask = Ask::nothing;
     for (int i = 1; i < argc; ++i) {
@@ -89,16 +95,26 @@ std::optional<int> handle_command_line(int argc, const char* const* argv, std::o
         } else if (const int length = qt_option_length(argc, argv, i); length > 0) {
             i += length - 1;   // Qt's, with its value
         } else {
-            if (length < 0) err << "snake: option '" << arg << "' needs a value\n";
-            else if (arg.size() > 1 && arg.front() == '-') err << "snake: unknown option '" << arg << "'\n";
-            else err << "snake: unexpected argument '" << arg << "' (the game takes no arguments)\n";
-            err << "Try 'snake --help' for more information.\n";
+            const std::vector<Text> given{Text::value(std::string(arg))};
+            Text refusal;
+            if (length < 0) {
+                //: %1 is the option as given, such as -style.
+                refusal = Text(TR("CommandLine", "snake: option '%1' needs a value"), given);
+            } else if (arg.size() > 1 && arg.front() == '-') {
+                //: %1 is the option as given.
+                refusal = Text(TR("CommandLine", "snake: unknown option '%1'"), given);
+            } else {
+                //: %1 is the argument as given.
+                refusal = Text(TR("CommandLine", "snake: unexpected argument '%1' (the game takes no arguments)"), given);
+            }
+            err << words(refusal) << '\n' << words(Text(TR("CommandLine", "Try 'snake --help' for more information.")))
+                << '\n';
             return usage_error;
         }
         if (ask == Ask::nothing) ask = this_one;
     }
     switch (ask) {
-        case Ask::help: out << help_text; return 0;
+        case Ask::help: out << words(Text(help_text)); return 0;
         case Ask::version: out << "snake " << SNAKE_VERSION << '\n'; return 0;
         case Ask::nothing: break;
     }

@@ -5,10 +5,12 @@
 #include "app/store_on_first_use.h"
 #include "game/game.h"
 #include "platform/clock_random.h"
+#include "platform/qt/language.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_program_control.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
+#include "platform/qt/words.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
@@ -58,10 +60,26 @@ void name_application() {
     QApplication::setDesktopFileName(QStringLiteral(SNAKE_APP_ID));
 }
 
+std::string words_for_terminal(const Text& text) {
+    // The command line answers before the game's application exists; a
+    // bare core application is enough for the translations.
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "snake";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication core(argc, argv);
+        init_game_resources();
+        language::install();
+    }
+    return words(text).toLocal8Bit().toStdString();
+}
+
 int run_game(int& argc, char** argv) {
     QApplication app(argc, argv);
     mark_stage("application");
     name_application();
+    // Before any window is made: each takes its words as it is built.
+    language::install();
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     init_game_resources();

@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <string>
+
+#include "platform/text.h"
 
 // The game as a desktop program: Qt's services, the game and its windows.
 // Construct after the QApplication.
@@ -22,6 +25,10 @@ private:
 // The program's name and the desktop entry it belongs to (the build's
 // application id). Call after the QApplication is made.
 void name_application();
+
+// A text for the terminal, in the player's language (the command line's
+// answers, before the game starts).
+std::string words_for_terminal(const Text& text);
 
 // The whole program: the application object and the game.
 int run_game(int& argc, char** argv);

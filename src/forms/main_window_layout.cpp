@@ -1,5 +1,7 @@
 #include "forms/main_window_layout.h"
 
+#include "platform/text.h"
+
 namespace {
 
 // A bold Arial label of the status line.
@@ -24,7 +26,7 @@ MainWindowControls make_designed() {
     c.Shape1.width = 4455;
     c.Shape1.height = 4095;
 
-    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, "Medium");
+    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, TR_CAPTION("Level", "Medium"));
     c.score2lbl = status_label({960, 120, 1095, 255}, 11.25f, "0");
 
     c.Label1.left = 120;
@@ -42,9 +44,13 @@ MainWindowControls make_designed() {
     c.take_image.visible = false;
     c.take_image.picture = Picture::title;
 
-    c.levellbl1 = status_label({1680, 120, 975, 375}, 12, "Level:");
+    c.levellbl1 = status_label({1680, 120, 975, 375}, 12,
+                               //: The status line, before the level's name; keep it short (56 px, bold).
+                               TR_CAPTION("MainWindow", "Level:"));
     c.Line1 = {0, 480, 6600, 480, true};
-    c.score1lbl = status_label({120, 120, 975, 375}, 12, "Score:");
+    c.score1lbl = status_label({120, 120, 975, 375}, 12,
+                               //: The status line, before the score; keep it short (56 px, bold).
+                               TR_CAPTION("MainWindow", "Score:"));
 
     c.BACKGROUND.left = 0;
     c.BACKGROUND.top = -120;
@@ -63,14 +69,20 @@ MainWindowControls make_designed() {
         c.snake.push_back(s);
     }
 
-    c.MNUnew = {"New", true, false};
-    c.MNUlevel = {"Level", true, false};
-    c.MNUeasy = {"Easy", true, false};
-    c.MNUmid = {"Medium", true, true};
-    c.MNUhard = {"Hard", true, false};
-    c.MNUscore = {"my score", true, false};
-    c.MNUmenu = {"Back", false, false};
-    c.MNUexit = {"Exit", true, false};
+    // The five titles share the menu bar's one row.
+    //: Menu bar: start a new game.
+    c.MNUnew = {TR_CAPTION("Menu", "New"), true, false};
+    //: Menu bar: the menu of the three levels.
+    c.MNUlevel = {TR_CAPTION("Menu", "Level"), true, false};
+    c.MNUeasy = {TR_CAPTION("Level", "Easy"), true, false};
+    c.MNUmid = {TR_CAPTION("Level", "Medium"), true, true};
+    c.MNUhard = {TR_CAPTION("Level", "Hard"), true, false};
+    //: Menu bar: look up the score saved under a name.
+    c.MNUscore = {TR_CAPTION("Menu", "my score"), true, false};
+    //: Menu bar: leave the game for the title screen.
+    c.MNUmenu = {TR_CAPTION("Menu", "Back"), false, false};
+    //: Menu bar: quit the game.
+    c.MNUexit = {TR_CAPTION("Menu", "Exit"), true, false};
     return c;
 }
 

@@ -1,5 +1,7 @@
 #include "forms/score_window_layout.h"
 
+#include "platform/text.h"
+
 namespace {
 
 Label label(Box place, std::string caption, FontSpec font, Rgb color = {}) {
@@ -19,13 +21,22 @@ ScoreWindowControls make_designed() {
     c.back.top = 2400;
     c.back.width = 735;
     c.back.height = 375;
-    c.back.caption = "Back";
+    //: The score window's button back to the game (49 px wide).
+    c.back.caption = TR_CAPTION("ScoreWindow", "Back");
 
-    c.title = label({0, 120, 4815, 495}, "Top - score", {"Comic Sans MS", 20.25f, false, true}, {0xFF, 0, 0});
+    c.title = label({0, 120, 4815, 495},
+                    //: The score window's heading as designed (one line, 321 px).
+                    TR_CAPTION("ScoreWindow", "Top - score"), {"Comic Sans MS", 20.25f, false, true}, {0xFF, 0, 0});
     c.title.align = Align::center;
-    c.Label2 = label({600, 840, 735, 375}, "Name", heading);
-    c.Label3 = label({2520, 840, 735, 375}, "Level", heading);
-    c.Label4 = label({3720, 840, 735, 375}, "Score", heading);
+    c.Label2 = label({600, 840, 735, 375},
+                     //: Column heading of the score table: the player's name (49 px wide, one line).
+                     TR_CAPTION("ScoreWindow", "Name"), heading);
+    c.Label3 = label({2520, 840, 735, 375},
+                     //: Column heading of the score table: the level (49 px wide, one line).
+                     TR_CAPTION("ScoreWindow", "Level"), heading);
+    c.Label4 = label({3720, 840, 735, 375},
+                     //: Column heading of the score table: the score (49 px wide, one line).
+                     TR_CAPTION("ScoreWindow", "Score"), heading);
     c.name_lbl = label({120, 1320, 1575, 1455}, "", field, {0, 0, 0x40});
     c.Level_lbl = label({2160, 1320, 1095, 255}, "", field);
     c.score_lbl = label({3720, 1320, 735, 255}, "", field);
@@ -35,7 +46,9 @@ ScoreWindowControls make_designed() {
     c.name_txt.width = 1575;
     c.name_txt.height = 375;
 
-    c.lblurl1 = label({2760, 2640, 2055, 375}, "Play More Games", {"Comic Sans MS", 12, false, false}, {0, 0, 0x80});
+    c.lblurl1 = label({2760, 2640, 2055, 375},
+                      //: The link to a web page of more games (137 px wide, one line).
+                      TR_CAPTION("ScoreWindow", "Play More Games"), {"Comic Sans MS", 12, false, false}, {0, 0, 0x80});
     c.lblurl1.tag = score_window::default_link;
     return c;
 }

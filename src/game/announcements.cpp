@@ -1,29 +1,45 @@
 #include "game/announcements.h"
 
+#include "game/levels.h"
+
 namespace announcements {
 
-std::string new_game(const std::string& level) { return "New game, level " + level; }
-
-std::string resumed() { return "Game resumed"; }
-
-std::string meal(int16_t score) { return "Score " + std::to_string(score); }
-
-std::string lost(const std::string& message, int16_t score) {
-    const std::string::size_type line_end = message.find_first_of("\r\n");
-    const std::string first = message.substr(0, line_end);
-    std::string rest = line_end == std::string::npos ? std::string() : message.substr(line_end + 1);
-    if (!rest.empty() && rest.front() == '\n') rest.erase(0, 1);
-    std::string spoken = first + " Final score " + std::to_string(score) + ".";
-    if (!rest.empty()) spoken += " " + rest;
-    return spoken;
+Text level_name(const std::string& level) {
+    for (const Level* l : levels) {
+        if (level == l->caption) return Text({"Level", l->caption});
+    }
+    return Text::value(level);
 }
 
-std::string entry(const std::string& name, const std::string& score, const std::string& level) {
-    return name + ": " + score + ", " + level;
+//: Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).
+Text new_game(const std::string& level) { return {TR("Announcement", "New game, level %1"), {level_name(level)}}; }
+
+Text paused() { return Text(TR("MainWindow", "Game paused!")); }
+
+//: Spoken by a screen reader as a paused game goes on.
+Text resumed() { return Text(TR("Announcement", "Game resumed")); }
+
+//: Spoken by a screen reader after each meal; %1 is the score.
+Text meal(int16_t score) { return {TR("Announcement", "Score %1"), {Text::value(std::to_string(score))}}; }
+
+Text lost(int16_t score) {
+    //: Spoken by a screen reader as a game is lost: the loss message with the final score (%1).
+    return {TR("Announcement", "You lost! Final score %1. (F2 for a new game)"), {Text::value(std::to_string(score))}};
 }
 
-std::string no_entry(const std::string& name) { return "No score saved for " + name; }
+Text entry(const std::string& name, const std::string& score, const std::string& level) {
+    //: One entry of the score table, spoken: %1 the name, %2 the score, %3 the level ("ALICE: 10, Easy").
+    return {TR("Announcement", "%1: %2, %3"), {Text::value(name), Text::value(score), level_name(level)}};
+}
 
-std::string question(const std::string& entry, const std::string& question) { return entry + ". " + question; }
+Text no_entry(const std::string& name) {
+    //: Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.
+    return {TR("Announcement", "No score saved for %1"), {Text::value(name)}};
+}
+
+Text question(const std::string& name, const std::string& score, const std::string& level, const Text& question) {
+    //: What a screen reader reads as the save question: %1 the entry ("ALICE: 10, Easy"), %2 the question.
+    return {TR("Announcement", "%1. %2"), {entry(name, score, level), question}};
+}
 
 }   // namespace announcements

@@ -4,9 +4,9 @@
 
 namespace checked {
 
-void overflow() { throw RunTimeError(errors::overflow, "Overflow"); }
+void overflow() { throw RunTimeError(errors::overflow, TR("RunTimeError", "Overflow")); }
 
-void invalid_float() { throw RunTimeError(errors::invalid_float, "Invalid floating-point result"); }
+void invalid_float() { throw RunTimeError(errors::invalid_float, TR("RunTimeError", "Invalid floating-point result")); }
 
 int16_t round16(float v) {
     f32(v);

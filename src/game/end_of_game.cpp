@@ -4,7 +4,8 @@
 #include "game/main_window.h"
 
 namespace {
-const char* const loss_message = "You lost!\r(F2 for a new game)";
+//: The message panel after a loss, in two lines: keep the line break.
+const char* const loss_message = TR_CAPTION("MainWindow", "You lost!\r(F2 for a new game)");
 }   // namespace
 
 void Form1::game_over() {
@@ -18,7 +19,7 @@ void Form1::game_over() {
     c.Timer2.set_enabled(false);
     c.Label1.visible = true;
     c.Label1.caption = loss_message;
-    game_.announce(announcements::lost(loss_message, game_.module1.score));
+    game_.announce(announcements::lost(game_.module1.score));
     can_turn = kFalse;
     MNUmenu_Click();
     playing = kFalse;

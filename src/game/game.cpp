@@ -12,12 +12,12 @@ struct Counted {
 };
 }   // namespace
 
-int Game::ModalBoxes::ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) {
+int Game::ModalBoxes::ask_yes_no(const Text& text, const Text& title, const Text& spoken) {
     Counted open(open_);
     return boxes_.ask_yes_no(text, title, spoken);
 }
 
-void Game::ModalBoxes::inform(const std::string& text, const std::string& title) {
+void Game::ModalBoxes::inform(const Text& text, const Text& title) {
     Counted open(open_);
     boxes_.inform(text, title);
 }
@@ -55,7 +55,9 @@ void Game::run_timer(const std::function<void()>& event) {
         event();
     } catch (const RunTimeError& e) {
         ended_ = true;
-        services.program.fail("Run-time error '" + std::to_string(e.number()) + "':\n\n" + e.what());
+        //: The message of an error that ends the program: %1 its number, %2 what went wrong.
+        services.program.fail({TR("RunTimeError", "Run-time error '%1':\n\n%2"),
+                               {Text::value(std::to_string(e.number())), e.message()}});
         return;
     }
     services.timers.sync();

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,8 +18,8 @@ class Game {
     class ModalBoxes : public MessageBox {
     public:
         explicit ModalBoxes(MessageBox& boxes) : boxes_(boxes) {}
-        int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) override;
-        void inform(const std::string& text, const std::string& title) override;
+        int ask_yes_no(const Text& text, const Text& title, const Text& spoken) override;
+        void inform(const Text& text, const Text& title) override;
         bool open() const { return open_ > 0; }
 
     private:
@@ -52,8 +51,8 @@ public:
 
     // Tells a player who does not see the screen what just happened (a
     // screen reader speaks it); the views take what the event told.
-    void announce(std::string text) { announced_.push_back(std::move(text)); }
-    std::vector<std::string> take_announced() { return std::exchange(announced_, {}); }
+    void announce(Text text) { announced_.push_back(std::move(text)); }
+    std::vector<Text> take_announced() { return std::exchange(announced_, {}); }
 
     bool ended() const { return ended_; }
     void mark_ended() { ended_ = true; }
@@ -64,5 +63,5 @@ public:
 private:
     bool ended_ = false;
     int depth_ = 0;   // events running, one inside another while a box is open
-    std::vector<std::string> announced_;
+    std::vector<Text> announced_;
 };

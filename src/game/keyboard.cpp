@@ -9,9 +9,9 @@ void Form1::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     if (KeyCode == vk::f2) f2_down = kTrue;
     if (KeyCode == vk::p) {
         c.Label1.visible = true;
-        c.Label1.caption = "Game paused!";
+        c.Label1.caption = TR_CAPTION("MainWindow", "Game paused!");
         c.Timer1.set_enabled(false);
-        game_.announce(c.Label1.caption);
+        game_.announce(announcements::paused());
     }
     if (!is_true(playing)) return;
     if (KeyCode != vk::p && KeyCode != vk::alt) {

@@ -3,6 +3,7 @@
 
 #include "forms/main_window_layout.h"
 #include "game/main_window.h"
+#include "platform/text.h"
 
 // Everything that sets one level apart, in one place: the Level menu (its
 // items, their commands and marks), New and the tick all read it from here.
@@ -11,16 +12,16 @@ struct Level {
     int interval_ms;                      // Timer1's period
     int16_t points_per_meal;              // added to the score by a meal
     int16_t growth_per_meal;              // segments a meal adds
-    const char* caption;                  // levellbl2's text
+    const char* caption;                  // levellbl2's text, in English (also stored)
     MenuItem MainWindowControls::*item;   // the menu item that chooses it
     const char* item_name;                // that item's name
     void (Form1::*command)();             // the command the item runs
 };
 
-inline constexpr Level easy_level{1, 250, 3, 2, "Easy", &MainWindowControls::MNUeasy, "MNUeasy", &Form1::MNUeasy_Click};
+inline constexpr Level easy_level{1, 250, 3, 2, TR_CAPTION("Level", "Easy"), &MainWindowControls::MNUeasy, "MNUeasy", &Form1::MNUeasy_Click};
 inline constexpr Level medium_level{
-    2, 100, 5, 2, "Medium", &MainWindowControls::MNUmid, "MNUmid", &Form1::MNUmid_Click};
-inline constexpr Level hard_level{3, 10, 7, 4, "Hard", &MainWindowControls::MNUhard, "MNUhard", &Form1::MNUhard_Click};
+    2, 100, 5, 2, TR_CAPTION("Level", "Medium"), &MainWindowControls::MNUmid, "MNUmid", &Form1::MNUmid_Click};
+inline constexpr Level hard_level{3, 10, 7, 4, TR_CAPTION("Level", "Hard"), &MainWindowControls::MNUhard, "MNUhard", &Form1::MNUhard_Click};
 
 // In the order of the Level menu.
 inline constexpr const Level* levels[] = {&easy_level, &medium_level, &hard_level};

@@ -48,10 +48,12 @@ LinkPage more_games_page(SettingsStore& store, const std::string& designed_targe
 
 void open_link(SettingsStore& store, UrlOpener& browser, MessageBox& boxes, const std::string& designed_target) {
     const LinkPage page = more_games_page(store, designed_target);
-    if (!page.notice.empty()) boxes.inform(page.notice, "Scores");
+    if (!page.notice.empty()) boxes.inform(Text::value(page.notice), Text(TR("ScoreWindow", "Scores")));
     if (page.url.empty() || !browser.open(page.url)) {
-        std::string text = "The page for more games could not be opened.";
-        if (!page.url.empty()) text += "\n\n" + page.url;
-        boxes.inform(text, "Play More Games");
+        //: The link "Play More Games" found no page to open.
+        const Text none(TR("MoreGames", "The page for more games could not be opened."));
+        //: The browser could not be started for the link's page; %1 is the page's web address.
+        const Text failed(TR("MoreGames", "The page for more games could not be opened.\n\n%1"), {Text::value(page.url)});
+        boxes.inform(page.url.empty() ? none : failed, Text(TR("ScoreWindow", "Play More Games")));
     }
 }

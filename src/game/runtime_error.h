@@ -1,17 +1,22 @@
 #pragma once
 #include <stdexcept>
-#include <string>
+
+#include "platform/text.h"
 
 // An unhandled run-time error: the game shows its message and ends with a
 // non-zero status. Thrown by failed arithmetic checks and failing platform
 // calls; caught only at the event boundary (Game::run).
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(int number, const std::string& message) : std::runtime_error(message), number_(number) {}
+    RunTimeError(int number, TextSource message)
+        : std::runtime_error(message.source), number_(number), message_(message) {}
     int number() const { return number_; }
+    // What went wrong, as the player reads it.
+    Text message() const { return Text(message_); }
 
 private:
     int number_;
+    TextSource message_;
 };
 
 namespace errors {

@@ -40,8 +40,10 @@ void Save::open_with_empty_entry() {
 }
 
 void Save::Form_Load() {
-    if (game_.module1.save_mode == 1) controls.title.caption = "enter you name";
-    if (game_.module1.save_mode == 2) controls.title.caption = "What is your name?";
+    //: The score window's heading after a loss, asking for the player's name (one line, 321 px).
+    if (game_.module1.save_mode == 1) controls.title.caption = TR_CAPTION("ScoreWindow", "enter you name");
+    //: The score window's heading for a look-up (one line, 321 px).
+    if (game_.module1.save_mode == 2) controls.title.caption = TR_CAPTION("ScoreWindow", "What is your name?");
 }
 
 void Save::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
@@ -57,9 +59,12 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         // question is open, and a game that ends meanwhile opens this window
         // afresh.
         const std::string name = c.name_txt.text, score = c.score_lbl.caption, level = c.Level_lbl.caption;
-        const std::string question = "Would you like to save this score?";
+        //: The question after the entry is shown, answered Yes or No.
+        const Text question(TR("SaveQuestion", "Would you like to save this score?"));
+        //: The title of the save question's box.
+        const Text title(TR("SaveQuestion", "save score?"));
         const int answer = game_.services.message_box.ask_yes_no(
-            question, "save score?", announcements::question(announcements::entry(name, score, level), question));
+            question, title, announcements::question(name, score, level, question));
         if (answer == MessageBox::yes)
             save_score_entry(game_.services.store, game_.services.message_box, name, score, level);
         // Answered, the window has nothing more to ask: the keyboard goes

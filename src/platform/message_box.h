@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "platform/text.h"
 
 // Modal boxes. Timer events keep running while one is open.
 class MessageBox {
@@ -10,7 +10,7 @@ public:
     // Yes and No buttons, Yes the default, question icon; returns yes or no.
     // `spoken` is what assistive technology reads as the question's text
     // (the text itself when empty): it may name what the question is about.
-    virtual int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) = 0;
+    virtual int ask_yes_no(const Text& text, const Text& title, const Text& spoken) = 0;
     // An information box with an OK button.
-    virtual void inform(const std::string& text, const std::string& title) = 0;
+    virtual void inform(const Text& text, const Text& title) = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "platform/text.h"
 
 class ProgramControl {
 public:
@@ -7,5 +7,5 @@ public:
     // Closes every window and ends the program normally.
     virtual void end() = 0;
     // An unhandled run-time error: show the message, end with a non-zero status.
-    virtual void fail(const std::string& message) = 0;
+    virtual void fail(const Text& message) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
 #include <QResource>
 
 namespace fonts {
@@ -41,6 +43,33 @@ QString family_for(const std::string& design_family) {
     if (design_family == "Comic Sans MS") return QStringLiteral("Comic Neue");
     // Arial, MS Sans Serif and anything unnamed.
     return QStringLiteral("Liberation Sans");
+}
+
+namespace {
+// Whether the font's own face has every letter of the text (the system's
+// fallbacks left out); kept, as labels ask on every refresh.
+bool covers(const QFont& font, const QString& text) {
+    static QHash<QString, bool> known;
+    const QString key = font.key() + QChar(0) + text;
+    if (const auto it = known.constFind(key); it != known.cend()) return *it;
+    const QRawFont raw = QRawFont::fromFont(font);
+    bool all = raw.isValid();
+    for (const char32_t c : text.toUcs4()) {
+        if (!all) break;
+        all = QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control || raw.supportsCharacter(c);
+    }
+    known.insert(key, all);
+    return all;
+}
+}   // namespace
+
+QFont font_for(const FontSpec& design, const QString& text) {
+    QFont font = font_for(design);
+    if (text.isEmpty() || family_for(design.family) == QLatin1String("Liberation Sans") || covers(font, text))
+        return font;
+    FontSpec sans = design;
+    sans.family = "Arial";
+    return font_for(sans);
 }
 
 QFont font_for(const FontSpec& design) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QString>
 
 #include "forms/controls.h"
 
@@ -14,6 +15,12 @@ void load();
 // bundled look-alikes, and sizes are fixed in pixels (points at 96 dpi), so
 // text measures the same on every system.
 QFont font_for(const FontSpec& design);
+
+// The same for a given text: the design's face where it has every letter
+// of the text; else the bundled sans serif, so a word is never set in two
+// faces letter by letter (Comic Neue has no Cyrillic, no Turkish ğ). Letters
+// that neither has (Arabic, Japanese, Chinese) come from the system's fonts.
+QFont font_for(const FontSpec& design, const QString& text);
 
 // The family that stands in for a family the design names.
 QString family_for(const std::string& design_family);

@@ -8,6 +8,7 @@
 #include "qt/resources.h"
 #include "qt/score_window_view.h"
 #include "qt/window_spot.h"
+#include "platform/qt/words.h"
 
 GameWindows::GameWindows(Game& game) : game_(game) {
     init_game_resources();
@@ -26,7 +27,7 @@ GameWindows::GameWindows(Game& game) : game_(game) {
     };
 }
 
-void GameWindows::tell(const std::vector<std::string>& texts) {
+void GameWindows::tell(const std::vector<Text>& texts) {
     Announcer* announcer = nullptr;
     if (main_->isVisible()) {
         announcer = &main_->announcer();
@@ -34,7 +35,7 @@ void GameWindows::tell(const std::vector<std::string>& texts) {
         announcer = &scores_->announcer();
     }
     if (!announcer) return;
-    for (const std::string& text : texts) announcer->announce(QString::fromStdString(text));
+    for (const Text& text : texts) announcer->announce(words(text));
 }
 
 ScoreWindowView& GameWindows::scores() {

@@ -1,7 +1,8 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
+
+#include "platform/text.h"
 
 class Game;
 class QWidget;
@@ -29,7 +30,7 @@ public:
 private:
     // Tells a screen reader what the last event announced, in the window
     // that is on the screen.
-    void tell(const std::vector<std::string>& texts);
+    void tell(const std::vector<Text>& texts);
 
     Game& game_;
     std::unique_ptr<MainWindowView> main_;

@@ -12,6 +12,7 @@
 #include "qt/menu_bar_style.h"
 #include "qt/pictures.h"
 #include "qt/playfield_widget.h"
+#include "platform/qt/words.h"
 
 namespace {
 
@@ -43,8 +44,9 @@ MainWindowView::MainWindowView(Game& game, QWidget* parent)
       game_(game),
       playfield_(new PlayfieldWidget(game.form1, this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Snake"));
-    setAccessibleName(QStringLiteral("Snake"));
+    //: The game's name: the main window's title, and the name on the desktop.
+    setWindowTitle(words(TR("MainWindow", "Snake")));
+    setAccessibleName(windowTitle());
     setWindowIcon(pictures::window_icon());
     setCentralWidget(playfield_);
     // The playfield holds the keyboard, so it has it back when the menus let go.
@@ -80,7 +82,7 @@ void MainWindowView::build_menus() {
         menus_.push_back({action, item});
     };
     for (const MenuEntry& entry : menu_table) {
-        const QString caption = QString::fromStdString((c.*entry.item).caption);
+        const QString caption = caption_words("Menu", (c.*entry.item).caption);
         if (entry.place == Place::bar) {
             bind(bar->addAction(caption), entry.item, entry.object_name, entry.command);
             continue;
@@ -91,7 +93,7 @@ void MainWindowView::build_menus() {
         for (const Level* level : levels) {
             // The model sets the marks, so Qt's own toggling on a click is
             // undone by the next refresh.
-            auto* action = new LevelAction(QString::fromStdString((c.*level->item).caption), level_menu);
+            auto* action = new LevelAction(caption_words("Level", (c.*level->item).caption), level_menu);
             level_menu->addAction(action);
             levels_group->addAction(action);
             bind(action, level->item, level->item_name, level->command);

@@ -9,8 +9,10 @@
 #include "game/main_window.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
+#include "qt/label_layout.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
+#include "platform/qt/words.h"
 
 namespace {
 
@@ -54,12 +56,21 @@ std::string caption_of(const Control&) {
     return {};
 }
 
+// The context a label's captions are translated in; null for a label that
+// shows a value (the score).
+const char* caption_context(Label C::*label) {
+    if (label == &C::levellbl2) return "Level";
+    if (label == &C::score2lbl) return nullptr;
+    return "MainWindow";
+}
+
 }   // namespace
 
 PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent)
     : QWidget(parent), form_(form), labels_(element_count), drawn_(element_count) {
     setObjectName(QStringLiteral("Playfield"));
-    setAccessibleName(QStringLiteral("Playfield"));
+    //: The name by which a screen reader calls the game's picture.
+    setAccessibleName(words(TR("MainWindow", "Playfield")));
     setFixedSize(qRound(twips::to_px(main_window::client_width)), qRound(twips::to_px(main_window::client_height)));
     // Everything is painted on every update; nothing below shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,11 +79,15 @@ PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent)
 
 void PlayfieldWidget::update_description() {
     const auto& c = form_.controls;
-    const QString score = QString::fromStdString(c.score2lbl.caption);
-    QString text = QStringLiteral("Score %1, level %2").arg(score, QString::fromStdString(c.levellbl2.caption));
+    //: What a screen reader reads of the status line: %1 the score, %2 the level.
+    QString text = words(TR("MainWindow", "Score %1, level %2"),
+                         {QString::fromStdString(c.score2lbl.caption), caption_words("Level", c.levellbl2.caption)});
     const std::string message = c.Label1.visible ? c.Label1.caption : std::string();
-    const QString spoken_message = QString::fromStdString(message).replace('\r', ' ');
-    if (!message.empty()) text += QStringLiteral(". ") + spoken_message;
+    if (!message.empty()) {
+        const QString spoken_message = caption_words("MainWindow", message).replace(u'\r', u' ');
+        //: What a screen reader reads of the playfield: %1 the status line, %2 the message over the playfield.
+        text = words(TR("MainWindow", "%1. %2"), {text, spoken_message});
+    }
     if (accessibleDescription() != text) setAccessibleDescription(text);
 }
 
@@ -96,25 +111,32 @@ bool PlayfieldWidget::is_whole_device_pixel(QPointF logical) const {
     return device == QPointF(std::round(device.x()), std::round(device.y()));
 }
 
-const QPixmap& PlayfieldWidget::label_picture(const Label& label, LabelCache& cache) {
+bool PlayfieldWidget::mirrored() const { return layoutDirection() == Qt::RightToLeft; }
+
+QString PlayfieldWidget::label_text(const Label& label, const char* context) {
+    QString text = context ? caption_words(context, label.caption) : QString::fromStdString(label.caption);
+    // A carriage return starts a new line, as in the toolkit's labels.
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+const QPixmap& PlayfieldWidget::label_picture(const Label& label, const char* context, LabelCache& cache) {
     const qreal ratio = devicePixelRatioF();
-    if (cache.caption == label.caption && cache.ratio == ratio && !cache.picture.isNull()) return cache.picture;
+    const QString text = label_text(label, context);
+    if (cache.text == text && cache.ratio == ratio && cache.mirrored == mirrored() && !cache.picture.isNull())
+        return cache.picture;
 
     const QRectF box = twips::rect_px(label);
     QPixmap picture((box.size() * ratio).toSize());
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    // A carriage return starts a new line, as in the toolkit's labels.
-    QString text = QString::fromStdString(label.caption);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(fonts::font_for(label.font));
+    p.setLayoutDirection(layoutDirection());
+    p.setFont(fonts::font_for(label.font, text));
     p.setPen(color_of(label.color));
-    const Qt::Alignment align = (label.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(align) | Qt::TextWordWrap, text);
+    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(text_flags(label.align, layoutDirection())), text);
     p.end();
-    cache = {label.caption, ratio, picture};
+    cache = {text, ratio, mirrored(), picture};
     return cache.picture;
 }
 
@@ -128,7 +150,7 @@ void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
             const auto& control = c.*member;
             using Control = std::decay_t<decltype(control)>;
             if constexpr (std::is_same_v<Control, Label>) {
-                p.drawPixmap(area.topLeft(), label_picture(control, labels_[index]));
+                p.drawPixmap(area.topLeft(), label_picture(control, caption_context(member), labels_[index]));
             } else if constexpr (std::is_same_v<Control, Image>) {
                 // The title picture, stretched to the image's box.
                 if (title_.isNull()) {
@@ -177,6 +199,10 @@ QRegion PlayfieldWidget::collect_changes() {
                 return Drawn{area_of(c.*member), caption_of(c.*member)};
             },
             elements[i]);
+        // In a right-to-left language the status line reads from the right:
+        // the labels' boxes mirror, the playfield does not.
+        if (mirrored() && std::holds_alternative<Label C::*>(elements[i]))
+            now.area = twips::mirrored(now.area, main_window::client_width);
         Drawn& was = drawn_[i];
         if (now == was) continue;
         // A changed caption or border redraws its box whole.

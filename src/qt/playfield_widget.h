@@ -31,8 +31,9 @@ private:
     // A label's text drawn once into a transparent picture, so a repaint
     // only copies it; drawn again when the caption or the scale changes.
     struct LabelCache {
-        std::string caption;
+        QString text;
         qreal ratio = 0;
+        bool mirrored = false;
         QPixmap picture;
     };
 
@@ -49,7 +50,9 @@ private:
     void paint_scene(QPainter& p, const QRect& area);
     void load_pictures();
     bool is_whole_device_pixel(QPointF logical) const;
-    const QPixmap& label_picture(const Label& label, LabelCache& cache);
+    bool mirrored() const;
+    static QString label_text(const Label& label, const char* context);
+    const QPixmap& label_picture(const Label& label, const char* context, LabelCache& cache);
     void paint_element(QPainter& p, size_t index);
 
     const Form1& form_;

@@ -12,11 +12,13 @@
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/key_map.h"
+#include "qt/label_layout.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
 #include "qt/window_spot.h"
+#include "platform/qt/words.h"
 
 namespace {
 
@@ -32,8 +34,9 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     // first asked about the window, as the answer is kept).
     set_accessible_role(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Save"));
-    setWindowTitle(QStringLiteral("Scores"));
-    setAccessibleName(QStringLiteral("Scores"));
+    //: The score window's title, also the title of boxes that tell of the score store.
+    setWindowTitle(words(TR("ScoreWindow", "Scores")));
+    setAccessibleName(windowTitle());
     setWindowIcon(pictures::window_icon());
     setFixedSize(qRound(twips::to_px(score_window::client_width)), qRound(twips::to_px(score_window::client_height)));
     setFont(window_font());
@@ -56,17 +59,21 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     struct Field {
         QLabel* heading;
         QLabel* field;
-        const char* purpose;
+        QString purpose;
     };
-    for (const Field& f : {Field{Label2_, name_lbl_, "Name field"}, Field{Label3_, Level_lbl_, "Level field"},
-                           Field{Label4_, score_lbl_, "Score field"}}) {
-        f.field->setAccessibleDescription(QString::fromLatin1(f.purpose));
+    //: What a screen reader says a field of the score table is for.
+    for (const Field& f : {Field{Label2_, name_lbl_, words(TR("ScoreWindow", "Name field"))},
+                           //: What a screen reader says a field of the score table is for.
+                           Field{Label3_, Level_lbl_, words(TR("ScoreWindow", "Level field"))},
+                           //: What a screen reader says a field of the score table is for.
+                           Field{Label4_, score_lbl_, words(TR("ScoreWindow", "Score field"))}}) {
+        f.field->setAccessibleDescription(f.purpose);
         f.heading->setBuddy(f.field);
     }
 
     name_txt_ = new NameBox(this);
     name_txt_->setObjectName(QStringLiteral("name_txt"));
-    name_txt_->setAccessibleName(QStringLiteral("Name"));
+    name_txt_->setAccessibleName(words(TR("ScoreWindow", "Name")));
     QPalette box = name_txt_->palette();
     box.setColor(QPalette::Base, color_of(score_window::name_box_fill));
     // The toolkit's tool-tip colour, light on the green field.
@@ -109,12 +116,20 @@ QLabel* ScoreWindowView::label(const char* name) const {
     return findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-void ScoreWindowView::place_label(QLabel* widget, const Label& model) {
-    widget->setGeometry(twips::widget_rect(model));
-    const QString text = QString::fromStdString(model.caption);
+QRect ScoreWindowView::place_of(const Box& box) const {
+    // In a right-to-left language the window reads from the right: its
+    // columns and controls mirror (its picture does not).
+    if (layoutDirection() == Qt::RightToLeft)
+        return twips::mirrored(twips::rect_px(box), score_window::client_width).toAlignedRect();
+    return twips::widget_rect(box);
+}
+
+void ScoreWindowView::place_label(QLabel* widget, const Label& model, const char* context) {
+    widget->setGeometry(place_of(model));
+    const QString text = context ? caption_words(context, model.caption) : QString::fromStdString(model.caption);
     if (widget->text() != text) widget->setText(text);
-    widget->setFont(fonts::font_for(model.font));
-    widget->setAlignment((model.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    widget->setFont(fonts::font_for(model.font, text));
+    widget->setAlignment(label_alignment(model.align, layoutDirection()));
     QPalette p = widget->palette();
     if (p.color(QPalette::WindowText) != color_of(model.color)) {
         p.setColor(QPalette::WindowText, color_of(model.color));
@@ -127,18 +142,20 @@ void ScoreWindowView::refresh() {
     const ScoreWindowControls& c = game_.save.controls;
     const WindowState& w = game_.save.window;
 
-    back_->setGeometry(twips::widget_rect(c.back));
-    back_->setText(QString::fromStdString(c.back.caption));
+    back_->setGeometry(place_of(c.back));
+    back_->setText(caption_words("ScoreWindow", c.back.caption));
     back_->setVisible(c.back.visible);
-    place_label(title_, c.title);
-    place_label(Label2_, c.Label2);
-    place_label(Label3_, c.Label3);
-    place_label(Label4_, c.Label4);
-    place_label(name_lbl_, c.name_lbl);
-    place_label(Level_lbl_, c.Level_lbl);
-    place_label(score_lbl_, c.score_lbl);
-    place_label(lblurl_, c.lblurl1);
-    name_txt_->setGeometry(twips::widget_rect(c.name_txt));
+    // The design's texts in the player's language; the name and the score
+    // as they are, and the level by its name where it is one of the three.
+    place_label(title_, c.title, "ScoreWindow");
+    place_label(Label2_, c.Label2, "ScoreWindow");
+    place_label(Label3_, c.Label3, "ScoreWindow");
+    place_label(Label4_, c.Label4, "ScoreWindow");
+    place_label(name_lbl_, c.name_lbl, nullptr);
+    place_label(Level_lbl_, c.Level_lbl, "Level");
+    place_label(score_lbl_, c.score_lbl, nullptr);
+    place_label(lblurl_, c.lblurl1, "ScoreWindow");
+    name_txt_->setGeometry(place_of(c.name_txt));
     const QString text = QString::fromStdString(c.name_txt.text);
     if (name_txt_->text() != text) name_txt_->setText(text);
     name_txt_->setVisible(c.name_txt.visible);

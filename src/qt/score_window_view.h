@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class LinkLabel;
 class NameBox;
+struct Box;
 struct Label;
 
 // The score window "Scores": real widgets placed and filled from the model
@@ -43,7 +44,10 @@ protected:
 
 private:
     QLabel* make_label(const char* name);
-    void place_label(QLabel* widget, const Label& model);
+    QRect place_of(const Box& box) const;
+    // `context`: the one the label's captions are translated in; null for
+    // a label that shows a value as it is.
+    void place_label(QLabel* widget, const Label& model, const char* context);
     void place_beside();
 
     Game& game_;

@@ -17,4 +17,10 @@ inline QRectF rect_px(const Box& b) { return {to_px(b.left), to_px(b.top), to_px
 // For child widgets, which sit on whole logical pixels.
 inline QRect widget_rect(const Box& b) { return rect_px(b).toAlignedRect(); }
 
+// A box as it lies in a window turned for a right-to-left language: as far
+// from the right edge of a client area this wide as it was from the left.
+inline QRectF mirrored(const QRectF& r, float client_width) {
+    return {to_px(client_width) - r.right(), r.top(), r.width(), r.height()};
+}
+
 }   // namespace twips

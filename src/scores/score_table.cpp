@@ -9,8 +9,8 @@ std::string joined(const std::string& a, const std::string& b) {
     return a.empty() || b.empty() ? a + b : a + "\n\n" + b;
 }
 
-void tell(MessageBox& boxes, const std::string& text) {
-    if (!text.empty()) boxes.inform(text, "Scores");
+void tell(MessageBox& boxes, const Text& text) {
+    if (!text.empty()) boxes.inform(text, Text(TR("ScoreWindow", "Scores")));
 }
 }   // namespace
 
@@ -21,25 +21,23 @@ std::string save_entry(SettingsStore& store, const std::string& name, const std:
 }
 
 ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
-    StoreRead score = store.read("snake", "scores", name);
-    StoreRead level;
-    try {
-        level = store.read("snake", "level", name);
-    } catch (const StoreError& e) {
-        throw e.with_notice(joined(score.notice, e.notice()));
-    }
-    return {std::move(score.value), std::move(level.value), joined(score.notice, level.notice)};
+    // The score, then the level: read together, so that a look-up waits for
+    // another program once.
+    StoreReads both = store.read_all({{"snake", "scores", name}, {"snake", "level", name}});
+    return {std::move(both.values.at(0)), std::move(both.values.at(1)), std::move(both.notice)};
 }
 
 ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name) {
     try {
         ScoreEntry entry = read_entry(store, name);
-        tell(boxes, entry.notice);
+        tell(boxes, Text::value(entry.notice));
         return entry;
     } catch (const StoreError& e) {
         // The store may have had to deal with something on the way (a
         // damaged file kept aside); the player hears of it too.
-        tell(boxes, joined(std::string("The scores could not be read.\n\n") + e.what(), e.notice()));
+        //: A look-up failed; %1 is the score store's own message (which file, and why).
+        tell(boxes, Text::paragraphs({{TR("ScoreTable", "The scores could not be read.\n\n%1"), {Text::value(e.what())}},
+                                      Text::value(e.notice())}));
         return {};
     }
 }
@@ -47,10 +45,12 @@ ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std
 void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
                       const std::string& level_text) {
     try {
-        tell(boxes, save_entry(store, name, score_text, level_text));
+        tell(boxes, Text::value(save_entry(store, name, score_text, level_text)));
     } catch (const StoreError& e) {
-        tell(boxes, joined(std::string("Your score could not be saved.\n\n") + e.what() +
-                               "\n\nThe game goes on, and the scores saved before are unchanged.",
-                           e.notice()));
+        //: A save failed; %1 is the score store's own message (which file, and why).
+        tell(boxes, Text::paragraphs({{TR("ScoreTable", "Your score could not be saved.\n\n%1\n\nThe game goes on, and "
+                                                         "the scores saved before are unchanged."),
+                                       {Text::value(e.what())}},
+                                      Text::value(e.notice())}));
     }
 }

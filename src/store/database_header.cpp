@@ -13,7 +13,7 @@ HeaderVerdict check_database_header(std::span<const unsigned char> bytes, std::u
     HeaderVerdict v;
     if (file_size == 0) return v;   // an empty file is an empty database
     if (bytes.size() < DatabaseHeader::size || std::memcmp(bytes.data(), magic, sizeof magic) != 0) {
-        v.damage = "it is not a database";
+        v.damage = Why{Why::Cause::not_a_database};
         return v;
     }
     const unsigned char* b = bytes.data();
@@ -21,34 +21,37 @@ HeaderVerdict check_database_header(std::span<const unsigned char> bytes, std::u
     // Format versions: 1 rollback journal, 2 write-ahead log; a file of any
     // other version cannot be written by this SQLite.
     if (b[18] < 1 || b[18] > 2 || b[19] < 1 || b[19] > 2) {
-        v.damage = "it is of an unknown format";
+        v.damage = Why{Why::Cause::unknown_format};
         return v;
     }
     h.write_ahead_log = b[18] == 2 || b[19] == 2;
     h.page_size = b[16] == 0 && b[17] == 1 ? 65536u : (unsigned(b[16]) << 8 | b[17]);
     if (h.page_size < 512 || !power_of_two(h.page_size)) {
-        v.damage = "its header is damaged";
+        v.damage = Why{Why::Cause::header_damaged};
         return v;
     }
     h.change_counter = read_be32(b + 24);
     h.page_count = read_be32(b + 28);
     h.page_count_valid = std::memcmp(b + 24, b + 92, 4) == 0 && h.page_count != 0;
     h.text_encoding = read_be32(b + 56);
+    h.reserved = b[20];
+    h.user_version = read_be32(b + 60);
+    h.application_id = read_be32(b + 68);
     v.header = h;
     // The store writes UTF-8 text in rollback-journal mode; SQLite would
     // open a log beside any other kind.
     if (h.text_encoding > 1) {   // 0: not set yet, SQLite's default, UTF-8
-        v.damage = "its text is not kept as UTF-8";
+        v.damage = Why{Why::Cause::text_not_utf8};
     } else if (h.write_ahead_log) {
-        v.damage = "it is kept with a write-ahead log, which this game does not write";
+        v.damage = Why{Why::Cause::write_ahead_log};
     } else if (!journal_beside && (file_size % h.page_size != 0 ||
                                    (h.page_count_valid && std::uint64_t(h.page_count) * h.page_size != file_size))) {
         // While an interrupted save's journal waits to be rolled back, the
         // length may differ; otherwise the file lost its end, or its header
         // no longer tells how long it is.
-        v.damage = std::uint64_t(h.page_count) * h.page_size > file_size || file_size % h.page_size != 0
-                       ? "it has been cut short"
-                       : "its header does not match its length";
+        v.damage = Why{std::uint64_t(h.page_count) * h.page_size > file_size || file_size % h.page_size != 0
+                           ? Why::Cause::cut_short
+                           : Why::Cause::length_mismatch};
     }
     return v;
 }

@@ -33,6 +33,60 @@ bool utf8_text(std::string_view bytes, QString& text) {
     return text.toUtf8() == raw;
 }
 
+// Unicode's stream-safe form: no more than 30 non-starters (combining
+// marks) in a row, a COMBINING GRAPHEME JOINER put between longer runs.
+// Putting marks in their canonical order costs the square of a run's length;
+// so bounded, a name of any length is keyed in time that grows with its
+// length. Real names never have such runs, so their keys do not change.
+constexpr int longest_run = 30;
+constexpr char32_t grapheme_joiner = 0x034f;
+
+// How many non-starters a code point's canonical decomposition begins and
+// ends with, and whether it is made of nothing else.
+struct NonStarters {
+    int leading = 0, trailing = 0;
+    bool only = false;
+};
+
+void decompose(char32_t ch, std::u32string& out) {
+    if (ch < 0x80 || QChar::decompositionTag(ch) != QChar::Canonical) {
+        out += ch;
+        return;
+    }
+    for (const char32_t part : QChar::decomposition(ch).toUcs4()) decompose(part, out);
+}
+
+NonStarters non_starters(char32_t ch) {
+    if (ch < 0x300) return {};   // Latin-1 and its neighbours decompose to a starter first
+    std::u32string parts;
+    decompose(ch, parts);
+    NonStarters n;
+    while (std::size_t(n.leading) < parts.size() && QChar::combiningClass(parts[std::size_t(n.leading)]) != 0) {
+        ++n.leading;
+    }
+    n.only = std::size_t(n.leading) == parts.size();
+    while (!n.only && std::size_t(n.trailing) < parts.size() &&
+           QChar::combiningClass(parts[parts.size() - 1 - std::size_t(n.trailing)]) != 0) {
+        ++n.trailing;
+    }
+    return n;
+}
+
+std::u32string stream_safe(const QString& text) {
+    std::u32string out;
+    int run = 0;
+    for (const char32_t ch : text.toUcs4()) {
+        const NonStarters n = non_starters(ch);
+        if (run + n.leading > longest_run) {
+            out += grapheme_joiner;
+            run = 0;
+        }
+        out += ch;
+        run = n.only ? run + n.leading : n.trailing;
+    }
+    return out;
+}
+
 StoredName from_text(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return stored_value(std::string_view(utf8.constData(), std::size_t(utf8.size())));
@@ -45,12 +99,22 @@ StoredName name_key(std::string_view name) {
     QString text;
     if (!utf8_text(name, text)) return {std::string(name), false};   // matched byte for byte
     // Unicode's caseless match: fold the decomposed form, then compose.
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    const std::u32string safe = stream_safe(text);
+    const QString decomposed =
+        QString::fromUcs4(safe.data(), qsizetype(safe.size())).normalized(QString::NormalizationForm_D);
     std::u32string folded;
     folded.reserve(std::size_t(decomposed.size()));
     for (const char32_t ch : decomposed.toUcs4()) append_case_fold(ch, folded);
     return from_text(
         QString::fromUcs4(folded.data(), qsizetype(folded.size())).normalized(QString::NormalizationForm_C));
+}
+
+bool too_long(std::string_view text) {
+    if (text.size() <= longest_text) return false;
+    if (text.size() > 4 * longest_text) return true;
+    std::size_t n = 0;
+    for (const char ch : text) n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+    return n > longest_text;
 }
 
 StoredName old_name_key(std::string_view name) {

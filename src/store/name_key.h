@@ -12,9 +12,17 @@ struct StoredName {
     std::string bytes;
     bool text = true;
     bool operator==(const StoredName&) const = default;
+    auto operator<=>(const StoredName&) const = default;
 };
 
 StoredName name_key(std::string_view name);
+
+// The longest name or value the store keeps, in characters: as long as the
+// score window's name box takes. A longer one is refused as input; the
+// store is not touched.
+inline constexpr std::size_t longest_text = 32767;
+// Whether a text is longer than that (or than four bytes a character).
+bool too_long(std::string_view text);
 
 // The key earlier versions of the store kept: Qt's simple case folding,
 // without normalisation. Stores written so are carried to name_key once.

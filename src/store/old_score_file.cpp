@@ -174,13 +174,31 @@ void OldScoreFileReader::line(std::string_view text) {
     if (auto value = value_of(spelled)) entries.push_back({section_, *key, std::move(*value)});
 }
 
-std::vector<OldSetting> read_old_score_file(std::string_view bytes) {
+std::vector<OldSetting> read_old_score_file(std::string_view text) {
     OldScoreFileReader reader;
-    while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
-        reader.line(bytes.substr(0, end));
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        reader.line(text.substr(0, end));
         if (end == std::string_view::npos) break;
-        bytes.remove_prefix(end + 1);
+        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
     }
     return std::move(reader.entries);
+}
+
+std::optional<std::string> old_file_text(std::string_view bytes) {
+    const bool little = bytes.starts_with("\xff\xfe"), big = bytes.starts_with("\xfe\xff");
+    if (little || big) {
+        bytes.remove_prefix(2);
+        std::u16string units;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+            units += char16_t(little ? (b << 8 | a) : (a << 8 | b));
+        }
+        const QByteArray utf8 = QString::fromUtf16(units.data(), qsizetype(units.size())).toUtf8();
+        bytes = std::string_view(utf8.constData(), std::size_t(utf8.size()));
+        if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+        return std::string(bytes);
+    }
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    return std::string(bytes);
 }

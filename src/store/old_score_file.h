@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,11 @@ private:
     bool first_ = true;
 };
 
-// Every readable entry of a whole file's bytes.
-std::vector<OldSetting> read_old_score_file(std::string_view bytes);
+// Every readable entry of a whole file's text. Lines end in LF, CR LF or
+// CR alone, as that version's reader took them.
+std::vector<OldSetting> read_old_score_file(std::string_view text);
+
+// The file's text in UTF-8: as it is, or decoded where it starts with the
+// mark of UTF-16 (as some editors save it). Nothing when it is not text
+// (it holds NUL bytes).
+std::optional<std::string> old_file_text(std::string_view bytes);

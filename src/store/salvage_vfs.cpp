@@ -1,44 +1,67 @@
 #include "store/salvage_vfs.h"
 
+#include "store/vfs_base.h"
+
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 namespace {
 
-struct SalvageFile {
-    sqlite3_file base;    // first, as SQLite requires
-    sqlite3_file* real;   // the default layer's file, right after this struct
+constexpr const char* prefix = "/snake-salvage/";
+
+std::mutex registry_mutex;
+std::map<int, const SalvageFile*>& registry() {
+    static std::map<int, const SalvageFile*> files;
+    return files;
+}
+int next_id = 0;
+
+struct Open {
+    sqlite3_file base;   // first, as SQLite requires
+    const SalvageFile* source;
 };
 
-sqlite3_vfs* real_vfs() { return sqlite3_vfs_find(nullptr); }
-sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<SalvageFile*>(f)->real; }
+const SalvageFile& source(sqlite3_file* f) { return *reinterpret_cast<Open*>(f)->source; }
 
-int file_close(sqlite3_file* f) {
-    sqlite3_file* r = real(f);
-    return r->pMethods ? r->pMethods->xClose(r) : SQLITE_OK;
-}
+int file_close(sqlite3_file*) { return SQLITE_OK; }
 
 int file_read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-    sqlite3_file* r = real(f);
-    const int rc = r->pMethods->xRead(r, buffer, amount, offset);
-    if ((rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ) && offset == 0 && amount >= 100) {
-        auto* b = static_cast<unsigned char*>(buffer);
+    const SalvageFile& s = source(f);
+    auto* b = static_cast<unsigned char*>(buffer);
+    std::size_t got = 0;
+    if (s.file.read(b, std::size_t(amount), std::uint64_t(offset), got) != 0) return SQLITE_IOERR_READ;
+    // The first page of the store's own making, where one is given.
+    const std::size_t page = s.first_page.size();
+    if (std::uint64_t(offset) < page) {
+        const std::size_t from = std::size_t(offset), n = std::min(std::size_t(amount), page - from);
+        std::memcpy(b, s.first_page.data() + from, n);
+        got = std::max(got, n);
+    }
+    if (offset == 0 && got >= 100) {
         b[18] = b[19] = 1;   // rollback mode: no log to look for
         // A page count that no longer matches its check value is ignored,
         // and the file's own length counts.
         for (int i = 0; i < 4; ++i) b[92 + i] = static_cast<unsigned char>(~b[24 + i]);
     }
-    return rc;
+    if (got < std::size_t(amount)) {
+        std::memset(b + got, 0, std::size_t(amount) - got);
+        return SQLITE_IOERR_SHORT_READ;
+    }
+    return SQLITE_OK;
 }
 
 int file_write(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; }
 int file_truncate(sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; }
 int file_sync(sqlite3_file*, int) { return SQLITE_OK; }
 int file_size(sqlite3_file* f, sqlite3_int64* size) {
-    sqlite3_file* r = real(f);
-    return r->pMethods->xFileSize(r, size);
+    std::uint64_t n = 0;
+    if (source(f).file.size(n) != 0) return SQLITE_IOERR_FSTAT;
+    *size = sqlite3_int64(std::max<std::uint64_t>(n, source(f).first_page.size()));
+    return SQLITE_OK;
 }
 int file_lock(sqlite3_file*, int) { return SQLITE_OK; }
 int file_unlock(sqlite3_file*, int) { return SQLITE_OK; }
@@ -73,14 +96,15 @@ const sqlite3_io_methods file_methods = {1,
 
 int vfs_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out_flags) {
     f->pMethods = nullptr;
-    if (!(flags & SQLITE_OPEN_MAIN_DB) || !name) return SQLITE_CANTOPEN;
-    auto* file = reinterpret_cast<SalvageFile*>(f);
-    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
-    file->real->pMethods = nullptr;
-    const int read_only = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
-    const int rc = real_vfs()->xOpen(real_vfs(), name, file->real, read_only, out_flags);
-    if (rc != SQLITE_OK) return rc;
+    if (!(flags & SQLITE_OPEN_MAIN_DB) || !name || std::strncmp(name, prefix, std::strlen(prefix)) != 0)
+        return SQLITE_CANTOPEN;
+    const std::lock_guard lock(registry_mutex);
+    const auto it = registry().find(std::atoi(name + std::strlen(prefix)));
+    if (it == registry().end()) return SQLITE_CANTOPEN;
+    auto* open = reinterpret_cast<Open*>(f);
+    open->source = it->second;
     f->pMethods = &file_methods;
+    if (out_flags) *out_flags = SQLITE_OPEN_READONLY;
     return SQLITE_OK;
 }
 
@@ -89,34 +113,23 @@ int vfs_access(sqlite3_vfs*, const char*, int, int* out) {
     *out = 0;   // nothing beside the file exists, as far as SQLite knows
     return SQLITE_OK;
 }
-int vfs_full_pathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    return real_vfs()->xFullPathname(real_vfs(), name, size, out);
-}
-int vfs_randomness(sqlite3_vfs*, int size, char* out) { return real_vfs()->xRandomness(real_vfs(), size, out); }
-int vfs_sleep(sqlite3_vfs*, int micro) { return real_vfs()->xSleep(real_vfs(), micro); }
-int vfs_current_time(sqlite3_vfs*, double* now) { return real_vfs()->xCurrentTime(real_vfs(), now); }
 int vfs_last_error(sqlite3_vfs*, int, char*) { return 0; }
 
 }   // namespace
 
+SalvageFile::SalvageFile(const store_files::File& f, std::vector<unsigned char> page)
+    : file(f), first_page(std::move(page)) {
+    const std::lock_guard lock(registry_mutex);
+    const int id = next_id++;
+    registry()[id] = this;
+    name_ = prefix + std::to_string(id);
+}
+
+SalvageFile::~SalvageFile() {
+    const std::lock_guard lock(registry_mutex);
+    registry().erase(std::atoi(name_.c_str() + std::strlen(prefix)));
+}
+
 const char* salvage_vfs() {
-    static constexpr const char* name = "snake-salvage";
-    static std::once_flag once;
-    std::call_once(once, [] {
-        static sqlite3_vfs vfs{};
-        vfs.iVersion = 1;
-        vfs.szOsFile = int(sizeof(SalvageFile)) + real_vfs()->szOsFile;
-        vfs.mxPathname = real_vfs()->mxPathname;
-        vfs.zName = name;
-        vfs.xOpen = vfs_open;
-        vfs.xDelete = vfs_delete;
-        vfs.xAccess = vfs_access;
-        vfs.xFullPathname = vfs_full_pathname;
-        vfs.xRandomness = vfs_randomness;
-        vfs.xSleep = vfs_sleep;
-        vfs.xCurrentTime = vfs_current_time;
-        vfs.xGetLastError = vfs_last_error;
-        sqlite3_vfs_register(&vfs, 0);
-    });
-    return name;
+    return register_vfs({"snake-salvage", int(sizeof(Open)), vfs_open, vfs_delete, vfs_access, vfs_last_error});
 }

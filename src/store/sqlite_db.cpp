@@ -5,13 +5,13 @@
 
 #include "store/store_files.h"
 
+
 void limit_sqlite_heap(std::int64_t bytes) { sqlite3_hard_heap_limit64(bytes); }
 
-int SqliteDb::open(const std::string& path, int flags, const SqliteBounds& bounds, const char* vfs) {
+int SqliteDb::open(const std::string& path, int flags, const SqliteBounds& bounds, const char* vfs, int longest) {
     close();
     bounds_ = bounds;
     timed_out_ = false;
-    busy_end_ = std::min(bounds.deadline.end(), Deadline::Clock::now() + bounds.busy_wait);
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, vfs);
     if (!db_) return rc;
     sqlite3_extended_result_codes(db_, 0);
@@ -22,7 +22,7 @@ int SqliteDb::open(const std::string& path, int flags, const SqliteBounds& bound
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, longest_value);
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, longest);
     sqlite3_limit(db_, SQLITE_LIMIT_SQL_LENGTH, 100000);
     sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
     return rc;
@@ -47,7 +47,9 @@ int SqliteDb::on_busy(void* self, int /*count*/) {
     // long as the wait allowed for it lasts.
     const auto* db = static_cast<const SqliteDb*>(self);
     constexpr auto step = std::chrono::milliseconds(5);
-    if (Deadline::Clock::now() + step >= db->busy_end_) return 0;
+    if (db->bounds_.give_up && *db->bounds_.give_up) return 0;
+    const auto end = std::min(db->bounds_.busy_end, db->bounds_.deadline.end());
+    if (Deadline::Clock::now() + step >= end) return 0;
     std::this_thread::sleep_for(step);
     return 1;
 }
@@ -63,10 +65,18 @@ int SqliteDb::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nul
 std::string SqliteDb::error_text() const {
     if (!db_) return "out of memory";
     std::string text = sqlite3_errmsg(db_);
-    const int err = sqlite3_system_errno(db_);
+    int err = sqlite3_system_errno(db_);
+    // SQLite asks its file layer for the system's reason only for failures
+    // inside a statement, not for those while committing it: the layer knows
+    // it all the same.
+    const int primary = sqlite3_errcode(db_) & 0xff;
+    sqlite3_vfs* vfs = nullptr;
+    if (err == 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) == SQLITE_OK && vfs && vfs->xGetLastError)
+        err = vfs->xGetLastError(vfs, 0, nullptr);
     // SQLite keeps no system reason for a full disk.
     if (err != 0) text += " (" + store_files::reason(err) + ")";
-    else if (sqlite3_errcode(db_) == SQLITE_FULL) text += " (" + store_files::full_disk_reason() + ")";
+    else if (sqlite3_errcode(db_) == SQLITE_FULL) text += " (" + store_files::reason(store_files::full_disk_error()) + ")";
     return text;
 }
 

@@ -31,7 +31,11 @@ private:
 // How far SQLite may go on a file that anyone may have written.
 struct SqliteBounds {
     Deadline deadline;
-    std::chrono::milliseconds busy_wait{0};   // for another program that holds the file
+    // Until when to wait for another program that holds the file: one wait
+    // for a whole look-up or save, however many times it opens the file.
+    Deadline::Clock::time_point busy_end{};
+    // Set when waiting is pointless (the file was replaced meanwhile).
+    const bool* give_up = nullptr;
 };
 
 // SQLite's heap, for the whole program: whatever a file holds, the store's
@@ -51,7 +55,6 @@ public:
     SqliteDb(SqliteDb&& other) noexcept
         : db_(std::exchange(other.db_, nullptr)),
           bounds_(other.bounds_),
-          busy_end_(other.busy_end_),
           timed_out_(other.timed_out_) {
         rebind();
     }
@@ -60,7 +63,6 @@ public:
             close();
             db_ = std::exchange(other.db_, nullptr);
             bounds_ = other.bounds_;
-            busy_end_ = other.busy_end_;
             timed_out_ = other.timed_out_;
             rebind();
         }
@@ -70,11 +72,12 @@ public:
     SqliteDb& operator=(const SqliteDb&) = delete;
 
     // Opens a connection whose every statement stops at the deadline, that
-    // waits for another program only within it, runs nothing the file
-    // brings along (no views, triggers or functions from its schema) and
-    // makes no text or blob longer than longest_value. `vfs` is SQLite's
-    // file layer to use, the default one when null.
-    int open(const std::string& path, int flags, const SqliteBounds& bounds, const char* vfs = nullptr);
+    // waits for another program only within the bounds, runs nothing the
+    // file brings along (no views, triggers or functions from its schema)
+    // and makes no text or blob longer than `longest` bytes. `vfs` is
+    // SQLite's file layer to use.
+    int open(const std::string& path, int flags, const SqliteBounds& bounds, const char* vfs,
+             int longest = longest_value);
     void close();
     bool is_open() const { return db_ != nullptr; }
     sqlite3* get() const { return db_; }
@@ -97,8 +100,7 @@ private:
     static int on_busy(void* self, int count);
     void rebind();
     sqlite3* db_ = nullptr;
-    SqliteBounds bounds_{Deadline(std::chrono::seconds(0)), {}};
-    Deadline::Clock::time_point busy_end_{};
+    SqliteBounds bounds_{Deadline(std::chrono::seconds(0)), {}, nullptr};
     bool timed_out_ = false;
 };
 

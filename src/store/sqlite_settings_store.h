@@ -1,34 +1,37 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/settings_store.h"
-#include "store/old_score_file.h"
-#include "store/store_call.h"
+#include "store/store_limits.h"
 
-class StoreCall;
+class OldFileImport;
 
 // The per-user settings store: one SQLite database file, snake.db, in the
-// per-user configuration folder, holding (application, section, key) ->
-// value in one table. Names are kept as name_key keeps them; values come
-// back exactly as written.
+// per-user folder, holding (application, section, key) -> value in one
+// table. Names are kept as name_key keeps them; values come back exactly as
+// written.
 //
-// The database is opened for each read or write and closed again: another
-// game, or the player, may change or replace the file in between. Every
-// file in the folder may be hostile: each call is bounded in time and
-// memory (StoreLimits), files beside the store that it did not write are
-// put aside before SQLite sees them, a file that is not a sound store of
-// ours is replaced by a new one holding whatever can still be read of it,
-// and the scores of the older INI score file are carried over once.
+// The folder and the database are opened for each read or write and closed
+// again: another game, or the player, may change or replace the file in
+// between. Every file in the folder may be hostile: the folder must be the
+// player's alone, each call is bounded in time and memory (StoreLimits),
+// files beside the store that it did not write are put aside before SQLite
+// sees them, a file that is not a sound store of ours is replaced by a new
+// one holding whatever can still be read of it, and the scores of the
+// older INI score file are carried over once.
 class SqliteSettingsStore : public SettingsStore {
 public:
-    // The per-user location: $XDG_CONFIG_HOME/snake-game (XDG rules).
+    // The per-user location (store_location.h).
     SqliteSettingsStore();
     // A store kept in the given folder (tests, portable use).
     explicit SqliteSettingsStore(const QString& folder, const StoreLimits& limits = {});
+    ~SqliteSettingsStore() override;
 
     StoreRead read(const std::string& app, const std::string& section, const std::string& key) override;
+    StoreReads read_all(const std::vector<SettingPlace>& places) override;
     std::string write(const std::vector<SettingWrite>& values) override;
 
     // Opens the store and closes it again, reading no entry: the floor that
@@ -38,16 +41,11 @@ public:
     // The database file, and the older INI file it takes over from.
     std::string database_file() const;
     std::string old_file() const;
-    // The per-user folder, as the XDG rules give it.
+    // The per-user folder.
     static QString default_folder();
 
 private:
-    enum class OldFile { unknown, pending, done };
-    void import_old_file(StoreCall& call, bool writing);
     std::string folder_;
     StoreLimits limits_;
-    // The older file is read once per game; until its entries are in the
-    // store (a folder that cannot be written), look-ups find them here.
-    OldFile old_file_ = OldFile::unknown;
-    std::vector<OldSetting> old_entries_;
+    std::unique_ptr<OldFileImport> old_file_;
 };

@@ -1,51 +1,64 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "store/sqlite_db.h"
+#include "store/store_limits.h"
+#include "store/store_files.h"
+#include "store/store_message.h"
 
-// How far one call of the store may go, whatever the files hold.
-struct StoreLimits {
-    // A look-up or a save, everything included: waits, the older file's
-    // import, putting a damaged file aside and carrying its entries over.
-    // (The score window's look-up reads two values: the second is quick
-    // when the first had to repair, and all of it stays within 2 s.)
-    std::chrono::milliseconds call_time{1600};
-    // Of that, the wait for another program that holds the file.
-    std::chrono::milliseconds busy_wait{1200};
-    // SQLite's heap, whatever a file holds.
-    std::int64_t sqlite_heap = 40 << 20;
-    // The older INI score file: the real ones are a few KB.
-    std::uint64_t old_file_bytes = 1 << 20;
+// The names of the store's files in its folder.
+struct StoreNames {
+    static constexpr const char* store = "snake.db";
+    static constexpr const char* journal = "snake.db-journal";
+    static constexpr const char* old_file = "snake.ini";
+    // A replacement's new store while it is made, and the damaged store's
+    // second name until it is put aside: fixed names, so that what a
+    // replacement that died left behind is found without listing the folder.
+    static constexpr const char* new_store = "snake-new.db";
+    static constexpr const char* replaced = "snake-replacing.db";
 };
 
-// One look-up or save: its deadline, and what the store did on its own on
-// the way, for the player.
+// One look-up or save: its folder (opened once), its deadline, and what the
+// store did on its own on the way, for the player.
 class StoreCall {
 public:
-    explicit StoreCall(const StoreLimits& limits) : limits_(limits), deadline_(limits.call_time) {}
+    StoreCall(std::string folder, const StoreLimits& limits)
+        : path_(std::move(folder)),
+          limits_(limits),
+          deadline_(limits.call_time),
+          busy_end_(std::min(deadline_.end(), Deadline::Clock::now() + limits.busy_wait)) {}
     const Deadline& deadline() const { return deadline_; }
-    SqliteBounds bounds() const { return {deadline_, limits_.busy_wait}; }
+    Deadline::Clock::time_point busy_end() const { return busy_end_; }
+    SqliteBounds bounds(const bool* give_up = nullptr) const { return {deadline_, busy_end_, give_up}; }
     const StoreLimits& limits() const { return limits_; }
-    void tell(std::string text) { notices_.push_back(std::move(text)); }
-    // Everything told, one paragraph each.
-    std::string notice() const {
-        std::string all;
-        for (const std::string& n : notices_) all += (all.empty() ? "" : "\n\n") + n;
-        return all;
+
+    // The folder, opened on first use (made when `make`); null when it is
+    // missing and not to be made. Refuses a folder that is not the player's
+    // alone (StoreFailure).
+    const store_files::Folder* folder(bool make) {
+        if (!folder_ || (!folder_->is_open() && make)) folder_ = store_files::Folder::open(path_, make);
+        return folder_->is_open() ? &*folder_ : nullptr;
     }
+    std::string file() const { return path_ + "/" + StoreNames::store; }
+    const std::string& path() const { return path_; }
+
+    void tell(StoreMessage m) { told_.push_back(std::move(m)); }
+    void tell(std::vector<StoreMessage> ms) {
+        for (StoreMessage& m : ms) told_.push_back(std::move(m));
+    }
+    const std::vector<StoreMessage>& told() const { return told_; }
+
+    [[noreturn]] void fail(StoreMessage m) const { throw StoreFailure(std::move(m)); }
 
 private:
+    std::string path_;
     StoreLimits limits_;
     Deadline deadline_;
-    std::vector<std::string> notices_;
-};
-
-// The files of a store in its folder.
-struct StorePlace {
-    std::string folder;
-    std::string file() const { return folder + "/snake.db"; }
-    std::string old_file() const { return folder + "/snake.ini"; }
+    Deadline::Clock::time_point busy_end_;
+    std::optional<store_files::Folder> folder_;
+    std::vector<StoreMessage> told_;
 };

@@ -1,13 +1,21 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "store/store_message.h"
 
 // The score store's dealings with the file system, and the only place where
-// it makes system calls (store_files_posix.cpp or store_files_windows.cpp,
-// one form per system, chosen by the build): every file in the score folder may have been put
-// there by someone else, so nothing here follows a name blindly, waits on
-// what a name leads to, or reads without a bound.
+// it makes system calls (store_files_linux.cpp or store_files_windows.cpp,
+// one form per system, chosen by the build; store_files_common.cpp holds
+// what both share). Every file in the score folder may have been put there
+// by someone else, so the folder is opened once per call and every name in
+// it is opened relative to that handle, once, without following a link and
+// without waiting on what the name leads to; what a check saw is what is
+// used.
 namespace store_files {
 
 // The file a name stands for, to tell later whether it is still the same.
@@ -16,95 +24,177 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
-// What a name in the score folder is.
-struct Look {
-    bool exists = false;       // the name is there (a dangling link too)
-    bool regular = false;      // it is, or leads to, a regular file
-    bool link = false;         // the name itself is a symbolic link
+// What a name in the folder is, looked at without following it.
+enum class Kind { missing, regular, link, folder, pipe, device, socket, other };
+
+struct Entry {
+    Kind kind = Kind::missing;
+    Identity identity;
     std::uint64_t names = 0;   // how many names the file has (hard links)
-    std::string link_target;   // what the link says
-    Identity identity;         // of the name itself (not followed)
-};
-Look look(const std::string& path);
-
-// Refuses anything but a missing name or a regular file (or a link to one)
-// with a StoreError that says what the name is: "The score file X cannot be
-// used: Y is a named pipe, not a file, ...". `subject` names the store the
-// message is about, `path` the file in question (the store itself or a
-// file beside it).
-void refuse_odd(const std::string& subject, const std::string& path);
-
-// The first `count` bytes of a regular file and its length; nothing when
-// the name is missing. Refuses what refuse_odd refuses.
-struct Head {
-    std::string bytes;
     std::uint64_t size = 0;
+    std::string link_target;   // what a link says
 };
-std::optional<Head> read_head(const std::string& subject, const std::string& path, std::size_t count);
 
-// Where SQLite keeps the files beside a database: next to the file a link
-// leads to.
-std::string companion_base(const std::string& database);
+// SQLite's lock levels, in its numbers.
+enum class Lock { none = 0, shared = 1, reserved = 2, pending = 3, exclusive = 4 };
+enum class Locked { done, busy, failed };
 
-// Up to `cap` bytes of a regular file, never waiting on what the name leads
-// to; nothing when the name is missing. `over_cap` when the file holds more.
+// An open file of the folder. Errors are the system's numbers (errno, or
+// Windows' error code), 0 for none; reason() puts them in words.
+class File {
+public:
+    File();
+    ~File();
+    File(File&&) noexcept;
+    File& operator=(File&&) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool is_open() const;
+    bool read_only() const;
+    // The system's reason why a file asked for reading and writing was
+    // opened for reading only; 0 otherwise.
+    int why_read_only() const;
+    Identity identity() const;
+    // Reads up to `count` bytes at `offset`; `got` is how many came.
+    int read(void* into, std::size_t count, std::uint64_t offset, std::size_t& got) const;
+    int write(const void* from, std::size_t count, std::uint64_t offset);
+    int truncate(std::uint64_t size);
+    int sync(bool data_only);
+    int size(std::uint64_t& out) const;
+    // The names the file has now (hard links).
+    std::uint64_t names() const;
+
+    // SQLite's locks, taken on the same bytes and in the same order as
+    // SQLite's own file layer on this system, so that other programs using
+    // SQLite see them; never waiting.
+    Locked lock(Lock level);
+    void unlock(Lock level);
+    Lock lock_level() const;
+    // Whether some other connection holds the "reserved" lock: it is saving.
+    bool reserved_elsewhere() const;
+
+    struct Native;
+    explicit File(std::unique_ptr<Native> native);
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+// How a name is opened.
+enum class Access {
+    read,         // an existing file, for reading
+    read_write,   // an existing file, for reading and writing (read-only where it cannot be written)
+    create_new,   // a new file that no name held before
+};
+
+struct Opened {
+    std::optional<File> file;
+    Kind kind = Kind::missing;   // what the name is when nothing was opened
+    int error = 0;               // the system's reason when nothing was opened
+    bool in_use = false;         // another program holds it (a lease), so it cannot be opened now
+};
+
+// The score folder, open for one look-up or save.
+class Folder {
+public:
+    Folder();
+    ~Folder();
+    Folder(Folder&&) noexcept;
+    Folder& operator=(Folder&&) noexcept;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    // The folder at `path` (its own name may be a link; the folders above it
+    // are followed as the system follows them). Missing: is_open() is false,
+    // unless `make`, when it is made for the player alone. It must be the
+    // player's alone: a StoreFailure says otherwise, what is wrong and what
+    // to run.
+    static Folder open(const std::string& path, bool make);
+    bool is_open() const;
+    const std::string& path() const { return path_; }
+    // The full path of a name in it, for the player's eyes.
+    std::string path_of(const std::string& name) const;
+
+    Entry look(const std::string& name) const;
+    Opened open_file(const std::string& name, Access access) const;
+    // Removes the name, only while it still is the file given.
+    int remove(const std::string& name, const Identity& expected) const;
+    // Renames, never replacing a name already there.
+    int rename(const std::string& from, const std::string& to) const;
+    // Puts the file named `from` in the place of `to`, provided `to` is
+    // still the file `held` (which must have another name, as it then loses
+    // this one); `from` is gone afterwards. `held` is the caller's open
+    // handle on it, which keeps its locks through the rename where the
+    // system lets an open file be replaced (Linux; Windows 10 and later);
+    // where it does not (older Windows, Wine), it is closed just before.
+    // Where the system can swap two names at once, nothing else is ever
+    // replaced; where it cannot (Windows), the check and the rename follow
+    // each other closely.
+    int replace(const std::string& from, const std::string& to, std::optional<File>& held) const;
+    // Gives the file named `from` the second name `to`.
+    int link(const std::string& from, const std::string& to) const;
+    // Makes the folder's names durable.
+    void sync() const;
+
+    struct Native;
+
+private:
+    std::string path_;
+    std::unique_ptr<Native> native_;
+};
+
+// Up to `cap` bytes of a file from its start; `over_cap` when it holds more.
 struct Bytes {
     std::string bytes;
     bool over_cap = false;
+    int error = 0;
 };
-std::optional<Bytes> read_capped(const std::string& subject, const std::string& path, std::uint64_t cap);
+Bytes read_capped(const File& file, std::uint64_t cap);
 
-// A name in `folder` that is not taken yet: snake-WHAT-DATE-TIME[-N]EXT.
+// Moves a name aside, to snake-WHAT-DATE-TIME.EXT, or with a few random
+// letters after the time where that is taken: the cost is the same however
+// many names the folder holds. The new name, or the system's reason.
 struct Aside {
     std::string what;   // "damaged", "imported", ...
     std::string ext;    // ".db", ".ini", ...
 };
-std::string free_name(const std::string& folder, const Aside& kind);
+struct Moved {
+    std::string name;   // the name it now has (empty when not moved)
+    int error = 0;
+};
+Moved move_aside(const Folder& folder, const std::string& name, const Aside& kind);
 
-// Makes the folder and the folders above it, for the player alone.
-void make_folder(const std::string& folder);
+// What a Windows link or junction says it leads to, read from the reparse
+// data the file system keeps with it (the layout Windows documents for
+// symbolic links and mount points): the name as a person reads it, or
+// nothing for another kind of data or data that does not hold together.
+// The place itself is never opened: it may be a device, or another
+// computer's share that Windows would log on to.
+std::optional<std::string> windows_link_text(std::string_view reparse_data);
 
-// Makes an empty file that did not exist before (never one a link leads
-// to); the system's reason when it cannot.
-std::optional<std::string> create_new(const std::string& path);
+// Why a folder is not used, as both systems' forms say it: a message about
+// the folder at `path`, and the failure that carries it (StoreFailure).
+StoreMessage folder_message(StoreMessage::Kind kind, const std::string& path);
+[[noreturn]] void refuse_folder(StoreMessage message);
+[[noreturn]] void folder_not_made(const std::string& path, int error);
 
-// Gives a file a second name, or moves it to a new one, never replacing a
-// file already there; the system's reason when that fails.
-std::optional<std::string> add_name(const std::string& from, const std::string& to);
-std::optional<std::string> move(const std::string& from, const std::string& to);
-// Swaps two names at once; the system's reason when that fails.
-std::optional<std::string> swap(const std::string& a, const std::string& b);
-// Removes a name; for the store's own temporary files only.
-void remove_own(const std::string& path);
-// Makes the folder's names durable (after a rename).
-void sync_folder(const std::string& folder);
-
-// Whether another program holds the database open for writing: a journal
-// beside it is then that program's, and in use.
-bool writer_active(const std::string& database);
-
-// Whether the file sits on one of the system's own file systems (/proc,
-// /sys and the like), whose files change as they are read.
-bool system_file(const std::string& path);
-
-// Why a store file that SQLite opened read-only cannot be written (no
-// permission, a read-only file system), or nothing when the system sees no
-// reason.
-std::optional<std::string> why_not_writable(const std::string& file, const std::string& folder);
-
-// The system's words for an error number (errno, or Windows' error code).
+// The system's words for an error number.
 std::string reason(int error);
-// The system's words for a full disk.
-std::string full_disk_reason();
+// The error numbers the store tells apart.
+int full_disk_error();
+bool is_missing(int error);
+bool is_taken(int error);   // the name is there already
 
 // The per-user folder the system itself names for programs' data, where it
 // names one (Windows: the local application-data folder); nothing where
 // the desktop's own rules choose (XDG on Linux).
 std::optional<std::string> system_data_folder();
-// Whether the paths handed to these calls and to SQLite are UTF-8 (Windows)
-// rather than the system's file-name bytes.
+// Whether paths are UTF-8 (Windows) rather than the system's file-name bytes.
 bool paths_are_utf8();
-// The folder part of a path.
-std::string folder_of(const std::string& path);
+// The player's name on this system, for the commands the store suggests.
+std::string player_name();
+// Makes a path safe to paste into the system's shell.
+std::string quoted_for_shell(const std::string& path);
 
 }   // namespace store_files

@@ -1,19 +1,53 @@
 // The store's file calls in their Windows form (Win32's wide-character file
 // API). Paths come in UTF-8, as SQLite takes them, and are widened here: the
 // ANSI calls would lose every name outside the system's code page.
+//
+// Windows opens names by path, not relative to a folder's handle; so the
+// folder is held open for the whole call without letting anyone rename or
+// delete it, every name in it is opened as itself (a link or junction is
+// never followed: FILE_FLAG_OPEN_REPARSE_POINT), and what was opened is
+// looked at through its handle.
+#include <aclapi.h>
 #include <shlobj.h>
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
-#include "platform/settings_store.h"
 #include "store/store_files.h"
+#include "store/store_message.h"
 
 namespace store_files {
+
+struct File::Native {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    bool read_only = false;
+    int why_read_only = 0;
+    Lock level = Lock::none;
+    ~Native() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+
+struct Folder::Native {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    ~Native() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+
 namespace {
+
+// SQLite's lock bytes, as its Windows file layer places them.
+constexpr DWORD pending_byte = 0x40000000;
+constexpr DWORD reserved_byte = pending_byte + 1;
+constexpr DWORD shared_first = pending_byte + 2;
+constexpr DWORD shared_size = 510;
 
 std::wstring wide(const std::string& utf8) {
     if (utf8.empty()) return {};
@@ -30,167 +64,168 @@ std::string narrow(const wchar_t* text, int length) {
     return out;
 }
 
-bool missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
-
 // Names Windows takes for its devices in any folder, with any extension:
 // "CON", "nul.db", "COM1.txt" open the device, not a file.
-bool device_name(const std::string& path) {
-    const auto slash = path.find_last_of("/\\");
-    std::string base = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    base = base.substr(0, base.find('.'));
-    while (!base.empty() && (base.back() == ' ')) base.pop_back();
+bool device_name(const std::string& name) {
+    std::string base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
     std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    static constexpr std::array<const char*, 5> plain{"CON", "PRN", "AUX", "NUL", "CONIN$"};
-    if (std::find(plain.begin(), plain.end(), base) != plain.end() || base == "CONOUT$") return true;
+    static constexpr std::array<const char*, 6> plain{"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    if (std::find(plain.begin(), plain.end(), base) != plain.end()) return true;
     return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
 }
 
-// A handle that closes itself; opened on the name itself, never on what a
-// link or junction leads to, and sharing the file as SQLite does (others
-// may read, write and rename it meanwhile).
-class Handle {
-public:
-    Handle(const std::string& path, DWORD access, DWORD flags = 0)
-        : h_(CreateFileW(wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr)),
-          error_(h_ == INVALID_HANDLE_VALUE ? GetLastError() : 0) {}
-    ~Handle() {
-        if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-    }
-    Handle(Handle&& other) noexcept : h_(std::exchange(other.h_, INVALID_HANDLE_VALUE)), error_(other.error_) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    Handle& operator=(Handle&&) = delete;
-    bool open() const { return h_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return h_; }
-    DWORD error() const { return error_; }
+constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-private:
-    HANDLE h_;
-    DWORD error_;
+// A name opened as itself: never what a link or junction leads to.
+HANDLE open_name(const std::wstring& path, DWORD access, DWORD disposition = OPEN_EXISTING) {
+    return CreateFileW(path.c_str(), access, share_all, nullptr, disposition,
+                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS | FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+struct Closing {
+    HANDLE h;
+    ~Closing() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
 };
 
-// What a name that is not a regular file is, in the player's words; empty
-// for a regular file.
-std::string kind_of(const Handle& h) {
+// Whether the handle is a link or junction: a reparse point that names
+// another place.
+bool is_link(HANDLE h) {
     FILE_ATTRIBUTE_TAG_INFO tag{};
-    if (!GetFileInformationByHandleEx(h.get(), FileAttributeTagInfo, &tag, sizeof tag)) return "not a regular file";
-    if ((tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag.ReparseTag)) {
-        return "a link or junction that leads elsewhere";
+    return GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag) &&
+           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
+Kind kind_of(HANDLE h) {
+    if (is_link(h)) return Kind::link;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!GetFileInformationByHandleEx(h, FileAttributeTagInfo, &tag, sizeof tag)) return Kind::other;
+    if (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Kind::folder;
+    switch (GetFileType(h)) {
+        case FILE_TYPE_DISK: return Kind::regular;
+        case FILE_TYPE_PIPE: return Kind::pipe;
+        case FILE_TYPE_CHAR: return Kind::device;
+        default: return Kind::other;
     }
-    if (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return "a folder";
-    switch (GetFileType(h.get())) {
-        case FILE_TYPE_DISK: return {};
-        case FILE_TYPE_PIPE: return "a named pipe";
-        case FILE_TYPE_CHAR: return "a device";
-        default: return "not a regular file";
+}
+
+// What a link says it leads to, read from the link itself.
+std::string link_text(HANDLE h) {
+    std::string data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE, '\0');
+    DWORD n = 0;
+    if (DeviceIoControl(h, FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(), DWORD(data.size()), &n, nullptr)) {
+        data.resize(n);
+        if (auto text = windows_link_text(data)) return *text;
     }
+    return {};
 }
 
-std::string named(const std::string& subject, const std::string& path) {
-    return "The score file " + subject + (subject == path ? std::string() : " cannot be used: " + path);
-}
-
-[[noreturn]] void refuse(const std::string& subject, const std::string& path, const std::string& what) {
-    throw StoreError(named(subject, path) + " is " + what + ", not a file, so the game does not open it.");
-}
-
-// Opens a regular file for reading, or nothing when the name is missing;
-// refuses everything else.
-std::optional<Handle> open_regular(const std::string& subject, const std::string& path) {
-    if (device_name(path)) refuse(subject, path, "a device");
-    Handle h(path, GENERIC_READ);
-    if (!h.open()) {
-        if (missing(h.error())) return std::nullopt;
-        throw StoreError(named(subject, path) + " could not be opened: " + reason(int(h.error())) + ".");
-    }
-    if (const std::string kind = kind_of(h); !kind.empty()) refuse(subject, path, kind);
-    return h;
-}
-
-std::uint64_t size_of(const Handle& h) {
-    LARGE_INTEGER size{};
-    return GetFileSizeEx(h.get(), &size) ? std::uint64_t(size.QuadPart) : 0;
-}
-
-// Reads up to `count` bytes from the start; what was read.
-std::string read_from_start(const std::string& subject, const std::string& path, const Handle& h, std::size_t count) {
-    std::string bytes(count, '\0');
-    std::size_t had = 0;
-    while (had < count) {
-        DWORD n = 0;
-        const DWORD want = DWORD(std::min<std::size_t>(count - had, std::size_t{1} << 20));
-        if (!ReadFile(h.get(), bytes.data() + had, want, &n, nullptr)) {
-            throw StoreError(named(subject, path) + " could not be read: " + reason(int(GetLastError())) + ".");
-        }
-        if (n == 0) break;
-        had += n;
-    }
-    bytes.resize(had);
-    return bytes;
-}
-
-std::optional<std::string> failed_with_reason(BOOL ok) {
-    if (ok) return std::nullopt;
-    return reason(int(GetLastError()));
-}
-
-}   // namespace
-
-Look look(const std::string& path) {
-    Look l;
-    const Handle h(path, FILE_READ_ATTRIBUTES);
-    if (!h.open()) {
-        l.exists = !missing(h.error());
-        return l;
-    }
-    l.exists = true;
+Identity identity_of(HANDLE h, std::uint64_t* names = nullptr) {
     BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileInformationByHandle(h.get(), &info)) {
-        l.identity = {std::uint64_t(info.dwVolumeSerialNumber),
-                      (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-        l.names = info.nNumberOfLinks;
-    }
-    const std::string kind = kind_of(h);
-    l.link = kind == "a link or junction that leads elsewhere";
-    l.regular = kind.empty() && !device_name(path);
-    return l;
+    if (!GetFileInformationByHandle(h, &info)) return {};
+    if (names) *names = info.nNumberOfLinks;
+    return {std::uint64_t(info.dwVolumeSerialNumber), (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
-void refuse_odd(const std::string& subject, const std::string& path) { open_regular(subject, path); }
-
-std::optional<Head> read_head(const std::string& subject, const std::string& path, std::size_t count) {
-    const auto h = open_regular(subject, path);
-    if (!h) return std::nullopt;
-    Head head;
-    head.size = size_of(*h);
-    head.bytes = read_from_start(subject, path, *h, count);
-    return head;
+BOOL lock_bytes(HANDLE h, DWORD start, DWORD length, bool exclusive) {
+    OVERLAPPED at{};
+    at.Offset = start;
+    return LockFileEx(h, LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0), 0, length, 0, &at);
 }
 
-// Links are refused on Windows: SQLite's companions sit beside the name.
-std::string companion_base(const std::string& database) { return database; }
-
-std::optional<Bytes> read_capped(const std::string& subject, const std::string& path, std::uint64_t cap) {
-    const auto h = open_regular(subject, path);
-    if (!h) return std::nullopt;
-    Bytes out;
-    if (size_of(*h) > cap) {
-        out.over_cap = true;
-        return out;
-    }
-    // One byte more than the cap tells a file that grew meanwhile.
-    out.bytes = read_from_start(subject, path, *h, std::size_t(cap) + 1);
-    if (out.bytes.size() > cap) {
-        out.over_cap = true;
-        out.bytes.clear();
-    }
-    return out;
+void unlock_bytes(HANDLE h, DWORD start, DWORD length) {
+    OVERLAPPED at{};
+    at.Offset = start;
+    UnlockFileEx(h, 0, length, 0, &at);
 }
 
-void make_folder(const std::string& folder) {
-    // The folders inherit the access rules of the one they are made in: the
-    // local application-data folder is the player's alone.
+Locked refused() {
+    const DWORD e = GetLastError();
+    return e == ERROR_LOCK_VIOLATION || e == ERROR_IO_PENDING ? Locked::busy : Locked::failed;
+}
+
+// The account behind a security identifier, for the player's eyes.
+std::string account_of(PSID sid) {
+    wchar_t name[256], domain[256];
+    DWORD n = 256, d = 256;
+    SID_NAME_USE use{};
+    if (!LookupAccountSidW(nullptr, sid, name, &n, domain, &d, &use)) return "another account";
+    return narrow(name, int(n));
+}
+
+// The accounts that may own or change the player's folder besides the
+// player: the system itself and its administrators.
+bool trusted(PSID sid, PSID player) {
+    if (EqualSid(sid, player)) return true;
+    for (const WELL_KNOWN_SID_TYPE kind : {WinLocalSystemSid, WinBuiltinAdministratorsSid}) {
+        BYTE buffer[SECURITY_MAX_SID_SIZE];
+        DWORD size = sizeof buffer;
+        if (CreateWellKnownSid(kind, nullptr, buffer, &size) && EqualSid(sid, buffer)) return true;
+    }
+    return false;
+}
+
+// OpenSSH's rule for ~/.ssh, as Windows has it: the folder belongs to the
+// player (or the system), and no one else is allowed to change it.
+void check_players_alone(HANDLE folder, const std::string& path) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return;
+    BYTE buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    const bool known = GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size);
+    CloseHandle(token);
+    if (!known) return;
+    PSID player = reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid;
+    PSID owner = nullptr;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    if (GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
+                        nullptr, &dacl, nullptr, &sd) != ERROR_SUCCESS)
+        return;   // the system does not say: nothing to hold against the folder
+    std::string who;
+    bool others_write = false;
+    const std::string quoted = quoted_for_shell(path);
+    if (owner && !trusted(owner, player)) {
+        who = account_of(owner);
+        LocalFree(sd);
+        StoreMessage m = folder_message(StoreMessage::Kind::folder_not_players, path);
+        m.value = who;
+        m.command = "takeown /F " + quoted + " /R & icacls " + quoted + " /reset /T";
+        refuse_folder(std::move(m));
+    }
+    constexpr ACCESS_MASK changes = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_DELETE_CHILD |
+                                    FILE_WRITE_ATTRIBUTES | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
+                                    GENERIC_ALL;
+    if (!dacl) {
+        others_write = true;   // no list at all: everyone may do anything
+        who = "everyone";
+    }
+    for (DWORD i = 0; dacl && i < dacl->AceCount && !others_write; ++i) {
+        void* ace = nullptr;
+        if (!GetAce(dacl, i, &ace)) continue;
+        const auto* header = static_cast<ACE_HEADER*>(ace);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE || (header->AceFlags & INHERIT_ONLY_ACE)) continue;
+        const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+        PSID sid = const_cast<DWORD*>(&allowed->SidStart);
+        if ((allowed->Mask & changes) && !trusted(sid, player)) {
+            others_write = true;
+            who = account_of(sid);
+        }
+    }
+    LocalFree(sd);
+    if (others_write) {
+        StoreMessage m = folder_message(StoreMessage::Kind::folder_open_to_others, path);
+        m.value = who;
+        m.command = "icacls " + quoted + " /inheritance:r /grant:r \"%USERNAME%:(OI)(CI)F\"";
+        refuse_folder(std::move(m));
+    }
+}
+
+// Makes the folders on the way, each as the one it is made in allows (the
+// local application-data folder is the player's alone).
+void make_folders(const std::string& folder) {
     std::size_t at = folder.find_first_of("/\\", folder.size() > 2 && folder[1] == ':' ? 3 : 1);
     for (;;) {
         const std::string path = folder.substr(0, at);
@@ -199,94 +234,289 @@ void make_folder(const std::string& folder) {
             // made with another error than "exists") is fine.
             const DWORD err = GetLastError();
             const DWORD attributes = GetFileAttributesW(wide(path).c_str());
-            if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                throw StoreError(
-                    "The folder " + path + " for the score file could not be made: " +
-                    (attributes != INVALID_FILE_ATTRIBUTES ? std::string("it is a file") : reason(int(err))) + ".");
-            }
+            if (attributes == INVALID_FILE_ATTRIBUTES) folder_not_made(path, int(err));
+            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) refuse_folder(folder_message(StoreMessage::Kind::folder_is_file, path));
         }
         if (at == std::string::npos) return;
         at = folder.find_first_of("/\\", at + 1);
     }
 }
 
-std::optional<std::string> create_new(const std::string& path) {
-    if (device_name(path)) return std::string("the name is a device's");
-    // CREATE_NEW fails on any name already there, a link's included.
-    const HANDLE h =
-        CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return reason(int(GetLastError()));
-    CloseHandle(h);
-    return std::nullopt;
+}   // namespace
+
+File::File() = default;
+File::~File() = default;
+File::File(File&&) noexcept = default;
+File& File::operator=(File&&) noexcept = default;
+File::File(std::unique_ptr<Native> native) : native_(std::move(native)) {}
+
+bool File::is_open() const { return native_ && native_->h != INVALID_HANDLE_VALUE; }
+bool File::read_only() const { return native_->read_only; }
+int File::why_read_only() const { return native_->why_read_only; }
+Identity File::identity() const { return identity_of(native_->h); }
+
+std::uint64_t File::names() const {
+    std::uint64_t n = 0;
+    identity_of(native_->h, &n);
+    return n;
 }
 
-std::optional<std::string> add_name(const std::string& from, const std::string& to) {
-    return failed_with_reason(CreateHardLinkW(wide(to).c_str(), wide(from).c_str(), nullptr));
-}
-
-std::optional<std::string> move(const std::string& from, const std::string& to) {
-    // Without MOVEFILE_REPLACE_EXISTING: a name already there is never
-    // replaced. Write-through: the move is on the disk when this returns.
-    return failed_with_reason(MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_WRITE_THROUGH));
-}
-
-std::optional<std::string> swap(const std::string& a, const std::string& b) {
-    // Windows cannot swap two names at once: three moves through a third
-    // name, each undone when the next fails. Nothing is replaced or lost;
-    // for a moment `b` has no file.
-    const std::string between = free_name(folder_of(a), {"swap", ".db"});
-    if (auto failed = move(b, between)) return failed;
-    if (auto failed = move(a, b)) {
-        move(between, b);
-        return failed;
+int File::read(void* into, std::size_t count, std::uint64_t offset, std::size_t& got) const {
+    got = 0;
+    while (got < count) {
+        OVERLAPPED at{};
+        at.Offset = DWORD((offset + got) & 0xffffffff);
+        at.OffsetHigh = DWORD((offset + got) >> 32);
+        DWORD n = 0;
+        const DWORD want = DWORD(std::min<std::size_t>(count - got, std::size_t{1} << 20));
+        if (!ReadFile(native_->h, static_cast<char*>(into) + got, want, &n, &at)) {
+            const DWORD e = GetLastError();
+            if (e == ERROR_HANDLE_EOF) break;
+            return int(e);
+        }
+        if (n == 0) break;
+        got += n;
     }
-    if (auto failed = move(between, a)) {
-        move(b, a);
-        move(between, b);
-        return failed;
+    return 0;
+}
+
+int File::write(const void* from, std::size_t count, std::uint64_t offset) {
+    std::size_t done = 0;
+    while (done < count) {
+        OVERLAPPED at{};
+        at.Offset = DWORD((offset + done) & 0xffffffff);
+        at.OffsetHigh = DWORD((offset + done) >> 32);
+        DWORD n = 0;
+        const DWORD want = DWORD(std::min<std::size_t>(count - done, std::size_t{1} << 20));
+        if (!WriteFile(native_->h, static_cast<const char*>(from) + done, want, &n, &at)) return int(GetLastError());
+        done += n;
     }
-    return std::nullopt;
+    return 0;
 }
 
-void remove_own(const std::string& path) { DeleteFileW(wide(path).c_str()); }
-
-void sync_folder(const std::string& folder) {
-    // The moves were made write-through; flushing the folder's handle also
-    // puts its names on the disk where the file system allows it.
-    const HANDLE h =
-        CreateFileW(wide(folder).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return;
-    FlushFileBuffers(h);
-    CloseHandle(h);
+int File::truncate(std::uint64_t size) {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = LONGLONG(size);
+    return SetFileInformationByHandle(native_->h, FileEndOfFileInfo, &end, sizeof end) ? 0 : int(GetLastError());
 }
 
-bool writer_active(const std::string& database) {
-    // SQLite's lock bytes, the same on Windows: a program that writes holds
-    // the "reserved" byte from the start of its save to its end. Taking it
-    // for an instant, without waiting, tells whether someone has it.
-    constexpr DWORD reserved_byte = 0x40000001;
-    const Handle h(database, GENERIC_READ);
-    if (!h.open()) return false;
-    OVERLAPPED at{};
-    at.Offset = reserved_byte;
-    if (!LockFileEx(h.get(), LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) return GetLastError() == ERROR_LOCK_VIOLATION;
-    UnlockFileEx(h.get(), 0, 1, 0, &at);
+int File::sync(bool) { return FlushFileBuffers(native_->h) ? 0 : int(GetLastError()); }
+
+int File::size(std::uint64_t& out) const {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(native_->h, &size)) return int(GetLastError());
+    out = std::uint64_t(size.QuadPart);
+    return 0;
+}
+
+// As SQLite's Windows layer: a reader takes a shared lock on the shared
+// range under an exclusive lock on the pending byte; a writer adds the
+// reserved byte; for the exclusive lock it takes the pending byte, gives up
+// its shared lock and takes the range whole (Windows cannot turn a shared
+// lock into an exclusive one).
+Locked File::lock(Lock level) {
+    Native& n = *native_;
+    if (n.level >= level) return Locked::done;
+    HANDLE h = n.h;
+    const bool need_pending = n.level == Lock::none || (level == Lock::exclusive && n.level <= Lock::reserved);
+    if (need_pending && !lock_bytes(h, pending_byte, 1, true)) return refused();
+    if (level == Lock::shared) {
+        const bool got = lock_bytes(h, shared_first, shared_size, false);
+        const Locked why = got ? Locked::done : refused();
+        unlock_bytes(h, pending_byte, 1);
+        if (got) n.level = Lock::shared;
+        return why;
+    }
+    if (level == Lock::reserved) {
+        if (!lock_bytes(h, reserved_byte, 1, true)) return refused();
+        n.level = Lock::reserved;
+        return Locked::done;
+    }
+    n.level = std::max(n.level, Lock::pending);
+    unlock_bytes(h, shared_first, shared_size);
+    if (!lock_bytes(h, shared_first, shared_size, true)) {
+        const Locked why = refused();
+        lock_bytes(h, shared_first, shared_size, false);
+        return why;
+    }
+    n.level = Lock::exclusive;
+    return Locked::done;
+}
+
+void File::unlock(Lock level) {
+    Native& n = *native_;
+    if (n.level <= level) return;
+    HANDLE h = n.h;
+    if (n.level >= Lock::exclusive) {
+        unlock_bytes(h, shared_first, shared_size);
+        if (level == Lock::shared) lock_bytes(h, shared_first, shared_size, false);
+    }
+    if (n.level >= Lock::reserved) unlock_bytes(h, reserved_byte, 1);
+    if (level == Lock::none && n.level >= Lock::shared && n.level < Lock::exclusive)
+        unlock_bytes(h, shared_first, shared_size);
+    if (n.level >= Lock::pending) unlock_bytes(h, pending_byte, 1);
+    n.level = level;
+}
+
+Lock File::lock_level() const { return native_->level; }
+
+bool File::reserved_elsewhere() const {
+    if (native_->level >= Lock::reserved) return false;
+    // Taking the byte for an instant, without waiting, tells.
+    if (!lock_bytes(native_->h, reserved_byte, 1, false)) return true;
+    unlock_bytes(native_->h, reserved_byte, 1);
     return false;
 }
 
-// Windows has no file systems of the system's own in a user's folder;
-// devices are refused by name and by kind.
-bool system_file(const std::string&) { return false; }
+Folder::Folder() = default;
+Folder::~Folder() = default;
+Folder::Folder(Folder&&) noexcept = default;
+Folder& Folder::operator=(Folder&&) noexcept = default;
 
-std::optional<std::string> why_not_writable(const std::string& file, const std::string&) {
-    const DWORD attributes = GetFileAttributesW(wide(file).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        return std::string("the file is marked read-only");
+Folder Folder::open(const std::string& path, bool make) {
+    Folder folder;
+    folder.path_ = path;
+    folder.native_ = std::make_unique<Native>();
+    if (make) make_folders(path);
+    // Held open for the call, and not to be renamed or deleted meanwhile.
+    const HANDLE h = CreateFileW(wide(path).c_str(), FILE_LIST_DIRECTORY | READ_CONTROL,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        if (!make && (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND || err == ERROR_DIRECTORY)) return folder;
+        folder_not_made(path, int(err));
     }
-    const Handle h(file, GENERIC_WRITE);
-    if (!h.open()) return reason(int(h.error()));
-    return std::nullopt;
+    folder.native_->h = h;
+    if (kind_of(h) != Kind::folder) {
+        if (!make) return Folder{};
+        refuse_folder(folder_message(StoreMessage::Kind::folder_is_file, path));
+    }
+    check_players_alone(h, path);
+    return folder;
+}
+
+bool Folder::is_open() const { return native_ && native_->h != INVALID_HANDLE_VALUE; }
+
+std::string Folder::path_of(const std::string& name) const { return path_ + "/" + name; }
+
+Entry Folder::look(const std::string& name) const {
+    Entry e;
+    if (device_name(name)) {
+        e.kind = Kind::device;
+        return e;
+    }
+    const Closing h{open_name(wide(path_of(name)), FILE_READ_ATTRIBUTES)};
+    if (h.h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        e.kind = err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND ? Kind::missing : Kind::other;
+        return e;
+    }
+    e.kind = kind_of(h.h);
+    e.identity = identity_of(h.h, &e.names);
+    LARGE_INTEGER size{};
+    if (e.kind == Kind::regular && GetFileSizeEx(h.h, &size)) e.size = std::uint64_t(size.QuadPart);
+    if (e.kind == Kind::link) e.link_target = link_text(h.h);
+    return e;
+}
+
+Opened Folder::open_file(const std::string& name, Access access) const {
+    Opened o;
+    if (device_name(name)) {
+        o.kind = Kind::device;
+        return o;
+    }
+    const std::wstring path = wide(path_of(name));
+    bool read_only = access == Access::read;
+    int why_read_only = 0;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    if (access == Access::create_new) {
+        // CREATE_NEW fails on any name already there, a link's included.
+        h = open_name(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+    } else {
+        h = open_name(path, read_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE);
+        if (h == INVALID_HANDLE_VALUE && !read_only && GetLastError() == ERROR_ACCESS_DENIED) {
+            read_only = true;
+            why_read_only = int(ERROR_ACCESS_DENIED);
+            h = open_name(path, GENERIC_READ);
+        }
+    }
+    if (h == INVALID_HANDLE_VALUE) {
+        o.error = int(GetLastError());
+        o.in_use = o.error == int(ERROR_SHARING_VIOLATION);
+        o.kind = look(name).kind;
+        return o;
+    }
+    const Kind kind = kind_of(h);
+    if (kind != Kind::regular) {
+        CloseHandle(h);
+        o.kind = kind;
+        return o;
+    }
+    auto native = std::make_unique<File::Native>();
+    native->h = h;
+    native->read_only = read_only;
+    native->why_read_only = why_read_only;
+    o.file = File(std::move(native));
+    o.kind = Kind::regular;
+    return o;
+}
+
+int Folder::remove(const std::string& name, const Identity& expected) const {
+    // The very file looked at is deleted, by its handle.
+    const Closing h{open_name(wide(path_of(name)), DELETE | FILE_READ_ATTRIBUTES)};
+    if (h.h == INVALID_HANDLE_VALUE) return int(GetLastError());
+    if (!(identity_of(h.h) == expected)) return int(ERROR_FILE_NOT_FOUND);
+    FILE_DISPOSITION_INFO gone{};
+    gone.DeleteFile = TRUE;
+    return SetFileInformationByHandle(h.h, FileDispositionInfo, &gone, sizeof gone) ? 0 : int(GetLastError());
+}
+
+int Folder::rename(const std::string& from, const std::string& to) const {
+    // Without MOVEFILE_REPLACE_EXISTING: a name already there is never
+    // replaced; a link is moved as itself. Write-through: on the disk when
+    // this returns.
+    return MoveFileExW(wide(path_of(from)).c_str(), wide(path_of(to)).c_str(), MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : int(GetLastError());
+}
+
+int Folder::replace(const std::string& from, const std::string& to, std::optional<File>& held) const {
+    // Windows cannot swap two names at once; a rename that replaces is one
+    // step, which a kill cannot cut in two. Since Windows 10 it may replace
+    // a file that is open (POSIX semantics), so the handle held keeps its
+    // locks; older systems and Wine refuse that, and the handle goes first.
+    if (!(look(to).identity == held->identity())) return int(ERROR_FILE_NOT_FOUND);
+    const Closing h{open_name(wide(path_of(from)), DELETE | SYNCHRONIZE)};
+    if (h.h == INVALID_HANDLE_VALUE) return int(GetLastError());
+    const std::wstring target = wide(path_of(to));
+    std::vector<char> buffer(offsetof(FILE_RENAME_INFO, FileName) + (target.size() + 1) * sizeof(wchar_t), 0);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    constexpr DWORD replace_if_exists = 0x1, posix_semantics = 0x2;
+    constexpr auto rename_info_ex = FILE_INFO_BY_HANDLE_CLASS(22);   // FileRenameInfoEx
+    *reinterpret_cast<DWORD*>(info) = replace_if_exists | posix_semantics;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = DWORD(target.size() * sizeof(wchar_t));
+    std::copy(target.begin(), target.end(), info->FileName);
+    if (SetFileInformationByHandle(h.h, rename_info_ex, info, DWORD(buffer.size()))) return 0;
+    const DWORD err = GetLastError();
+    if (err != ERROR_INVALID_PARAMETER && err != ERROR_NOT_SUPPORTED && err != ERROR_INVALID_FUNCTION) return int(err);
+    held.reset();
+    *reinterpret_cast<DWORD*>(info) = 0;
+    info->ReplaceIfExists = TRUE;
+    return SetFileInformationByHandle(h.h, FileRenameInfo, info, DWORD(buffer.size())) ? 0 : int(GetLastError());
+}
+
+int Folder::link(const std::string& from, const std::string& to) const {
+    return CreateHardLinkW(wide(path_of(to)).c_str(), wide(path_of(from)).c_str(), nullptr) ? 0 : int(GetLastError());
+}
+
+void Folder::sync() const {
+    // The renames were made write-through; flushing the folder's handle also
+    // puts its names on the disk where the file system allows it.
+    const Closing h{CreateFileW(wide(path_).c_str(), GENERIC_WRITE, share_all, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    if (h.h != INVALID_HANDLE_VALUE) FlushFileBuffers(h.h);
 }
 
 std::string reason(int error) {
@@ -304,7 +534,11 @@ std::string reason(int error) {
     return out;
 }
 
-std::string full_disk_reason() { return reason(ERROR_DISK_FULL); }
+int full_disk_error() { return int(ERROR_DISK_FULL); }
+
+bool is_missing(int error) { return error == int(ERROR_FILE_NOT_FOUND) || error == int(ERROR_PATH_NOT_FOUND); }
+
+bool is_taken(int error) { return error == int(ERROR_ALREADY_EXISTS) || error == int(ERROR_FILE_EXISTS); }
 
 std::optional<std::string> system_data_folder() {
     PWSTR path = nullptr;
@@ -320,9 +554,16 @@ std::optional<std::string> system_data_folder() {
 
 bool paths_are_utf8() { return true; }
 
-std::string folder_of(const std::string& path) {
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : path.substr(0, slash));
+std::string player_name() {
+    wchar_t name[256];
+    DWORD n = 256;
+    return GetUserNameW(name, &n) && n > 0 ? narrow(name, int(n - 1)) : std::string("you");
+}
+
+std::string quoted_for_shell(const std::string& path) {
+    std::string out = path;
+    std::replace(out.begin(), out.end(), '/', '\\');
+    return "\"" + out + "\"";
 }
 
 }   // namespace store_files

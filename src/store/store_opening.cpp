@@ -1,10 +1,12 @@
 #include "store/store_opening.h"
 
 #include <span>
+#include <thread>
 
-#include "store/database_header.h"
 #include "store/rollback_journal.h"
 #include "store/store_errors.h"
+
+namespace files = store_files;
 
 namespace {
 
@@ -12,60 +14,85 @@ std::span<const unsigned char> as_bytes(const std::string& s) {
     return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
 }
 
-// A file beside the store that it did not write.
-struct Foreign {
-    std::string path;
-    std::string ext;   // of the name it is put aside under
-    std::string why;   // what gives it away
-};
-
-// Moves a file beside the store out of SQLite's way, and tells why.
-void put_aside(const StorePlace& place, const Foreign& foreign, StoreCall& call) {
-    const auto& [path, ext, why] = foreign;
-    const std::string aside = store_files::free_name(place.folder, {"damaged", ext});
-    if (const auto failed = store_files::move(path, aside)) {
-        throw StoreError("The score file " + place.file() + " cannot be used: the file " + path +
-                         " beside it was not written by this game (" + why +
-                         "), and it could not be put aside: " + *failed + ".");
-    }
-    store_files::sync_folder(place.folder);
-    call.tell("The file " + path + " beside the score file was not written by this game (" + why +
-              "), so it was not used. It was put aside as:\n\n" + aside);
+Why kind_why(const files::Entry& e) {
+    Why why{Why::Cause::kind_of_file};
+    why.kind = int(e.kind);
+    why.value = e.link_target;
+    return why;
 }
 
-// SQLite would read a write-ahead log beside the store into it, whatever the
-// file's header says; this store never writes one.
-void put_logs_aside(const StorePlace& place, const std::string& base, StoreCall& call) {
+// Moves a name beside the store out of SQLite's way, and tells why.
+void put_aside(StoreCall& call, const files::Folder& folder, const std::string& name, const Why& why,
+               const std::string& ext) {
+    const files::Moved moved = files::move_aside(folder, name, {"damaged", ext});
+    StoreMessage m;
+    m.file = call.file();
+    m.path = folder.path_of(name);
+    m.why = why;
+    if (files::is_missing(moved.error)) return;   // gone meanwhile: nothing in the way
+    if (moved.error != 0) {
+        m.kind = StoreMessage::Kind::beside_stuck;
+        m.reason = files::reason(moved.error);
+        call.fail(std::move(m));
+    }
+    folder.sync();
+    m.kind = StoreMessage::Kind::beside_put_aside;
+    m.aside = moved.name;
+    call.tell(std::move(m));
+}
+
+// SQLite would read a write-ahead log beside the store into it whatever the
+// file's header says, and this store never writes one; a journal that is
+// not a file of its own (a link, a named pipe, a second name of another
+// file) is no save's. Whatever they are, they go aside, by name, unopened.
+void clear_the_way(StoreCall& call, const files::Folder& folder) {
     for (const char* log : {"-wal", "-shm"}) {
-        const std::string path = base + log;
-        if (store_files::look(path).exists)
-            put_aside(place, {path, std::string(".") + (log + 1), "a write-ahead log"}, call);
+        const std::string name = std::string(StoreNames::store) + log;
+        const files::Entry e = folder.look(name);
+        if (e.kind == files::Kind::missing) continue;
+        put_aside(call, folder, name, e.kind == files::Kind::regular ? Why{Why::Cause::log_beside} : kind_why(e),
+                  std::string(".") + (log + 1));
     }
+    const files::Entry journal = folder.look(StoreNames::journal);
+    if (journal.kind != files::Kind::missing && journal.kind != files::Kind::regular)
+        put_aside(call, folder, StoreNames::journal, kind_why(journal), ".journal");
+    else if (journal.kind == files::Kind::regular && journal.names > 1)
+        put_aside(call, folder, StoreNames::journal, Why{Why::Cause::second_name}, ".journal");
 }
 
-// The journal beside the store, unless another program is saving into it
-// right now (the journal is then that program's, and SQLite leaves it be).
-// Returns whether a journal stays for SQLite to roll back.
-bool check_journal(const StorePlace& place, const std::string& base, const std::optional<DatabaseHeader>& header,
-                   StoreCall& call) {
-    const std::string path = base + "-journal";
-    const store_files::Look l = store_files::look(path);
-    if (!l.exists || store_files::writer_active(place.file())) return l.exists;
-    std::string why;
-    if (l.link) why = "it is a link to " + l.link_target;
-    else if (l.names > 1) why = "it is a second name of another file";
-    if (why.empty()) {
-        const auto bytes = store_files::read_capped(place.file(), path, largest_journal);
-        if (!bytes) return false;
-        const JournalVerdict v =
-            bytes->over_cap
-                ? JournalVerdict{JournalVerdict::Kind::not_ours, "it is far larger than any journal of a save"}
-                : check_rollback_journal(as_bytes(bytes->bytes), header ? &*header : nullptr);
-        if (v.kind != JournalVerdict::Kind::not_ours) return v.kind == JournalVerdict::Kind::rollback;
-        why = v.why;
+[[noreturn]] void refuse(StoreCall& call, const files::Folder& folder, const files::Opened& o) {
+    StoreMessage m;
+    m.file = call.file();
+    m.path = m.file;
+    if (o.kind == files::Kind::regular) {
+        m.kind = o.in_use ? StoreMessage::Kind::in_use : StoreMessage::Kind::cannot_open;
+        m.reason = files::reason(o.error);
+    } else {
+        m.kind = StoreMessage::Kind::odd_file;
+        m.why = kind_why(folder.look(StoreNames::store));
+        m.why.kind = int(o.kind);
     }
-    put_aside(place, {path, ".journal", why}, call);
-    return false;
+    call.fail(std::move(m));
+}
+
+// The store's file, opened once: never through a link, never waiting on a
+// lease another program holds (it is asked again within the call's wait).
+std::optional<files::File> open_database(StoreCall& call, const files::Folder& folder, bool writing) {
+    for (;;) {
+        files::Opened o = folder.open_file(StoreNames::store, files::Access::read_write);
+        if (!o.file && o.kind == files::Kind::missing) {
+            if (!writing) return std::nullopt;
+            o = folder.open_file(StoreNames::store, files::Access::create_new);
+            if (!o.file && o.kind == files::Kind::regular && !o.in_use) continue;   // made by another game meanwhile
+            if (!o.file && o.kind == files::Kind::missing) o.kind = files::Kind::regular;   // cannot be made: why
+        }
+        if (o.file) return std::move(o.file);
+        if (o.in_use && Deadline::Clock::now() + std::chrono::milliseconds(5) < call.busy_end()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        refuse(call, folder, o);
+    }
 }
 
 // Ours holds the table and nothing else: no trigger, view or index that
@@ -94,44 +121,77 @@ int user_version(const SqliteDb& db, int& rc) {
     return int(s.column_int(0));
 }
 
-Opening damaged(std::string what, const store_files::Identity& identity) {
+Opening damaged(Why what, Judged judged) {
     Opening o;
     o.verdict = Opening::Verdict::damaged;
     o.damage = std::move(what);
-    o.identity = identity;
+    o.judged = std::move(judged);
     return o;
 }
 
 // SQLite on a file that passed the checks: inside a transaction, the
 // schema checked, the statement for the call prepared.
-Opening open_connection(const std::string& file, bool writing, StoreCall& call) {
-    Opening o;
+Opening open_connection(StoreCall& call, Opening o, const std::string& name, bool writing) {
     SqliteDb& db = o.session.db;
-    int rc = db.open(file, SQLITE_OPEN_READWRITE | (writing ? SQLITE_OPEN_CREATE : 0), call.bounds());
-    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
+    int rc = db.open(name, SQLITE_OPEN_READWRITE, call.bounds(&o.session.files->moved_flag()), store_vfs());
+    if (rc != SQLITE_OK) throw failure(db, rc, call.file(), writing);
     rc = set_up_connection(db);
     // The check below and the caller's reads or writes are one transaction:
     // the table cannot change in between, and the file is locked once.
     if (rc == SQLITE_OK) rc = db.exec(writing ? "BEGIN IMMEDIATE" : "BEGIN");
     const int objects = rc == SQLITE_OK ? schema_objects(db, rc) : 0;
     const int version = rc == SQLITE_OK ? user_version(db, rc) : 0;
-    if (is_damage_on_setup(rc) && !db.timed_out()) return damaged(damage_of(rc), {});
-    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
-    if (objects < 0) return damaged("it holds no score table", {});
-    if (objects == 0) {
-        if (!writing) return {};
-        rc = db.exec((std::string("CREATE TABLE IF NOT EXISTS") + (table_sql + 12) +
-                      "; PRAGMA user_version=" + std::to_string(current_keys))
-                         .c_str());
-        if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
+    call.tell(o.session.files->take_told());
+    if (o.session.moved()) {
+        o.verdict = Opening::Verdict::moved;
+        return o;
     }
+    const files::File* file = store_file_of(db.get());
+    if (is_damage_on_setup(rc) && !db.timed_out()) return damaged(damage_of(rc), file ? judge(*file) : Judged{});
+    if (rc != SQLITE_OK) throw failure(db, rc, call.file(), writing);
+    if (objects < 0) return damaged(Why{Why::Cause::no_score_table}, judge(*file));
+    if (objects == 0) {
+        if (!writing) return Opening{};
+        const std::string make = std::string(table_sql) + "; PRAGMA user_version=" + std::to_string(current_keys) +
+                                 "; PRAGMA application_id=" + std::to_string(store_application_id);
+        rc = db.exec(make.c_str());
+        if (rc != SQLITE_OK) throw failure(db, rc, call.file(), writing);
+    }
+    if (writing) clean_up_after_replacements(*call.folder(true), file->identity(), call);
     o.session.old_keys = objects > 0 && version < current_keys;
     // Opening a store includes getting its statement ready.
     o.session.statement = std::make_unique<SqliteStatement>(db, writing ? save_sql : lookup_sql);
     rc = o.session.statement->prepared();
-    if (rc != SQLITE_OK) throw failure(db, rc, file, writing);
+    if (rc != SQLITE_OK) throw failure(db, rc, call.file(), writing);
     o.verdict = Opening::Verdict::open;
     return o;
+}
+
+// Whether a file a replacement left behind is a half-made store of the
+// game's own: empty, or marked as this store marks the files it makes.
+bool half_made_store(const files::Folder& folder, const std::string& name) {
+    const files::Opened o = folder.open_file(name, files::Access::read);
+    if (!o.file) return false;
+    unsigned char head[DatabaseHeader::size] = {};
+    std::size_t got = 0;
+    if (o.file->read(head, sizeof head, 0, got) != 0) return false;
+    if (got == 0) return true;
+    const HeaderVerdict v = check_database_header({head, got}, std::max<std::uint64_t>(got, 1), true);
+    return v.header && v.header->application_id == store_application_id;
+}
+
+void put_leftover_aside(StoreCall& call, const files::Folder& folder, const std::string& name,
+                        const files::Entry& e) {
+    if (e.kind == files::Kind::regular) {
+        const files::Moved moved = files::move_aside(folder, name, {"damaged", ".db"});
+        if (moved.error != 0) return;   // tried again at the next save
+        StoreMessage m;
+        m.kind = StoreMessage::Kind::unfinished_put_aside;
+        m.aside = moved.name;
+        call.tell(std::move(m));
+        return;
+    }
+    put_aside(call, folder, name, kind_why(e), ".db");
 }
 
 }   // namespace
@@ -147,26 +207,54 @@ int set_up_connection(SqliteDb& db) {
         "PRAGMA cell_size_check=ON");
 }
 
-Opening open_store(const StorePlace& place, Use use, StoreCall& call) {
+Judged judge(const files::File& file) {
+    Judged j;
+    j.identity = file.identity();
+    j.head.resize(DatabaseHeader::size);
+    std::size_t got = 0;
+    if (file.read(j.head.data(), j.head.size(), 0, got) != 0) got = 0;
+    j.head.resize(got);
+    file.size(j.size);
+    return j;
+}
+
+Opening open_store(StoreCall& call, Use use) {
     const bool writing = use == Use::write;
-    const std::string file = place.file();
-    const std::string base = store_files::companion_base(file);
-    store_files::refuse_odd(file, file);
-    for (const char* companion : {"-journal", "-wal", "-shm"}) store_files::refuse_odd(file, base + companion);
-    put_logs_aside(place, base, call);
+    const files::Folder* folder = call.folder(writing);
+    if (!folder) return {};
+    clear_the_way(call, *folder);
+    std::optional<files::File> file = open_database(call, *folder, writing);
+    if (!file) return {};
 
-    const store_files::Identity identity = store_files::look(file).identity;
-    const auto head = store_files::read_head(file, file, DatabaseHeader::size);
-    const HeaderVerdict before =
-        head ? check_database_header(as_bytes(head->bytes), head->size, false) : HeaderVerdict{};
-    const bool journal = check_journal(place, base, before.header, call);
-    const HeaderVerdict header =
-        head ? check_database_header(as_bytes(head->bytes), head->size, journal) : HeaderVerdict{};
-    if (!header.damage.empty()) return damaged(header.damage, identity);
-    if (!head && !writing) return {};
-    if (writing) store_files::make_folder(place.folder);
+    const Judged judged = judge(*file);
+    const bool journal = folder->look(StoreNames::journal).kind == files::Kind::regular;
+    const HeaderVerdict header = check_database_header(as_bytes(judged.head), judged.size, journal);
+    if (header.damage) return damaged(*header.damage, judged);
 
-    Opening o = open_connection(file, writing, call);
-    o.identity = identity;
-    return o;
+    Opening o;
+    o.session.files = std::make_unique<VfsFolder>(*folder);
+    const std::string name = o.session.files->hand_over(StoreNames::store, std::move(*file));
+    return open_connection(call, std::move(o), name, writing);
+}
+
+void clean_up_after_replacements(const files::Folder& folder, const files::Identity& store, StoreCall& call) {
+    // The new store: a second name of the damaged one once it took the
+    // store's place, or a half-made store that never did.
+    const files::Entry made = folder.look(StoreNames::new_store);
+    if (made.kind == files::Kind::regular && (made.names > 1 || half_made_store(folder, StoreNames::new_store)))
+        folder.remove(StoreNames::new_store, made.identity);
+    else if (made.kind != files::Kind::missing)
+        put_leftover_aside(call, folder, StoreNames::new_store, made);
+    // A journal of its own, where one was ever written, goes with it.
+    const std::string journal = std::string(StoreNames::new_store) + "-journal";
+    const files::Entry made_journal = folder.look(journal);
+    if (made_journal.kind == files::Kind::regular && made_journal.names == 1 &&
+        folder.look(StoreNames::new_store).kind == files::Kind::missing)
+        folder.remove(journal, made_journal.identity);
+    // The damaged store's second name: of the store itself (the new one
+    // never took its place), or the damaged file's only name by now, which
+    // goes aside as the replacement would have put it.
+    const files::Entry old = folder.look(StoreNames::replaced);
+    if (old.kind == files::Kind::regular && old.identity == store) folder.remove(StoreNames::replaced, old.identity);
+    else if (old.kind != files::Kind::missing) put_leftover_aside(call, folder, StoreNames::replaced, old);
 }

@@ -1,8 +1,11 @@
 #include "store/store_replacement.h"
 
+#include <thread>
+
 #include "store/store_errors.h"
-#include "store/store_opening.h"
 #include "store/store_salvage.h"
+
+namespace files = store_files;
 
 namespace {
 
@@ -10,112 +13,131 @@ namespace {
 // store, and the look-up or save itself.
 constexpr auto reserve = std::chrono::milliseconds(400);
 
-std::string count_of(std::uint64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+StoreMessage about(StoreCall& call, const Why& why, StoreMessage::Kind kind, std::string reason = {}) {
+    StoreMessage m;
+    m.kind = kind;
+    m.file = call.file();
+    m.why = why;
+    m.reason = std::move(reason);
+    return m;
 }
 
-std::string notice_for(const std::string& why, const SalvageReport& report, const std::string& aside) {
-    const std::string damaged = "The score file was damaged (" + why + ")";
-    if (report.rows == 0) return damaged + ", and no score could be read from it. It was put aside as:\n\n" + aside;
-    const std::string carried =
-        count_of(report.entries, "score was", "scores were") + " carried over to a new score file";
-    if (report.complete) {
-        return damaged + ". Every score in it could be read: " + carried + ". The damaged file was put aside as:\n\n" +
-               aside;
+// The write lock on the damaged file, waiting for another game's save to
+// end as long as the call may wait.
+void lock_for_writing(StoreCall& call, files::File& file) {
+    for (files::Lock level : {files::Lock::shared, files::Lock::reserved}) {
+        for (;;) {
+            const files::Locked got = file.lock(level);
+            if (got == files::Locked::done) break;
+            const bool wait = got == files::Locked::busy &&
+                              Deadline::Clock::now() + std::chrono::milliseconds(5) < call.busy_end();
+            if (!wait) {
+                StoreMessage m;
+                m.kind = StoreMessage::Kind::in_use;
+                m.file = call.file();
+                call.fail(std::move(m));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
-    const std::string rest = report.timed_out ? "could not be read in the time a save may take" : "could not be read";
-    return damaged + ". " + carried + "; others in it " + rest +
-           ", and are still in the damaged file, put aside as:\n\n" + aside;
 }
 
-// The files a replacement deals with.
-struct Replacement {
-    std::string temp;     // the new store, under its own name
-    std::string source;   // the damaged file, as it is read
-    std::string file;     // the store's own name
+// The new store, made and filled under its own name and on the disk when
+// this returns: first the table and the mark that says the game made it,
+// then every entry that can be read from the damaged file. Its journal is
+// kept in memory: a store that is not finished is never used, and goes when
+// the next save finds it.
+struct Files {
+    files::File made;               // the new store, just made
+    const files::File& damaged;     // the damaged one, to read
 };
 
-// The new store under its own name, with every entry that can be read from
-// the damaged file; committed, so on the disk. Throws what went wrong.
-SalvageReport build_replacement(const Replacement& r, StoreCall& call) {
-    const auto& [temp, source, file] = r;
+SalvageReport build(StoreCall& call, const files::Folder& folder, Files f, const Why& why) {
+    const files::File& damaged = f.damaged;
+    VfsFolder files(folder);
     SqliteDb db;
-    int rc = db.open(temp, SQLITE_OPEN_READWRITE, call.bounds());
+    const std::string name = files.hand_over(StoreNames::new_store, std::move(f.made));
+    int rc = db.open(name, SQLITE_OPEN_READWRITE, call.bounds(), store_vfs());
+    if (rc == SQLITE_OK) rc = db.exec("PRAGMA journal_mode=MEMORY");
     if (rc == SQLITE_OK) rc = set_up_connection(db);
-    if (rc == SQLITE_OK) rc = db.exec("BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) {
-        rc = db.exec((std::string(table_sql) + "; PRAGMA user_version=" + std::to_string(current_keys)).c_str());
+        const std::string make = std::string("BEGIN; ") + table_sql + "; PRAGMA user_version=" +
+                                 std::to_string(current_keys) +
+                                 "; PRAGMA application_id=" + std::to_string(store_application_id) + "; COMMIT";
+        rc = db.exec(make.c_str());
     }
-    if (rc != SQLITE_OK) throw failure(db, rc, file, true);
-    const SalvageReport report = carry_rows(source, db, call.deadline().earlier(reserve));
+    if (rc == SQLITE_OK) rc = db.exec("BEGIN");
+    if (rc != SQLITE_OK) call.fail(about(call, why, StoreMessage::Kind::not_replaced, english(failure(db, rc, call.file(), true).message())));
+    const SalvageReport report = carry_rows(damaged, db, call.deadline().earlier(reserve));
     rc = report.target_failure;
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
-    if (rc != SQLITE_OK) {
-        const StoreError error = failure(db, rc, file, true);
-        db.exec("ROLLBACK");
-        throw error;
-    }
+    if (rc != SQLITE_OK) call.fail(about(call, why, StoreMessage::Kind::not_replaced, english(failure(db, rc, call.file(), true).message())));
     return report;
 }
 
-[[noreturn]] void not_replaced(const std::string& file, const std::string& why, const std::string& reason) {
-    throw StoreError("The score file " + file + " is damaged (" + why + "), and it could not be replaced: " + reason +
-                     " Nothing was moved: its entries are still in it.");
+StoreMessage told(const Why& why, const SalvageReport& report, const std::string& aside) {
+    StoreMessage m;
+    m.why = why;
+    m.aside = aside;
+    m.count = report.entries;
+    m.timed_out = report.timed_out;
+    m.kind = report.rows == 0    ? StoreMessage::Kind::damaged_nothing_read
+             : report.complete ? StoreMessage::Kind::damaged_all_read
+                               : StoreMessage::Kind::damaged_some_read;
+    return m;
 }
 
 }   // namespace
 
-bool replace_damaged(const StorePlace& place, const std::string& why, const store_files::Identity& identity,
-                     StoreCall& call) {
-    namespace files = store_files;
-    const std::string file = place.file();
-    const std::string base = files::companion_base(file);
-    const std::string aside = files::free_name(place.folder, {"damaged", ".db"});
-    // The damaged file gets its second name first, so that it always has
-    // one; where the file system has no second names, it is read where it is.
-    const bool named_aside = !files::add_name(file, aside);
-    if (named_aside && !(files::look(aside).identity == identity)) {
-        files::remove_own(aside);   // only the name just made
+bool replace_damaged(StoreCall& call, const Why& why, const Judged& judged) {
+    const files::Folder& folder = *call.folder(true);
+    files::Opened store = folder.open_file(StoreNames::store, files::Access::read_write);
+    if (!store.file || !(store.file->identity() == judged.identity)) return false;
+    lock_for_writing(call, *store.file);
+    // Under the lock: still the file judged, under the store's name, as it was.
+    if (!(folder.look(StoreNames::store).identity == judged.identity) || !(judge(*store.file) == judged)) return false;
+    clean_up_after_replacements(folder, judged.identity, call);
+
+    // The damaged file gets its second name first, so that it always has one.
+    if (const int error = folder.link(StoreNames::store, StoreNames::replaced))
+        call.fail(about(call, why, StoreMessage::Kind::no_new_file, files::reason(error)));
+    auto undo = [&] {
+        folder.remove(StoreNames::new_store, folder.look(StoreNames::new_store).identity);
+        folder.remove(StoreNames::replaced, judged.identity);
+    };
+    if (!(folder.look(StoreNames::replaced).identity == judged.identity)) {
+        undo();
         return false;
     }
-    const std::string temp = files::free_name(place.folder, {"new", ".db"});
-    if (const auto failed = files::create_new(temp)) {
-        if (named_aside) files::remove_own(aside);
-        not_replaced(file, why, "a new file could not be made beside it: " + *failed + ".");
+    files::Opened made = folder.open_file(StoreNames::new_store, files::Access::create_new);
+    files::Opened damaged = folder.open_file(StoreNames::replaced, files::Access::read);
+    if (!made.file || !damaged.file) {
+        if (made.file) undo();
+        else folder.remove(StoreNames::replaced, judged.identity);
+        call.fail(about(call, why, StoreMessage::Kind::no_new_file,
+                        files::reason(made.file ? damaged.error : made.error)));
     }
     SalvageReport report;
     try {
-        report = build_replacement({temp, named_aside ? aside : file, file}, call);
-    } catch (const StoreError& e) {
-        files::remove_own(temp);
-        files::remove_own(temp + "-journal");
-        if (named_aside) files::remove_own(aside);
-        not_replaced(file, why, e.what());
+        report = build(call, folder, {std::move(*made.file), *damaged.file}, why);
+    } catch (const StoreFailure&) {
+        undo();
+        throw;
     }
-    // The damaged file's journal belongs to it, not to the new store (a file
-    // that a link leads to keeps its own).
-    if (base == file && files::look(file + "-journal").exists) {
-        files::move(file + "-journal", aside.substr(0, aside.size() - 3) + ".journal");
+    // A journal beside the damaged file is its own, and goes with it (no
+    // save is under way: the lock is held).
+    if (folder.look(StoreNames::journal).kind != files::Kind::missing)
+        files::move_aside(folder, StoreNames::journal, {"damaged", ".journal"});
+    // The new store takes the store's place, only while that is still the
+    // damaged file (which keeps its second name).
+    damaged.file.reset();
+    if (const int error = folder.replace(StoreNames::new_store, StoreNames::store, store.file)) {
+        undo();
+        if (!(folder.look(StoreNames::store).identity == judged.identity)) return false;   // someone else's meanwhile
+        call.fail(about(call, why, StoreMessage::Kind::no_place, files::reason(error)));
     }
-    std::optional<std::string> failed;
-    if (named_aside) {
-        failed = files::look(file).identity == identity ? files::swap(temp, file) : std::optional<std::string>("");
-        if (!failed) files::remove_own(temp);   // now only a second name of the damaged file
-    } else {
-        failed = files::move(file, aside);
-        if (!failed && (failed = files::move(temp, file)) && files::move(aside, file)) {
-            files::remove_own(temp);
-            throw StoreError("The score file " + file + " is damaged (" + why +
-                             "), and it could not be replaced: " + *failed + ". It is now at:\n\n" + aside);
-        }
-    }
-    if (failed) {
-        files::remove_own(temp);
-        if (named_aside) files::remove_own(aside);
-        if (failed->empty()) return false;
-        not_replaced(file, why, "the new one could not take its place: " + *failed + ".");
-    }
-    files::sync_folder(place.folder);
-    call.tell(notice_for(why, report, aside));
+    const files::Moved aside = files::move_aside(folder, StoreNames::replaced, {"damaged", ".db"});
+    folder.sync();
+    call.tell(told(why, report, aside.error == 0 ? aside.name : folder.path_of(StoreNames::replaced)));
     return true;
 }

@@ -1,13 +1,19 @@
 #include "store/store_salvage.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "store/database_header.h"
+#include "store/first_page.h"
 #include "store/name_key.h"
 #include "store/salvage_vfs.h"
 
 namespace {
 
 constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
+// More columns than any table of settings would have.
+constexpr int most_columns = 100;
 
 int bind(SqliteStatement& s, int index, const StoredName& v) {
     return v.text ? s.bind_text(index, v.bytes) : s.bind_blob(index, v.bytes);
@@ -19,19 +25,154 @@ std::string column(SqliteStatement& s, int c) {
     return s.column_type(c) == SQLITE_TEXT ? s.column_text(c) : s.column_bytes(c);
 }
 
-// Whether the file's `settings` is a real table: a view or a virtual table
-// would run code of the file's own when read.
-bool real_table(const SqliteDb& source) {
-    SqliteStatement s(source, "SELECT type, sql FROM main.sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
+// How the table's rows are stored: its first page, whether it has row ids,
+// and its stored columns in the order the rows hold them.
+struct Layout {
+    std::int64_t root = 2;
+    bool without_rowid = true;
+    std::vector<std::string> columns{"app", "section", "key", "value"};
+    int key_columns = 3;           // of a table without row ids: the primary key's, first
+    int rowid_column = -1;         // of a table with row ids: the column that is its row id
+};
+
+// A connection to the damaged file through the salvage layer, bounded as
+// every connection of the store, and with lower limits still.
+int open_source(SqliteDb& db, const SalvageFile& file, const Deadline& until) {
+    int rc = db.open(file.name(), SQLITE_OPEN_READONLY, {until, {}, nullptr}, salvage_vfs(), longest_salvaged);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_limit(db.get(), SQLITE_LIMIT_COLUMN, most_columns);
+    sqlite3_limit(db.get(), SQLITE_LIMIT_SQL_LENGTH, 20000);
+    sqlite3_limit(db.get(), SQLITE_LIMIT_EXPR_DEPTH, 50);
+    sqlite3_limit(db.get(), SQLITE_LIMIT_COMPOUND_SELECT, 2);
+    sqlite3_limit(db.get(), SQLITE_LIMIT_FUNCTION_ARG, 8);
+    // A schema that does not parse is read as far as it goes.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+    return db.exec("PRAGMA temp_store=MEMORY; PRAGMA cache_size=-4096; PRAGMA writable_schema=ON");
+}
+
+// The root page of the file's real table named settings (a view or a
+// virtual table would run code of the file's own), or 0.
+std::int64_t table_root(const SqliteDb& db) {
+    SqliteStatement s(db, "SELECT type, sql, rootpage FROM main.sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
     int found = 0;
     bool table = false;
+    std::int64_t root = 0;
     while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW) {
         ++found;
         const std::string sql = s.column_text(1);
-        table =
-            s.column_text(0) == "table" && sql.size() > 12 && sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
+        table = s.column_text(0) == "table" && sql.size() > 12 && sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
+        root = s.column_int(2);
     }
-    return found == 1 && table;
+    return found == 1 && table && root >= 2 ? root : 0;
+}
+
+// Columns as declared: name, type, place in the primary key, and 2 for a
+// generated column that is never stored.
+struct Declared {
+    std::string name, type;
+    std::int64_t key = 0, hidden = 0;
+};
+
+std::vector<Declared> declared_columns(const SqliteDb& db) {
+    std::vector<Declared> declared;
+    SqliteStatement s(db, "SELECT name, type, pk, hidden FROM pragma_table_xinfo('settings')");
+    while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW)
+        declared.push_back({s.column_text(0), s.column_text(1), s.column_int(2), s.column_int(3)});
+    return declared;
+}
+
+// The stored columns in the order the rows hold them: of a table without
+// row ids, the primary key's first, in its order, then the others; of one
+// with row ids, all as declared, one of them perhaps the row id itself.
+void stored_columns(Layout& l, const std::vector<Declared>& declared) {
+    l.columns.clear();
+    l.key_columns = 0;
+    std::vector<const Declared*> keys;
+    for (const Declared& d : declared)
+        if (d.key > 0) keys.push_back(&d);
+    std::sort(keys.begin(), keys.end(), [](const Declared* a, const Declared* b) { return a->key < b->key; });
+    if (l.without_rowid) {
+        for (const Declared* d : keys) l.columns.push_back(d->name);
+        l.key_columns = int(keys.size());
+    }
+    for (const Declared& d : declared) {
+        if (d.hidden == 2 || (l.without_rowid && d.key > 0)) continue;
+        if (!l.without_rowid && keys.size() == 1 && d.key == 1 && sqlite3_stricmp(d.type.c_str(), "INTEGER") == 0)
+            l.rowid_column = int(l.columns.size());
+        l.columns.push_back(d.name);
+    }
+}
+
+// The layout the file's own schema gives `settings`: SQLite parses it (it
+// evaluates nothing in doing so) and says which columns are stored, and in
+// what order. Nothing when there is no such real table; where the schema
+// cannot be read at all, the store's own layout, where its table always is.
+std::optional<Layout> layout_of(const store_files::File& file, const Deadline& until) {
+    const SalvageFile as_is(file);
+    SqliteDb db;
+    if (open_source(db, as_is, until) != SQLITE_OK) return Layout{};
+    SqliteStatement all(db, "SELECT count(*) FROM main.sqlite_schema");
+    if (all.prepared() != SQLITE_OK || all.step() != SQLITE_ROW || all.column_int(0) == 0) return Layout{};
+    Layout l;
+    l.root = table_root(db);
+    if (l.root == 0) return std::nullopt;
+    SqliteStatement kind(db, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings' COLLATE NOCASE");
+    if (kind.prepared() != SQLITE_OK || kind.step() != SQLITE_ROW) return std::nullopt;
+    l.without_rowid = kind.column_int(0) != 0;
+    const std::vector<Declared> declared = declared_columns(db);
+    if (declared.empty()) return std::nullopt;
+    stored_columns(l, declared);
+    return l;
+}
+
+// The schema of the store's own making: the stored columns under plain
+// names, nothing else.
+std::string plain_table(const Layout& l) {
+    std::string sql = "CREATE TABLE settings(";
+    for (std::size_t i = 0; i < l.columns.size(); ++i) {
+        sql += (i ? ", c" : "c") + std::to_string(i);
+        if (int(i) == l.rowid_column) sql += " INTEGER PRIMARY KEY";
+    }
+    if (l.without_rowid) {
+        sql += ", PRIMARY KEY(";
+        for (int i = 0; i < l.key_columns; ++i) sql += (i ? ", c" : "c") + std::to_string(i);
+        sql += ")";
+    }
+    return sql + (l.without_rowid ? ") WITHOUT ROWID" : ")");
+}
+
+// The file's header where it can be read; where not, one of the store's
+// own (pages of 4096 bytes, text in UTF-8), so that the rows may still be
+// found.
+struct Header {
+    std::vector<unsigned char> bytes;
+    std::uint32_t page_size = 4096, encoding = 1;
+};
+
+Header header_for(const store_files::File& file) {
+    Header h;
+    h.bytes.assign(DatabaseHeader::size, 0);
+    std::size_t got = 0;
+    file.read(h.bytes.data(), h.bytes.size(), 0, got);
+    std::uint64_t size = 0;
+    file.size(size);
+    const HeaderVerdict v = check_database_header(h.bytes, std::max<std::uint64_t>(size, 1), true);
+    if (v.header) {
+        h.page_size = v.header->page_size;
+        h.encoding = v.header->text_encoding == 0 ? 1 : v.header->text_encoding;
+        return h;
+    }
+    static constexpr unsigned char made[] = "SQLite format 3";
+    std::fill(h.bytes.begin(), h.bytes.end(), 0);
+    std::copy(std::begin(made), std::end(made), h.bytes.begin());
+    h.bytes[16] = 0x10;   // 4096
+    h.bytes[18] = h.bytes[19] = 1;
+    h.bytes[21] = 64;
+    h.bytes[22] = h.bytes[23] = 32;
+    h.bytes[27] = 1;   // change counter
+    h.bytes[47] = 4;   // schema format
+    h.bytes[59] = 1;   // UTF-8
+    return h;
 }
 
 struct Scan {
@@ -46,9 +187,9 @@ public:
 
     // Steps through a query of (app, section, key, value), carrying each
     // whole row.
-    Scan scan(const SqliteDb& source, const char* sql) {
+    Scan scan(const SqliteDb& source, const std::string& sql) {
         Scan scan;
-        SqliteStatement s(source, sql);
+        SqliteStatement s(source, sql.c_str());
         scan.rc = s.prepared();
         if (scan.rc != SQLITE_OK || insert_.prepared() != SQLITE_OK) return scan;
         while ((scan.rc = s.step()) == SQLITE_ROW) {
@@ -102,30 +243,50 @@ private:
     SalvageReport& report_;
 };
 
+// The stored column named so (any letter case), as the plain table names it.
+std::string plain_name(const Layout& l, const char* name) {
+    for (std::size_t i = 0; i < l.columns.size(); ++i)
+        if (sqlite3_stricmp(l.columns[i].c_str(), name) == 0) return "c" + std::to_string(i);
+    return {};
+}
+
 }   // namespace
 
-SalvageReport carry_rows(const std::string& source_file, SqliteDb& target, const Deadline& until) {
+SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const Deadline& until) {
     SalvageReport report;
+    const std::optional<Layout> found = layout_of(file, until);
+    if (!found) return report;
+    const Layout& layout = *found;
+    const std::string app = plain_name(layout, "app"), section = plain_name(layout, "section"),
+                      key = plain_name(layout, "key"), value = plain_name(layout, "value");
+    if (app.empty() || section.empty() || key.empty() || value.empty()) return report;
+
+    const Header header = header_for(file);
+    const SalvageFile read_plainly(file, first_page_with(header.bytes, header.page_size,
+                                                         {"table", "settings", "settings", plain_table(layout), layout.root},
+                                                         header.encoding));
     SqliteDb source;
-    if (source.open(source_file, SQLITE_OPEN_READONLY, {until, {}}, salvage_vfs()) != SQLITE_OK) return report;
-    // A schema that does not parse is read as far as it goes.
-    sqlite3_db_config(source.get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
-    source.exec("PRAGMA temp_store=MEMORY; PRAGMA cache_size=-4096; PRAGMA writable_schema=ON");
-    if (!real_table(source)) return report;
+    if (open_source(source, read_plainly, until) != SQLITE_OK) return report;
+    {
+        SqliteStatement probe(source, "SELECT 1 FROM main.settings LIMIT 1");
+        const int rc = probe.prepared() == SQLITE_OK ? probe.step() : probe.prepared();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CORRUPT) return report;
+    }
     report.table_found = true;
 
+    const std::string columns = app + ", " + section + ", " + key + ", " + value;
     Carrier carrier(target, until, report);
     // Whole entries first, each score with its level, so that an entry does
     // not lose half of itself when time runs out; then everything else. A
     // table without our key makes the first costly: it gets half the time.
     source.set_deadline(until.share(0.5));
-    carrier.scan(source,
-                 "SELECT s.app, s.section, s.key, s.value, l.section, l.value FROM main.settings AS s "
-                 "LEFT JOIN main.settings AS l ON l.app = s.app AND l.section = 'level' AND l.key = s.key "
-                 "WHERE s.app = 'snake' AND s.section = 'scores'");
+    carrier.scan(source, "SELECT s." + app + ", s." + section + ", s." + key + ", s." + value + ", l." + section +
+                             ", l." + value + " FROM main.settings AS s LEFT JOIN main.settings AS l ON l." + app +
+                             " = s." + app + " AND l." + section + " = 'level' AND l." + key + " = s." + key +
+                             " WHERE s." + app + " = 'snake' AND s." + section + " = 'scores'");
     source.set_deadline(until);
     if (report.target_failure != SQLITE_OK || report.timed_out) return report;
-    const Scan forward = carrier.scan(source, "SELECT app, section, key, value FROM main.settings");
+    const Scan forward = carrier.scan(source, "SELECT " + columns + " FROM main.settings");
     if (report.target_failure != SQLITE_OK) return report;
     if (forward.rc == SQLITE_DONE) {
         report.complete = true;
@@ -135,14 +296,15 @@ SalvageReport carry_rows(const std::string& source_file, SqliteDb& target, const
         report.timed_out = true;
         return report;
     }
-    // Past a damaged place: the rest from the other end.
-    for (const char* backward : {"SELECT app, section, key, value FROM main.settings ORDER BY rowid DESC",
-                                 "SELECT app, section, key, value FROM main.settings "
-                                 "ORDER BY app DESC, section DESC, key DESC"}) {
-        const Scan back = carrier.scan(source, backward);
-        // A table without rowid fails to prepare the first.
-        if (report.target_failure != SQLITE_OK || back.rc != SQLITE_ERROR || back.seen > 0) break;
+    // Past a damaged place: the rest from the other end, in the order the
+    // rows are stored.
+    std::string backward = "SELECT " + columns + " FROM main.settings ORDER BY ";
+    if (!layout.without_rowid) {
+        backward += "rowid DESC";
+    } else {
+        for (int i = 0; i < layout.key_columns; ++i) backward += (i ? ", c" : "c") + std::to_string(i) + " DESC";
     }
+    carrier.scan(source, backward);
     report.timed_out = report.timed_out || source.timed_out() || target.timed_out();
     return report;
 }

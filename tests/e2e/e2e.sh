@@ -1,6 +1,7 @@
 #!/bin/bash
-# Runs play.py against the real game on a virtual X server with its own
-# session bus and accessibility bus, in a throw-away home folder.
+# Runs the journey (journey.py) through its X11 driver (x11_driver.py) with
+# the real game on a virtual X server with its own session bus and
+# accessibility bus, in a throw-away home folder.
 # Usage: e2e.sh SNAKE_BINARY OUTPUT_FOLDER
 set -u
 snake=$1
@@ -44,7 +45,8 @@ export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$launcher" --launch-immediately &
 launcher_pid=$!
 bus_up=
-for _ in $(seq 100); do
+# Up to a minute: a starved machine starts it late.
+for _ in $(seq 600); do
     if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; then
         bus_up=1
@@ -61,4 +63,4 @@ fi
 xset r rate 100 50
 
 # -B: no byte-code cache of the shared module left in the source tree.
-"$python" -B "$(dirname "$0")/play.py" "$snake" "$out"
+"$python" -B "$(dirname "$0")/x11_driver.py" "$snake" "$out"

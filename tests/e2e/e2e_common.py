@@ -1,7 +1,7 @@
-"""What both end-to-end drivers share: the log and its checks, waiting for a
-condition, the game's colours and playfield, and following the snake on
-screenshots. Only Python's standard library: the Wayland driver runs from a
-scratch folder with a cleared environment.
+"""What the journey and its drivers share: the log and its checks, waiting
+for a condition, the game's colours and layout, pictures of the screen, and
+following the snake on them. Only Python's standard library: the Wayland
+driver runs from a scratch folder with a cleared environment.
 """
 import contextlib
 import glob
@@ -27,8 +27,29 @@ MEAL_ROWS = (68, 59)
 # Below the status line, and the message panel inside it.
 BELOW_STATUS = (0, 34, 298, 240)
 MESSAGE_BAND = (8, 40, 264, 104)
+# The status line at the playfield's top, and its text.
+STATUS_LINE = (0, 0, 298, 34)
+STATUS_TEXT = (4, 4, 286, 24)   # inside the playfield's border
+# The menu bar's titles, left to right.
+MENU_ITEMS = ('New', 'Level', 'my score', 'Back', 'Exit')
+
+# The score window: its client area, its name box over the name field, its
+# Back button and the three fields, in pixels of its client area.
+SCORES_SIZE = (319, 205)
+NAME_BOX_RECT = (8, 88, 105, 25)
+BACK_BUTTON = (128, 160, 49, 25)
+FIELDS = {'name field': (8, 88, 105, 25), 'level field': (144, 88, 73, 17), 'score field': (248, 88, 49, 17)}
+
+# The exit status of a run with a check it could not make (ctest's
+# SKIP_RETURN_CODE for the end-to-end tests).
+SKIPPED = 77
+
+# How long a wait may take before it fails: long enough for a starved
+# machine, and free on a fast one, where the condition ends the wait.
+PATIENCE = 60.0
 
 failures = []
+skipped = []
 started = time.monotonic()
 
 
@@ -43,24 +64,61 @@ def check(what, ok, detail=''):
     return ok
 
 
+def skip(what, reason):
+    """A check that this machine cannot make, and why: the run ends as
+    skipped (ctest's SKIP_RETURN_CODE) unless a check failed."""
+    log(f'SKIP: {what} ({reason})')
+    skipped.append(what)
+
+
 class Fatal(Exception):
     """A stage the rest of the run depends on did not happen."""
 
 
-def wait_for(what, condition, timeout=10.0, interval=0.02, transient=()):
+# Called on every poll of a wait: a driver that must take in events while
+# it waits (the accessibility bus's) adds itself here.
+while_waiting = []
+
+
+def wait_for(what, condition, timeout=PATIENCE, interval=0.02, transient=()):
     """Polls until condition() gives a true value, and returns that value.
     An error of one of the transient kinds counts as no value yet."""
-    end = time.monotonic() + timeout
+    begin = time.monotonic()
+    end = begin + timeout
     while True:
+        for pump in while_waiting:
+            pump()
         try:
             value = condition()
         except transient:
             value = None
         if value:
+            if time.monotonic() - begin > 5:
+                log(f'waited {time.monotonic() - begin:.1f} s for {what}')
             return value
         if time.monotonic() > end:
-            raise Fatal(f'timed out after {timeout} s waiting for {what}')
+            raise Fatal(f'timed out after {timeout:g} s waiting for {what}')
         time.sleep(interval)
+
+
+def run_tool(*args):
+    """Runs a helper program to its end; its output, split into words."""
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=PATIENCE).stdout.split()
+
+
+stages = []
+
+
+@contextlib.contextmanager
+def stage(name):
+    """Logs a stage of the run and how long it took."""
+    log(f'--- {name}')
+    begin = time.monotonic()
+    try:
+        yield
+    finally:
+        stages.append((name, time.monotonic() - begin))
+        log(f'--- {name}: {stages[-1][1]:.1f} s')
 
 
 @contextlib.contextmanager
@@ -77,9 +135,13 @@ def failures_reported():
 
 def verdict():
     """Logs how the checks went; the driver's exit status."""
+    log('time per stage: ' + ', '.join(f'{name} {took:.1f} s' for name, took in stages))
     if failures:
         log(f'{len(failures)} check(s) failed: ' + '; '.join(failures))
         return 1
+    if skipped:
+        log(f'SKIP: {len(skipped)} check(s) could not be made on this machine: ' + '; '.join(skipped))
+        return SKIPPED
     log('all checks passed')
     return 0
 
@@ -95,13 +157,13 @@ def empty_folder(path):
 class Game:
     """One run of the game, with its output in a log file of its own."""
 
-    def __init__(self, binary, log_path, env=None, args=()):
+    def __init__(self, command, log_path, env=None):
         self.output = open(log_path, 'w')
-        self.process = subprocess.Popen([binary, *args], stdout=self.output, stderr=subprocess.STDOUT, env=env)
+        self.process = subprocess.Popen(command, stdout=self.output, stderr=subprocess.STDOUT, env=env)
 
-    def exit_status(self, timeout=10):
+    def exit_status(self):
         try:
-            return self.process.wait(timeout)
+            return self.process.wait(PATIENCE)
         except subprocess.TimeoutExpired:
             return 'still running'
 
@@ -112,11 +174,33 @@ class Game:
         self.output.close()
 
 
+def entries_in(path):
+    """Stored name -> (score, level) in the score database at `path`, read
+    only; nothing when there is no file yet, or while the game is still
+    making it."""
+    if not path or not os.path.isfile(path):
+        return {}
+    try:
+        db = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
+        try:
+            rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
+        finally:
+            db.close()
+    except sqlite3.Error:
+        return {}
+    sections = {}
+    for section, key, value in rows:
+        sections.setdefault(section, {})[key] = value
+    scores, levels = sections.get('scores', {}), sections.get('level', {})
+    return {name: (scores[name], levels.get(name)) for name in scores}
+
+
 # ------------------------------------------------------------ screenshots
 
 class Picture:
     """Pixel counts on a screenshot; a driver's screenshot gives pixel(x, y)
-    as an (r, g, b) tuple."""
+    as an (r, g, b) tuple, and save(name, rect) writes the screen or a part
+    of it into the output folder."""
 
     def pixels(self, rect):
         x0, y0, w, h = rect
@@ -134,6 +218,68 @@ class Picture:
 
 def dark(p):
     return max(p) < 90
+
+
+def light(p):
+    return min(p) > 150
+
+
+def offset(origin, rect):
+    return (origin[0] + rect[0], origin[1] + rect[1], rect[2], rect[3])
+
+
+def centre(rect):
+    return (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+
+
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def union(a, b):
+    x0, y0 = min(a[0], b[0]), min(a[1], b[1])
+    return (x0, y0, max(a[0] + a[2], b[0] + b[2]) - x0, max(a[1] + a[3], b[1] + b[3]) - y0)
+
+
+def menu_items(shot, bar):
+    """The menu bar's captions, left to right, as (left, right) columns:
+    runs of columns that hold text (darker than the bar's own colour),
+    split at wide gaps."""
+    x0, y0, w, h = bar
+    ground = shot.pixel(x0 + w - 3, y0 + h // 2)
+    inked = [any(sum(ground) - sum(shot.pixel(x, y)) > 120 for y in range(y0 + 2, y0 + h - 2))
+             for x in range(x0, x0 + w)]
+    runs, start, gap, end = [], None, 0, 0
+    for i, ink in enumerate(inked + [False] * 8):
+        if ink:
+            if start is None:
+                start = i
+            gap, end = 0, i
+        elif start is not None:
+            gap += 1
+            if gap >= 8:
+                runs.append((x0 + start, x0 + end))
+                start = None
+    return runs
+
+
+def rightmost_ink(shot, rect):
+    x0, y0, w, h = rect
+    columns = [x for x in range(x0, x0 + w) if any(dark(shot.pixel(x, y)) for y in range(y0, y0 + h))]
+    return max(columns, default=x0)
+
+
+def changed_area(shot, before, rect):
+    """The smallest rectangle inside rect that holds every pixel that
+    differs between the two pictures, or None."""
+    x0, y0, w, h = rect
+    xs, ys = [], []
+    for y in range(y0, y0 + h, 2):
+        for x in range(x0, x0 + w, 2):
+            if shot.pixel(x, y) != before.pixel(x, y):
+                xs.append(x)
+                ys.append(y)
+    return (min(xs), min(ys), max(xs) - min(xs) + 2, max(ys) - min(ys) + 2) if xs else None
 
 
 # -------------------------------------------------------------- the snake
@@ -174,29 +320,15 @@ class Snake:
         self.shot = shot
         self.transient = transient
         self.front, self.came_from = START, (START[0] - CELL, START[1])
+        self.looks = (0.0, 0.0)   # when the last two looks were taken
 
     def look(self):
+        taken = time.monotonic()
         shot = self.shot()
         self.front, self.came_from = self.field.follow(shot, self.front, self.came_from)
+        self.looks = (self.looks[1], taken)
         return shot
 
-    def wait(self, what, condition, timeout=10):
+    def wait(self, what, condition):
         return wait_for(what, lambda: (lambda s: s if condition(self.front) else None)(self.look()),
-                        timeout=timeout, interval=0.005, transient=self.transient)
-
-
-def entries_in(path):
-    """Stored name -> (score, level) in the score database at `path`, read
-    only; nothing when there is no file yet."""
-    if not os.path.isfile(path):
-        return {}
-    db = sqlite3.connect(f'file:{path}?mode=ro', uri=True)
-    try:
-        rows = db.execute("SELECT section, key, value FROM settings WHERE app = 'snake'").fetchall()
-    finally:
-        db.close()
-    sections = {}
-    for section, key, value in rows:
-        sections.setdefault(section, {})[key] = value
-    scores, levels = sections.get('scores', {}), sections.get('level', {})
-    return {name: (scores[name], levels.get(name)) for name in scores}
+                        interval=0.005, transient=self.transient)

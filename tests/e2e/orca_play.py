@@ -29,7 +29,7 @@ import e2e_common
 from e2e_common import CELL, FIRST_FOOD, MEAL_ROWS, PLAYFIELD, START, Fatal, check, log
 
 # Long enough for a starved machine: Orca, the game and the driver share it.
-HEARD_WITHIN = 30
+HEARD_WITHIN = e2e_common.PATIENCE
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
 TOOLS = ('xvfb-run', 'dbus-run-session', 'dbus-send', 'xdotool', 'pgrep', 'orca', BUS_LAUNCHER)
 
@@ -271,20 +271,19 @@ def steer_into_the_food(player, main_wid):
     eats it. Down as soon as it has, away from the left wall. On a machine
     too slow to turn on one of those rows, F2 starts again (the same food,
     the same way)."""
-    import x11_screen   # Gdk, on the session's display
+    import x_server   # Gdk, on the session's display
     g = geometry(main_wid)
     field = e2e_common.Field(g['X'], g['Y'] + g['HEIGHT'] - PLAYFIELD[1])
     for attempt in range(1, 4):
-        snake = e2e_common.Snake(field, x11_screen.ScreenShot)
+        snake = e2e_common.Snake(field, x_server.ScreenShot)
         # The first step opens the keyboard for a turn.
-        snake.wait('the first step', lambda front: front[0] > START[0], timeout=HEARD_WITHIN)
+        snake.wait('the first step', lambda front: front[0] > START[0])
         xdotool('key', 'Up')
-        snake.wait('a row of the food', lambda front: front[1] <= MEAL_ROWS[0], timeout=HEARD_WITHIN)
+        snake.wait('a row of the food', lambda front: front[1] <= MEAL_ROWS[0])
         row = snake.front[1]
         if row in MEAL_ROWS:
             xdotool('key', 'Left')
-            snake.wait('the front over the food', lambda front: front[0] <= FIRST_FOOD[0] + CELL,
-                       timeout=HEARD_WITHIN)
+            snake.wait('the front over the food', lambda front: front[0] <= FIRST_FOOD[0] + CELL)
             xdotool('key', 'Down')
             return attempt
         log(f'NOTE: turned too late (row {row}, the food is on rows {MEAL_ROWS}): F2 again')
@@ -359,7 +358,7 @@ def journey(player, binary_env):
     player.step('F10', ['F10'], ['New'])
     player.step('Left, round to Exit', ['Left'], ['Exit'])
     xdotool('key', 'Return')
-    status = game.exit_status(timeout=HEARD_WITHIN)
+    status = game.exit_status()
     check('Enter on Exit ends the program with status 0', status == 0, f'status {status}')
 
 
@@ -384,7 +383,7 @@ def run(binary, out):
             orca = Orca(out, env)
             orca.wait_for('"Screen reader on."', in_order([speech('Screen reader on')], 0))
             log('Orca is up')
-            game = e2e_common.Game(binary, os.path.join(out, 'snake.log'), env=env)
+            game = e2e_common.Game([binary], os.path.join(out, 'snake.log'), env=env)
             player = Player(orca, game)
             try:
                 journey(player, env)

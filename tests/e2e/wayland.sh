@@ -1,5 +1,5 @@
 #!/bin/bash
-# Runs wayland_play.py against the real game as a native Wayland client of a
+# Runs wayland_driver.py against the real game as a native Wayland client of a
 # headless sway, in a throw-away home folder. sway will not run as root, so
 # under root the compositor, the game and the driver run as "nobody" in a
 # scratch folder of its own, and the screenshots are copied out at the end.
@@ -34,10 +34,10 @@ as_user=()
 if [ "$(id -u)" = 0 ]; then
     as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
 fi
-# Everything the run needs, where its user can read it: the driver and the
-# module it shares with the X11 driver, the compositor's settings, and the
+# Everything the run needs, where its user can read it: the driver, the
+# journey and the module they share, the compositor's settings, and the
 # program unless it can run where it is.
-cp "$here/wayland_play.py" "$here/e2e_common.py" "$scratch/"
+cp "$here/wayland_driver.py" "$here/journey.py" "$here/e2e_common.py" "$scratch/"
 mkdir -p "$scratch/config" "$scratch/run" "$scratch/out"
 chmod 700 "$scratch/run"
 cat > "$scratch/sway.config" <<'EOF'
@@ -65,7 +65,8 @@ run=("${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$scratch" XDG_
 sway_pid=$!
 display='' ipc=''
 shopt -s nullglob
-for _ in $(seq 200); do
+# Up to a minute: a starved machine starts it late.
+for _ in $(seq 600); do
     displays=("$scratch"/run/wayland-[0-9])
     ipcs=("$scratch"/run/sway-ipc.*.sock)
     if [ ${#displays[@]} -gt 0 ] && [ ${#ipcs[@]} -gt 0 ]; then
@@ -81,7 +82,7 @@ if [ -z "$display" ] || [ -z "$ipc" ]; then
     exit 1
 fi
 
-"${run[@]}" WAYLAND_DISPLAY="$display" SWAYSOCK="$ipc" "$python" "$scratch/wayland_play.py" "$snake" "$scratch/out"
+"${run[@]}" WAYLAND_DISPLAY="$display" SWAYSOCK="$ipc" "$python" "$scratch/wayland_driver.py" "$snake" "$scratch/out"
 status=$?
 
 mkdir -p "$out"

@@ -4,8 +4,9 @@ them, each kind of damage the store tests know, and older INI score files.
 
 Each seed is one byte of flags (0x80: an INI file follows; else 0x60 tells
 where the file goes: 0x00 the database, 0x20 its journal, 0x40 its
-write-ahead log; low four bits: the length of the name), the name to look up
-and save, then the file. Usage: make_corpus.py FOLDER
+write-ahead log, 0x60 the first page of a journal sound in every other way;
+low four bits: the length of the name), the name to look up and save, then
+the file. Usage: make_corpus.py FOLDER
 """
 import os
 import random
@@ -88,6 +89,25 @@ OLD = (b'\xef\xbb\xbf[scores]\nann=10\nx_c3a4726765722062c3b662=20\nr_ff41=30\n'
        b'[links]\nmoregames=https://example.org/more\n')
 
 
+def game_store_first_page():
+    """The first page of a store as the game makes it (pages of 4096 bytes,
+    the table, user_version 1), with bob in it."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, 'snake.db')
+        db = sqlite3.connect(path)
+        db.execute(TABLE)
+        db.execute('PRAGMA user_version=1')
+        db.execute("INSERT INTO settings VALUES('snake', 'scores', 'bob', '35'), ('snake', 'level', 'bob', 'Hard')")
+        db.commit()
+        db.close()
+        with open(path, 'rb') as f:
+            return f.read(4096)
+
+
+def changed(page, at, value):
+    return page[:at] + value + page[at + len(value):]
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -121,6 +141,15 @@ def main():
         'old-variant-bomb': seed('k0', b'[scores]\nann=10\nk0=' + b'@Variant(\\0\\0\\0\\x7f' * 1000 + b'\nbob=2\n',
                                  old_file=True),
     }
+    first = game_store_first_page()
+    seeds.update({
+        'first-page-sound': seed('Eve', first, beside=3),
+        'first-page-one-page-long': seed('Eve', changed(first, 28, (1).to_bytes(4, 'big')), beside=3),
+        'first-page-a-view': seed('Eve', first.replace(b'tablesettingssettings', b'view settingssettings'), beside=3),
+        'first-page-utf16': seed('Eve', changed(first, 56, (2).to_bytes(4, 'big')), beside=3),
+        'first-page-write-ahead-log': seed('Eve', changed(first, 18, b'\x02\x02'), beside=3),
+        'first-page-many-pages': seed('Eve', changed(first, 28, (1 << 28).to_bytes(4, 'big')), beside=3),
+    })
     for name, data in seeds.items():
         with open(os.path.join(out, name), 'wb') as f:
             f.write(data)

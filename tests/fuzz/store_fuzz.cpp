@@ -1,16 +1,19 @@
 // Any bytes as the score store's file, as the older INI score file it
-// imports, or as a rollback journal or write-ahead log beside a sound store:
-// a look-up and a save must neither crash nor throw anything but
-// StoreError, the saved entry must read back exactly, and no file outside
-// the store's folder may be touched.
+// imports, or as a rollback journal, a write-ahead log or the first page
+// inside an otherwise sound journal beside a sound store: a look-up and a
+// save must neither crash nor throw anything but StoreError, the saved
+// entry must read back exactly, an entry the sound store held is still
+// there, and no file outside the store's folder may be touched.
 //
 // An input is one byte of flags (0x80: the rest is an old INI file; else
 // 0x60 tells where it goes: 0x00 the store's database file, 0x20 its
-// journal, 0x40 its write-ahead log; the low four bits: how many bytes of a
-// name follow), the name, then the file.
+// journal, 0x40 its write-ahead log, 0x60 the first page of a journal that
+// is whole and right in every other way; the low four bits: how many bytes
+// of a name follow), the name, then the file.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,13 +50,40 @@ std::string read_or_broken(SqliteSettingsStore& store, const std::string& sectio
     }
 }
 
+void append_be32(std::string& s, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xff);
+}
+
+// A rollback journal of one record, as SQLite writes it for a save into the
+// store as it is now: header, sector padding, the first page (the bytes
+// given, as long as a page) and its checksum.
+std::string journal_around(const std::string& first_page, const std::string& database) {
+    constexpr std::uint32_t page = 4096;
+    std::ifstream in(database, std::ios::binary | std::ios::ate);
+    const auto pages = std::uint32_t(std::max<std::streamoff>(in.tellg(), 0) / page);
+    std::string j("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    append_be32(j, 1);      // records
+    append_be32(j, 4711);   // checksum nonce
+    append_be32(j, pages);
+    append_be32(j, 512);    // sector
+    append_be32(j, page);
+    j.resize(512, '\0');
+    std::string content = first_page.substr(0, page);
+    content.resize(page, '\0');
+    append_be32(j, 1);
+    j += content;
+    std::uint32_t sum = 4711;
+    for (int i = int(page) - 200; i > 0; i -= 200) sum += static_cast<unsigned char>(content[std::size_t(i)]);
+    append_be32(j, sum);
+    return j;
+}
+
 }   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool old_file = data[0] & 0x80;
-    const int beside = old_file ? 0 : (data[0] & 0x60) >> 5;   // 1 journal, 2 write-ahead log
-    if (beside == 3) return 0;
+    const int beside = old_file ? 0 : (data[0] & 0x60) >> 5;   // 1 journal, 2 write-ahead log, 3 first page
     const size_t name_size = std::min<size_t>(data[0] & 0x0f, size - 1);
     const std::string name(reinterpret_cast<const char*>(data + 1), name_size);
     const std::string file(reinterpret_cast<const char*>(data + 1 + name_size), size - 1 - name_size);
@@ -66,12 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SqliteSettingsStore store(folder() + "/store");
     if (beside > 0) (void)store.write({{"Snake", "Scores", "bob", "35"}, {"Snake", "level", "bob", "Hard"}});
     {
-        const std::string target = old_file      ? store.old_file()
-                                   : beside == 1 ? store.database_file() + "-journal"
-                                   : beside == 2 ? store.database_file() + "-wal"
-                                                 : store.database_file();
+        const std::string target = old_file                    ? store.old_file()
+                                   : beside == 1 || beside == 3 ? store.database_file() + "-journal"
+                                   : beside == 2               ? store.database_file() + "-wal"
+                                                               : store.database_file();
         std::ofstream out(target, std::ios::binary);
-        out.write(file.data(), std::streamsize(file.size()));
+        const std::string bytes = beside == 3 ? journal_around(file, store.database_file()) : file;
+        out.write(bytes.data(), std::streamsize(bytes.size()));
     }
 
     try {
@@ -92,6 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (read_or_broken(store, "scores", name) != score) broken("the saved score did not read back");
     if (read_or_broken(store, "level", name) != level) broken("the saved level did not read back");
+    // What the sound store held is still there (unless this save replaced it).
+    if (beside > 0 && name != "bob" && name != "BOB" && name != "Bob" &&
+        (read_or_broken(store, "scores", "bob") != "35" || read_or_broken(store, "level", "bob") != "Hard"))
+        broken("an entry of the sound store was lost");
     std::ifstream kept(victim);
     const std::string left((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     if (left != "the player's own work") broken("a file outside the store's folder was changed");

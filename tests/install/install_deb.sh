@@ -39,7 +39,9 @@ extra=$(tr ',' '\n' <<< "$depends" | sed 's/ *(.*//; s/^ *//' |
         grep -vxE 'libqt6(core|gui|widgets)6|libsqlite3-0|libc6|libgcc-s1|libstdc\+\+6' || true)
 [ -z "$extra" ] || fail "unexpected Depends: $extra"
 # Wayland desktops get the native client.
-grep -qw qt6-wayland <<< "$(field Recommends)" || fail "Recommends lacks qt6-wayland: '$(field Recommends)'"
+for recommended in qt6-wayland fonts-dejavu-core fonts-noto-cjk; do
+  grep -qw "$recommended" <<< "$(field Recommends)" || fail "Recommends lacks $recommended: '$(field Recommends)'"
+done
 
 # Contents: everything under /usr, the program and its desktop files.
 dpkg-deb -c "$deb" > "$scratch/contents"

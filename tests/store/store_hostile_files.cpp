@@ -1,47 +1,29 @@
 // The score store against files that someone put in the score folder to
-// harm the player: whatever they hold, a look-up or a save comes back, no
-// file outside the folder is deleted or written, the player's entries are
-// still found, and the message names the file to blame.
-#include <filesystem>
+// harm the player, each made here, small: whatever they hold, a look-up or
+// a save comes back (within a generous bound: the benchmarks measure the
+// real one), no entry the store held before is lost, nothing outside the
+// folder is changed, and the message names the cause.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "scores/score_table.h"
 #include "store/sqlite_settings_store.h"
+#include "store/store_schema.h"
+#include "support/test_files.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QByteArray file_bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put_file(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-void run_sql(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const QString text = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(text));
-}
-
-const std::string table_sql =
-    "CREATE TABLE settings(app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
-    "PRIMARY KEY(app, section, key)) WITHOUT ROWID";
 
 // alice 99 Hard among `players` others, in the SQL of a store.
 std::string entries_sql(int players) {
@@ -60,7 +42,12 @@ void append_be32(QByteArray& b, quint32 v) {
     for (int shift = 24; shift >= 0; shift -= 8) b.append(char((v >> shift) & 0xff));
 }
 
+void set_be32(QByteArray& b, int at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (24 - 8 * i)) & 0xff);
+}
+
 const QByteArray journal_magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+constexpr int page = 4096;
 
 // A rollback journal's header, padded to its 512-byte sector.
 QByteArray journal_header(quint32 records, quint32 initial_pages) {
@@ -69,14 +56,25 @@ QByteArray journal_header(quint32 records, quint32 initial_pages) {
     append_be32(j, 12345);   // checksum nonce
     append_be32(j, initial_pages);
     append_be32(j, 512);
-    append_be32(j, 4096);
+    append_be32(j, page);
     return j.leftJustified(512, '\0');
+}
+
+// A journal record: the page as it was, and SQLite's checksum of it.
+QByteArray record(quint32 number, const QByteArray& content) {
+    QByteArray r;
+    append_be32(r, number);
+    r += content;
+    quint32 sum = 12345;
+    for (int i = page - 200; i > 0; i -= 200) sum += static_cast<unsigned char>(content[i]);
+    append_be32(r, sum);
+    return r;
 }
 
 // The record that makes SQLite delete `victim` after rolling the journal back.
 QByteArray naming(const QByteArray& victim) {
     QByteArray r;
-    append_be32(r, 0x40000000 / 4096 + 1);
+    append_be32(r, 0x40000000 / page + 1);
     r += victim;
     append_be32(r, quint32(victim.size()));
     quint32 sum = 0;
@@ -84,6 +82,16 @@ QByteArray naming(const QByteArray& victim) {
     append_be32(r, sum);
     return r + journal_magic;
 }
+
+// Combining marks that Unicode puts in one order or the other: a run of
+// them is what makes putting a name in its canonical form slow.
+QString marks(int acute, int below) {
+    return "a" + QString(acute, QChar(0x0301)) + QString(below, QChar(0x0316));
+}
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+QString hex_of(const QString& s) { return QString::fromLatin1(s.toUtf8().toHex()); }
 
 }   // namespace
 
@@ -94,7 +102,8 @@ class HostileFilesTest : public QObject {
     QString folder() const { return dir_->filePath("store"); }
     QString victim() const { return dir_->filePath("thesis.odt"); }
     std::string file() const { return QDir(folder()).filePath("snake.db").toStdString(); }
-    int pages() const { return int(QFileInfo(q(file())).size() / 4096); }
+    QString journal() const { return q(file()) + "-journal"; }
+    int pages() const { return int(QFileInfo(q(file())).size() / page); }
 
     // A store of alice and 300 other players, as the game writes it.
     void make_store() {
@@ -117,44 +126,82 @@ class HostileFilesTest : public QObject {
 
     // What the hostile file is, put in place.
     void plant(const QString& kind) {
-        put_file(victim(), "the player's own work");
-        if (kind.startsWith("journal") || kind.startsWith("write-ahead")) plant_beside(kind);
+        if (kind.startsWith("journal") || kind.startsWith("log")) plant_beside(kind);
         else if (kind.startsWith("old file")) plant_old_file(kind);
-        else if (kind.startsWith("store a link")) plant_link(kind);
+        else if (kind.startsWith("store") || kind.startsWith("folder")) plant_in_place(kind);
+        else if (kind.startsWith("left")) plant_leftover(kind);
         else plant_store(kind);
+    }
+
+    // A journal whose first page is the store's own as it is now, changed:
+    // it passes every check of a journal's own.
+    void plant_first_page(const QString& kind) {
+        QByteArray first = file_bytes(q(file())).left(page);
+        quint32 initial = quint32(pages());
+        if (kind.endsWith("one page long")) {
+            initial = 1;
+            set_be32(first, 28, 1);
+        }
+        if (kind.endsWith("UTF-16")) set_be32(first, 56, 2);
+        if (kind.endsWith("write-ahead log")) first[18] = first[19] = 2;
+        if (kind.endsWith("2^28 pages")) {
+            initial = 1u << 28;
+            set_be32(first, 28, initial);
+        }
+        if (kind.endsWith("a view")) {
+            // The table's row in the schema, rewritten in place: "table" to
+            // "view " does not change a length, so the page stays whole.
+            const int at = first.indexOf("tablesettingssettings");
+            QVERIFY(at > 0);
+            first.replace(at, 5, "view ");
+        }
+        put_file(journal(), journal_header(1, initial) + record(1, first));
     }
 
     // A journal or a log beside the store.
     void plant_beside(const QString& kind) {
         const QByteArray v = QFile::encodeName(victim());
-        const QString journal = q(file()) + "-journal";
-        if (kind == "journal naming a file") put_file(journal, journal_header(0, quint32(pages())) + naming(v));
-        if (kind == "journal cutting the file short") put_file(journal, journal_header(0, 1));
-        if (kind == "journal as a link") QVERIFY(QFile::link(victim(), journal));
-        if (kind == "journal as a second name") {
+        if (kind == "journal naming a file") put_file(journal(), journal_header(0, quint32(pages())) + naming(v));
+        if (kind == "journal cutting the file short") put_file(journal(), journal_header(0, 1));
+        if (kind.startsWith("journal whose first page")) plant_first_page(kind);
+        if (kind == "journal a link") QVERIFY(QFile::link(victim(), journal()));
+        if (kind == "journal a link to nowhere") QVERIFY(QFile::link(dir_->filePath("nowhere/x"), journal()));
+        if (kind == "journal a second name") {
             std::error_code failed;
-            std::filesystem::create_hard_link(victim().toStdU16String(), journal.toStdU16String(), failed);
+            std::filesystem::create_hard_link(victim().toStdU16String(), journal().toStdU16String(), failed);
             QVERIFY2(!failed, failed.message().c_str());
         }
-        if (kind == "write-ahead log beside") put_file(q(file()) + "-wal", QByteArray(4096, 'w'));
+        if (kind == "journal a folder") QVERIFY(QDir().mkpath(journal() + "/inside"));
+        if (kind == "log beside") put_file(q(file()) + "-wal", QByteArray(4096, 'w'));
+        if (kind == "log index a folder") QVERIFY(QDir().mkpath(q(file()) + "-shm"));
+#ifdef Q_OS_UNIX
+        if (kind == "journal a named pipe") QCOMPARE(mkfifo(journal().toUtf8().constData(), 0600), 0);
+        if (kind == "log a named pipe") QCOMPARE(mkfifo((q(file()) + "-wal").toUtf8().constData(), 0600), 0);
+        if (kind == "log a link to nowhere") QVERIFY(QFile::link(dir_->filePath("nowhere/x"), q(file()) + "-wal"));
+        if (kind == "journal a socket") {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            const QByteArray path = journal().toUtf8();
+            QVERIFY(std::size_t(path.size()) < sizeof addr.sun_path);
+            std::copy(path.begin(), path.end(), addr.sun_path);
+            QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+            close(fd);
+        }
+#endif
     }
 
     // The store file itself, made or changed by hand.
     void plant_store(const QString& kind) {
-        if (kind == "store a folder") {
-            QVERIFY(QFile::remove(q(file())));
-            QVERIFY(QDir().mkpath(q(file()) + "/inside"));
-        }
         if (kind == "settings an endless view") {
             make_file(
                 "CREATE VIEW settings(app, section, key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                 "SELECT i + 1 FROM n) SELECT 'snake', 'scores', 'p' || i, i FROM n");
         }
-        if (kind == "text kept as UTF-16") make_file("PRAGMA encoding='UTF-16le'; " + (table_sql + entries_sql(300)));
+        if (kind == "text kept as UTF-16") make_file("PRAGMA encoding='UTF-16le'; " + std::string(table_sql) + entries_sql(300));
         if (kind == "page count in the header changed") {
             QByteArray bytes = file_bytes(q(file()));
-            bytes[28] = bytes[29] = bytes[30] = 0;
-            bytes[31] = 3;
+            set_be32(bytes, 28, 3);
             put_file(q(file()), bytes);
         }
         if (kind == "table written with one more space") {
@@ -166,24 +213,110 @@ class HostileFilesTest : public QObject {
             make_file(table_sql + entries_sql(300) +
                       "INSERT INTO settings VALUES('snake', 'scores', 'big', zeroblob(3000000));");
         }
+        if (kind == "generated columns that take long") {
+            // Two rows, and columns made by a function call SQLite cannot
+            // stop halfway: reading them would take a minute.
+            make_file(
+                "CREATE TABLE settings(app, section, key, v, value AS (instr(printf('%.*c', 1000000, 'x'), "
+                "printf('%.*c', 500000, 'y'))) VIRTUAL); INSERT INTO settings(app, section, key, v) VALUES"
+                "('snake', 'scores', 'alice', '99'), ('snake', 'level', 'alice', 'Hard')");
+        }
+        if (kind == "names with long runs of marks, damaged") {
+            // The table a space off, so that it is carried over; every name
+            // a run of combining marks.
+            std::string sql = table_sql;
+            sql.replace(sql.find("settings("), 9, "settings (");
+            sql += entries_sql(300) + "BEGIN;";
+            for (int i = 0; i < 6; ++i) {
+                const std::string name = utf8(marks(4000 + i, 4000));
+                sql += "INSERT INTO settings VALUES('snake', 'scores', '" + name + "', '" + std::to_string(i) + "');";
+            }
+            make_file(sql + "COMMIT;");
+        }
+        if (kind == "names with long runs of marks, an earlier version's store") {
+            // Names kept as earlier versions kept them (user_version 0):
+            // the first save moves each to its key of today.
+            std::string sql = std::string(table_sql) + entries_sql(300) + "BEGIN;";
+            for (int i = 0; i < 6; ++i) {
+                const std::string name = utf8(marks(4000 + i, 4000).toCaseFolded());
+                sql += "INSERT INTO settings VALUES('snake', 'scores', '" + name + "', '" + std::to_string(i) + "');";
+            }
+            make_file(sql + "COMMIT;");
+        }
     }
 
     void plant_old_file(const QString& kind) {
         const QString old = QDir(folder()).filePath("snake.ini");
+        const QByteArray entries = "[scores]\nbob=35\n[level]\nbob=Easy\n";
         if (kind == "old file a link to /proc") QVERIFY(QFile::link("/proc/self/pagemap", old));
         if (kind == "old file of 3 GB, sparse") {
             QFile f(old);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(3) << 30));
         }
+        if (kind == "old file with CR line ends") put_file(old, QByteArray(entries).replace('\n', '\r'));
+        if (kind == "old file in UTF-16") {
+            const QString text = QString::fromUtf8(entries);
+            QByteArray bytes("\xff\xfe");
+            bytes += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+            put_file(old, bytes);
+        }
+        if (kind == "old file holding no score") put_file(old, "this is no score file\n");
+        if (kind == "old file of names with long runs of marks") {
+            QByteArray bytes = "[scores]\n";
+            for (int i = 0; i < 7; ++i)
+                bytes += "x_" + hex_of(marks(8000 + i, 8000)).toLatin1() + "=" + QByteArray::number(i) + "\n";
+            put_file(old, bytes + entries);
+            QVERIFY(bytes.size() > 200000);
+        }
     }
 
-    void plant_link(const QString& kind) {
-        QVERIFY(QFile::remove(q(file())));
-        if (kind == "store a link to nowhere") QVERIFY(QFile::link(dir_->filePath("nowhere/snake.db"), q(file())));
-        if (kind == "store a link to /proc") QVERIFY(QFile::link("/proc/self/status", q(file())));
+    // The store's place and its folder.
+    void plant_in_place(const QString& kind) {
+        if (kind == "store a folder") {
+            QVERIFY(QFile::remove(q(file())));
+            QVERIFY(QDir().mkpath(q(file()) + "/inside"));
+        }
+        if (kind == "store a link to nowhere") {
+            QVERIFY(QFile::remove(q(file())));
+            QVERIFY(QFile::link(dir_->filePath("nowhere/snake.db"), q(file())));
+        }
+        if (kind == "store a link to /proc") {
+            QVERIFY(QFile::remove(q(file())));
+            QVERIFY(QFile::link("/proc/self/status", q(file())));
+        }
+        if (kind == "folder a link to nowhere") {
+            QVERIFY(QDir(folder()).removeRecursively());
+            QVERIFY(QFile::link(dir_->filePath("nowhere"), folder()));
+        }
+#ifdef Q_OS_UNIX
+        if (kind == "folder others may write to") QCOMPARE(chmod(folder().toUtf8().constData(), 0777), 0);
+#endif
     }
 
-    // What the first look-up says (its notice, or its error with the notice
+    // What a replacement that died leaves: its new store half made, the
+    // damaged store's second name; or a file someone else put at one of
+    // those names.
+    void plant_leftover(const QString& kind) {
+        const QString made = QDir(folder()).filePath("snake-new.db"), old = QDir(folder()).filePath("snake-replacing.db");
+        if (kind.contains("half made")) {
+            run_sql(made.toStdString(), std::string("PRAGMA application_id=") + std::to_string(store_application_id) +
+                                            "; " + table_sql);
+        }
+        if (kind.contains("empty")) put_file(made, "");
+        if (kind.contains("second name")) {
+            std::error_code failed;
+            std::filesystem::create_hard_link(q(file()).toStdU16String(), old.toStdU16String(), failed);
+            QVERIFY2(!failed, failed.message().c_str());
+        }
+        if (kind.contains("damaged file's only name")) {
+            // The replacement had put the new store in place: the damaged
+            // store has only this name left.
+            QVERIFY(QFile::copy(q(file()), old));
+        }
+        if (kind.contains("someone's file")) put_file(made, "not a store at all");
+    }
+
+    // What the first call says (its notice, or its error with the notice
     // that came with it), and whether it failed.
     struct Said {
         QString text;
@@ -196,92 +329,212 @@ class HostileFilesTest : public QObject {
             return {q(e.what()) + q(e.notice()), true};
         }
     }
+    static Said save(SqliteSettingsStore& store, const QString& name) {
+        try {
+            return {q(save_entry(store, name.toStdString(), "7", "Easy")), false};
+        } catch (const StoreError& e) {
+            return {q(e.what()) + q(e.notice()), true};
+        }
+    }
 
-    // After the look-up: alice as expected, saves land and nothing more is
-    // said; where every score was carried, the other players are there too.
+    // Everything outside the store's folder, with its bytes.
+    QMap<QString, QByteArray> outside() const {
+        QMap<QString, QByteArray> all;
+        QDirIterator it(dir_->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.startsWith(folder())) continue;
+            all[path] = QFileInfo(path).isFile() ? file_bytes(path) : QByteArray("(not a file)");
+        }
+        return all;
+    }
+
+    // After the call: alice as expected, saves land and nothing more is
+    // said; every other player still there where the store kept them.
     static void check_store_goes_on(SqliteSettingsStore& store, bool alice, bool everyone) {
         const ScoreEntry found = read_entry(store, "ALICE");
         QCOMPARE(found.score, alice ? std::string("99") : std::string());
         QCOMPARE(found.level, alice ? std::string("Hard") : std::string());
-        QVERIFY(save_entry(store, "bob", "7", "Easy").empty());
+        const std::string said = save_entry(store, "bob", "7", "Easy");
+        QVERIFY2(said.empty(), said.c_str());
         QCOMPARE(read_entry(store, "Bob").score, std::string("7"));
         for (int i = 0; everyone && i < 300; i += 7)
             QCOMPARE(read_entry(store, "player " + std::to_string(i)).level, std::string("Easy"));
     }
 
 private slots:
-    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        put_file(victim(), "the player's own work");
+    }
 
     void aHostileFileCannotHurtThePlayer_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("name");   // looked up first
-        QTest::addColumn<QString>("told");   // in the notice or the error of that look-up
-        QTest::addColumn<bool>("refused");   // the store is refused: the look-up fails
-        QTest::addColumn<bool>("alice");     // alice is found afterwards
-        QTest::newRow("journal naming a file") << "journal naming a file"
-                                               << "alice"
-                                               << "snake.db-journal beside the score file was not written by "
-                                                  "this game (it names another file for deletion)"
-                                               << false << true;
-        QTest::newRow("journal cutting the file short") << "journal cutting the file short"
-                                                        << "alice"
-                                                        << "snake.db-journal beside the score file was not written "
-                                                           "by this game (it would cut the file short)"
-                                                        << false << true;
-        QTest::newRow("journal as a link") << "journal as a link"
-                                           << "alice"
-                                           << "snake.db-journal beside the score file was not written by this game "
-                                              "(it is a link to "
-                                           << false << true;
-        QTest::newRow("journal as a second name") << "journal as a second name"
-                                                  << "alice"
-                                                  << "(it is a second name of another file)" << false << true;
-        QTest::newRow("write-ahead log beside") << "write-ahead log beside"
-                                                << "alice"
-                                                << "snake.db-wal beside the score file was not written by this game "
-                                                   "(a write-ahead log)"
-                                                << false << true;
+        QTest::addColumn<QString>("name");       // looked up (or saved, "save:NAME") first
+        QTest::addColumn<QString>("told");       // in the notice or the error of that call
+        QTest::addColumn<bool>("refused");       // that call fails
+        QTest::addColumn<bool>("alice");         // alice is found afterwards
+        QTest::addColumn<bool>("everyone");      // and every other player the store held
+        QTest::addColumn<bool>("posix");         // made with links, pipes, sockets or modes
+
+        const QString put_aside = "beside the score file was not written by this game (";
+        // Journals beside a sound store.
+        QTest::newRow("journal naming a file")
+            << "journal naming a file"
+            << "alice" << put_aside + "it names another file for deletion)" << false << true << true << false;
+        QTest::newRow("journal cutting the file short")
+            << "journal cutting the file short"
+            << "alice" << put_aside + "it would cut the file short)" << false << true << true << false;
+        QTest::newRow("journal whose first page makes the file one page long")
+            << "journal whose first page makes the file one page long"
+            << "alice" << put_aside + "it would cut the file short)" << false << true << true << false;
+        QTest::newRow("journal whose first page makes settings a view")
+            << "journal whose first page makes settings a view"
+            << "alice" << put_aside + "it would turn the score table into something else)" << false << true << true
+            << false;
+        QTest::newRow("journal whose first page keeps the text as UTF-16")
+            << "journal whose first page keeps the text as UTF-16"
+            << "alice" << put_aside + "it would have the text kept as UTF-16)" << false << true << true << false;
+        QTest::newRow("journal whose first page switches to a write-ahead log")
+            << "journal whose first page switches to a write-ahead log"
+            << "alice" << put_aside + "it would switch the file to a write-ahead log)" << false << true << true
+            << false;
+        QTest::newRow("journal whose first page gives 2^28 pages")
+            << "journal whose first page gives 2^28 pages"
+            << "alice" << put_aside + "it would make the file longer than it is)" << false << true << true << false;
+        QTest::newRow("journal a second name")
+            << "journal a second name"
+            << "alice" << put_aside + "it is a second name of another file)" << false << true << true << false;
+        QTest::newRow("journal a folder") << "journal a folder"
+                                          << "alice" << put_aside + "it is a folder)" << false << true << true << false;
+        QTest::newRow("journal a link") << "journal a link"
+                                        << "alice" << put_aside + "it is a link to " << false << true << true << true;
+        QTest::newRow("journal a link to nowhere")
+            << "journal a link to nowhere"
+            << "alice" << put_aside + "it is a link to DIR/nowhere/x)" << false << true << true << true;
+        QTest::newRow("journal a named pipe")
+            << "journal a named pipe"
+            << "alice" << put_aside + "it is a named pipe)" << false << true << true << true;
+        QTest::newRow("journal a socket") << "journal a socket"
+                                          << "alice" << put_aside + "it is a socket)" << false << true << true << true;
+        QTest::newRow("write-ahead log beside")
+            << "log beside"
+            << "alice" << "snake.db-wal " + put_aside + "a write-ahead log)" << false << true << true << false;
+        QTest::newRow("write-ahead log a named pipe")
+            << "log a named pipe"
+            << "alice" << "snake.db-wal " + put_aside + "it is a named pipe)" << false << true << true << true;
+        QTest::newRow("write-ahead log a link to nowhere")
+            << "log a link to nowhere"
+            << "alice" << "snake.db-wal " + put_aside + "it is a link to DIR/nowhere/x)" << false << true << true
+            << true;
+        QTest::newRow("write-ahead log's index a folder")
+            << "log index a folder"
+            << "alice" << "snake.db-shm " + put_aside + "it is a folder)" << false << true << true << false;
+
+        // The store itself.
         QTest::newRow("settings an endless view") << "settings an endless view"
                                                   << "alice"
-                                                  << "no score could be read from it" << false << false;
-        QTest::newRow("text kept as UTF-16") << "text kept as UTF-16"
-                                             << "alice"
-                                             << "(its text is not kept as UTF-8). Every score in it could be "
-                                                "read: 301 scores were carried over"
-                                             << false << true;
+                                                  << "no score could be read from it" << false << false << false << false;
+        QTest::newRow("text kept as UTF-16")
+            << "text kept as UTF-16"
+            << "alice"
+            << "(its text is not kept as UTF-8). Every score in it could be read: 301 scores were carried over"
+            << false << true << true << false;
         QTest::newRow("page count in the header changed")
             << "page count in the header changed"
             << "alice"
             << "(its header does not match its length). Every score in it could be read: 301 scores were carried"
-            << false << true;
+            << false << true << true << false;
         QTest::newRow("table written with one more space")
             << "table written with one more space"
             << "alice"
-            << "(it holds no score table). Every score in it could be read: 301 scores were carried" << false << true;
-        QTest::newRow("a value over a megabyte") << "a value over a megabyte"
-                                                 << "big"
-                                                 << "(it holds a value far larger than any score)" << false << true;
+            << "(it holds no score table). Every score in it could be read: 301 scores were carried" << false << true
+            << true << false;
+        QTest::newRow("a value over a megabyte")
+            << "a value over a megabyte"
+            << "big"
+            << "(it holds a value far larger than any score)" << false << true << true << false;
+        QTest::newRow("generated columns that take long")
+            << "generated columns that take long"
+            << "alice"
+            << "(it holds no score table), and no score could be read from it" << false << false << false << false;
+        QTest::newRow("names with long runs of marks, damaged")
+            << "names with long runs of marks, damaged"
+            << "alice"
+            << "Every score in it could be read: 307 scores were carried" << false << true << true << false;
+        QTest::newRow("names with long runs of marks, an earlier version's store")
+            << "names with long runs of marks, an earlier version's store"
+            << "save:eve" << "" << false << true << true << false;
+        QTest::newRow("store a folder") << "store a folder"
+                                        << "alice"
+                                        << "is a folder, not a file, so the game does not open it." << true << false
+                                        << false << false;
+        QTest::newRow("store a link to nowhere")
+            << "store a link to nowhere"
+            << "save:alice" << "is a link to DIR/nowhere/snake.db; the game opens no link in its folder" << true
+            << false << false << true;
+        QTest::newRow("store a link to /proc")
+            << "store a link to /proc"
+            << "alice" << "is a link to /proc/self/status; the game opens no link in its folder" << true << false
+            << false << true;
+
+        // The older INI file.
         QTest::newRow("old file a link to /proc") << "old file a link to /proc"
                                                   << "alice"
-                                                  << "is far larger than any that version wrote, so it was not read. "
-                                                     "It was put aside as:"
-                                                  << false << true;
+                                                  << "" << false << true << true << true;
         QTest::newRow("old file of 3 GB, sparse")
             << "old file of 3 GB, sparse"
             << "alice"
-            << "is far larger than any that version wrote, so it was not read." << false << true;
-        QTest::newRow("store a folder") << "store a folder"
-                                        << "alice"
-                                        << "is a folder, not a file, so the game does not open it." << true << false;
-        QTest::newRow("store a link to nowhere")
-            << "store a link to nowhere"
+            << "is far larger than any that version wrote, so it was not read. It was put aside as:" << false << true
+            << true << false;
+        QTest::newRow("old file with CR line ends")
+            << "old file with CR line ends"
+            << "bob" << "" << false << true << true << false;
+        QTest::newRow("old file in UTF-16") << "old file in UTF-16"
+                                            << "bob" << "" << false << true << true << false;
+        QTest::newRow("old file holding no score")
+            << "old file holding no score"
             << "alice"
-            << "is a link to DIR/nowhere/snake.db, which does not exist, so the game does not write through it." << true
-            << false;
-        QTest::newRow("store a link to /proc")
-            << "store a link to /proc"
-            << "alice"
-            << "is a link to /proc/self/status, which is a file of the system" << true << false;
+            << "could not be read (it holds no score in the form that version wrote). It was put aside as:" << false
+            << true << true << false;
+        QTest::newRow("old file of names with long runs of marks, 240 KB")
+            << "old file of names with long runs of marks"
+            << "bob" << "" << false << true << true << false;
+
+        // Names.
+        QTest::newRow("a name of 8,000 and 8,000 combining marks")
+            << "sound" << "marks:8000" << "" << false << true << true << false;
+        QTest::newRow("a name of 32,767 characters, the name box's most")
+            << "sound" << "save:marks:16383" << "" << false << true << true << false;
+        QTest::newRow("a name over that") << "sound"
+                                          << "save:marks:16384"
+                                          << "The name is too long to be kept: a name may have at most 32767 characters."
+                                          << true << true << true << false;
+
+        // What a replacement that died left behind.
+        QTest::newRow("left: new store half made, damaged store's second name")
+            << "left half made, second name"
+            << "save:eve" << "" << false << true << true << false;
+        QTest::newRow("left: new store empty") << "left empty"
+                                               << "save:eve" << "" << false << true << true << false;
+        QTest::newRow("left: the damaged file's only name")
+            << "left damaged file's only name"
+            << "save:eve" << "A score file left behind by a repair that did not finish was put aside as:" << false
+            << true << true << false;
+        QTest::newRow("left: someone's file at the new store's name")
+            << "left someone's file"
+            << "save:eve" << "A score file left behind by a repair that did not finish was put aside as:" << false
+            << true << true << false;
+
+        // The folder.
+        QTest::newRow("folder a link to nowhere")
+            << "folder a link to nowhere"
+            << "save:alice" << "could not be made: it is a link to DIR/nowhere, which does not exist." << true << false
+            << false << true;
+        QTest::newRow("folder others may write to")
+            << "folder others may write to"
+            << "alice" << "everyone can change what is in that folder" << true << false << false << true;
     }
     void aHostileFileCannotHurtThePlayer() {
         QFETCH(QString, kind);
@@ -289,23 +542,43 @@ private slots:
         QFETCH(QString, told);
         QFETCH(bool, refused);
         QFETCH(bool, alice);
+        QFETCH(bool, everyone);
+        QFETCH(bool, posix);
 #ifdef Q_OS_WIN
-        // Qt makes shortcuts (.lnk files), not links, on Windows, where a
-        // player's account may not make symbolic links, and there is no
-        // /proc: these cases are the POSIX systems' own.
-        if (kind.contains("link")) QSKIP("links and /proc are POSIX-only here");
+        // A player's account on Windows may not make symbolic links, and
+        // there are no named pipes, sockets or modes of the POSIX kind.
+        if (posix) QSKIP("made with links, pipes, sockets or modes: the POSIX systems' own");
+#else
+        Q_UNUSED(posix);
 #endif
         make_store();
         plant(kind);
         told.replace("DIR", dir_->path());
+        const QMap<QString, QByteArray> before = outside();
+        const QByteArray store_before = file_bytes(q(file()));
 
         SqliteSettingsStore store(folder());
-        const Said said = look_up(store, name);
-        QCOMPARE(said.failed, refused);
-        QVERIFY2(said.text.contains(told), qPrintable(said.text + " / " + told));
-        QCOMPARE(file_bytes(victim()), QByteArray("the player's own work"));
+        const bool saving = name.startsWith("save:");
+        name.remove("save:");
+        if (name.startsWith("marks:")) {
+            const int n = name.mid(6).toInt();
+            name = marks(n, n);
+        }
+        // How long each case takes is measured by bench/store_hostile.py,
+        // against the store's bound of 2 s; here, what it does.
+        const Said said = saving ? save(store, name) : look_up(store, name);
+        QVERIFY2(said.failed == refused, qPrintable(said.text));
+        if (told.isEmpty()) QVERIFY2(said.text.isEmpty(), qPrintable(said.text));
+        else QVERIFY2(said.text.contains(told), qPrintable(said.text + " / " + told));
+        QCOMPARE(outside(), before);
         QVERIFY(!QFileInfo::exists(dir_->filePath("nowhere")));
-        if (!refused) check_store_goes_on(store, alice, said.text.contains("Every score in it could be read"));
+        if (kind.startsWith("journal") && !refused) QCOMPARE(file_bytes(q(file())), store_before);   // as it was
+        if (saving && !refused) QCOMPARE(read_entry(store, name.toStdString()).score, std::string("7"));
+        if (!refused || kind == "sound") check_store_goes_on(store, alice, everyone);
+        if (kind.startsWith("left")) {
+            QVERIFY(!QFileInfo::exists(QDir(folder()).filePath("snake-new.db")));
+            QVERIFY(!QFileInfo::exists(QDir(folder()).filePath("snake-replacing.db")));
+        }
     }
 };
 

@@ -30,49 +30,11 @@
 #include "scores/score_table.h"
 #include "store/sqlite_settings_store.h"
 #include "support/fakes.h"
+#include "support/store_children.h"
+#include "support/test_files.h"
 
 namespace {
 
-const char* const levels[] = {"Easy", "Medium", "Hard"};
-
-QByteArray file_bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put_file(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// Runs SQL on a store file directly, as the player could with the sqlite3 tool.
-void run_sql(const std::string& file, const char* sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    const QString text = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(text));
-}
-
-// The number a query of one value gives on a store file.
-int sql_number(const std::string& file, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* s = nullptr;
-    int n = -1;
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW) {
-        n = sqlite3_column_int(s, 0);
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return n;
-}
 
 ino_t inode(const std::string& path) {
     struct stat st {};
@@ -131,74 +93,25 @@ QByteArray as_nobody(F&& call) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "child failed";
 }
 
-QString hex(const std::string& s) { return QString::fromLatin1(QByteArray::fromStdString(s).toHex()); }
-
-// Runs the child program with its own home, so that nothing it does can
-// reach the real user's settings.
-class Child {
+// Lends the files to the user nobody, who runs as_nobody()'s calls, for as
+// long as it lives: the score folder must be the player's own. (Run as an
+// ordinary user, the files are that user's already.)
+class LentToNobody {
 public:
-    explicit Child(const QStringList& args, const QString& tmpdir = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home_.path());
-        env.insert("XDG_CONFIG_HOME", home_.path() + "/.config");
-        if (!tmpdir.isNull()) env.insert("TMPDIR", tmpdir);
-        process.setProcessEnvironment(env);
-        process.setProgram(QStringLiteral(STORE_CHILD));
-        process.setArguments(args);
-        process.start();
+    explicit LentToNobody(std::vector<QString> paths) : paths_(std::move(paths)) {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || geteuid() != 0) paths_.clear();
+        for (const QString& p : paths_) chown(p.toUtf8().constData(), nobody->pw_uid, nobody->pw_gid);
     }
-    ~Child() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
+    ~LentToNobody() {
+        for (const QString& p : paths_) chown(p.toUtf8().constData(), geteuid(), getegid());
     }
-    // Every line the child printed, after it ends.
-    QStringList finish() {
-        process.waitForFinished(60000);
-        return lines();
-    }
-    QStringList lines() {
-        QStringList out;
-        while (process.canReadLine()) out << QString::fromUtf8(process.readLine()).trimmed();
-        return out;
-    }
-    QProcess process;
+    LentToNobody(const LentToNobody&) = delete;
+    LentToNobody& operator=(const LentToNobody&) = delete;
 
 private:
-    QTemporaryDir home_;
+    std::vector<QString> paths_;
 };
-
-ScoreEntry entry_from(const QString& line) {
-    const QStringList parts = line.split(' ');
-    if (parts.size() < 2 || parts[0] != "entry") return {};
-    auto unhex = [](const QString& h) { return QByteArray::fromHex(h.toLatin1()).toStdString(); };
-    return {unhex(parts.value(1)), unhex(parts.value(2)), {}};
-}
-
-// For a store of names PREFIX0 .. PREFIX(names-1) saved by "loop": every
-// entry is whole (its score and its level from the same save), no older than
-// the last save reported for it, and no newer than the save under way.
-void check_loop_entries(SqliteSettingsStore& store, const std::string& prefix, int names, int last_reported) {
-    for (int n = 0; n < names; ++n) {
-        const ScoreEntry e = read_entry(store, prefix + std::to_string(n));
-        int last_for_name = -1;
-        for (int i = 0; i <= last_reported; ++i)
-            if (i % names == n) last_for_name = i;
-        if (e.score.empty()) {
-            QVERIFY2(last_for_name < 0, qPrintable(QString("entry %1 lost").arg(n)));
-            QVERIFY(e.level.empty());
-            continue;
-        }
-        bool ok = false;
-        const int saved = QString::fromStdString(e.score).toInt(&ok);
-        QVERIFY(ok);
-        QCOMPARE(saved % names, n);
-        QVERIFY2(saved >= last_for_name, qPrintable(QString("entry %1 went back to %2").arg(n).arg(saved)));
-        QVERIFY(saved <= last_reported + 1);
-        QCOMPARE(e.level, std::string(levels[saved % 3]));
-    }
-}
 
 }   // namespace
 
@@ -488,7 +401,8 @@ private slots:
             check_loop_entries(store, "p", names, last);
             // What the child left behind does not stop the next save, and
             // is gone after it.
-            QVERIFY(save_entry(store, "after", "1", "Easy").empty());
+            const std::string said = save_entry(store, "after", "1", "Easy");
+            QVERIFY2(said.empty(), said.c_str());
             QCOMPARE(read_entry(store, "after").score, std::string("1"));
             QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      QStringList{"snake.db"});
@@ -508,7 +422,7 @@ private slots:
             for (int i = 0; i < count; ++i) {
                 const ScoreEntry e = read_entry(store, prefix + std::to_string(i));
                 QCOMPARE(e.score, std::to_string(i));
-                QCOMPARE(e.level, std::string(levels[i % 3]));
+                QCOMPARE(e.level, std::string(child_levels[i % 3]));
             }
         }
     }
@@ -549,8 +463,11 @@ private slots:
         QVERIFY(chmod(dir_->path().toUtf8().constData(), 0755) == 0);
         QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
         QVERIFY(chmod(store.database_file().c_str(), 0444) == 0);
-        const QByteArray said =
-            as_nobody([&] { return store_error([&] { (void)save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
+        QByteArray said;
+        {
+            const LentToNobody lent({folder(), q(store.database_file())});
+            said = as_nobody([&] { return store_error([&] { (void)save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
+        }
         chmod(folder().toUtf8().constData(), 0755);
         QVERIFY2(said.startsWith("The score file ") && said.contains("could not be written: ") &&
                      said.contains("(Permission denied)"),
@@ -610,7 +527,7 @@ private slots:
         {
             SqliteSettingsStore store(folder());
             for (int i = 0; i < 30; ++i)
-                QVERIFY(save_entry(store, "player " + std::to_string(i), std::to_string(i), levels[i % 3]).empty());
+                QVERIFY(save_entry(store, "player " + std::to_string(i), std::to_string(i), child_levels[i % 3]).empty());
             QVERIFY(save_entry(store, "victim", "1", "Hard").empty());
         }
         Child child({"full-disk", folder(), hex("victim"), hex("other")});
@@ -625,7 +542,7 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             const ScoreEntry e = read_entry(store, "player " + std::to_string(i));
             QCOMPARE(e.score, std::to_string(i));
-            QCOMPARE(e.level, std::string(levels[i % 3]));
+            QCOMPARE(e.level, std::string(child_levels[i % 3]));
         }
         QCOMPARE(read_entry(store, "victim").score, std::string("1"));
         QCOMPARE(read_entry(store, "other").score, std::string("3"));
@@ -761,28 +678,22 @@ private slots:
         QTest::newRow("named pipe") << "fifo"
                                     << "is a named pipe, not a file";
         QTest::newRow("link to /dev/zero") << "zero"
-                                           << "is a link to /dev/zero, which is a device, not a file";
+                                           << "is a link to /dev/zero; the game opens no link in its folder";
         QTest::newRow("folder") << "folder"
                                 << "is a folder, not a file";
         QTest::newRow("link to a folder") << "link-folder"
-                                          << "which is a folder, not a file";
+                                          << "; the game opens no link in its folder";
         QTest::newRow("socket") << "socket"
                                 << "is a socket, not a file";
-        QTest::newRow("named pipe as the journal") << "journal"
-                                                   << "-journal is a named pipe, not a file";
-        QTest::newRow("named pipe as the log") << "wal"
-                                               << "-wal is a named pipe, not a file";
     }
     void anOddFileIsRefusedAtOnce() {
         QFETCH(QString, kind);
         QFETCH(QString, said);
         SqliteSettingsStore store(folder());
         QVERIFY(save_entry(store, "Bob", "35", "Medium").empty());
-        const std::string file = store.database_file();
-        const bool beside = kind == "journal" || kind == "wal";
-        if (!beside) QVERIFY(QFile::remove(q(file)));
-        const std::string odd = beside ? file + "-" + kind.toStdString() : file;
-        if (kind == "fifo" || beside) QCOMPARE(mkfifo(odd.c_str(), 0600), 0);
+        const std::string odd = store.database_file();
+        QVERIFY(QFile::remove(q(odd)));
+        if (kind == "fifo") QCOMPARE(mkfifo(odd.c_str(), 0600), 0);
         if (kind == "zero") QCOMPARE(symlink("/dev/zero", odd.c_str()), 0);
         if (kind == "folder") QVERIFY(QDir().mkdir(q(odd)));
         if (kind == "link-folder") QCOMPARE(symlink(dir_->path().toUtf8().constData(), odd.c_str()), 0);
@@ -805,10 +716,6 @@ private slots:
         QCOMPARE(QDir(folder()).entryList({"snake-damaged-*"}, QDir::AllEntries).size(), 0);
         QFileInfo left(q(odd));
         QVERIFY(left.exists() || left.isSymLink());
-        if (beside) {
-            QVERIFY(QFile::remove(q(odd)));
-            QCOMPARE(read_entry(store, "Bob").score, std::string("35"));
-        }
     }
 
     // The older INI score file is carried over on first use, only entries of
@@ -875,6 +782,7 @@ private slots:
         QVERIFY(chmod(dir_->path().toUtf8().constData(), 0755) == 0);
         QVERIFY(chmod(folder().toUtf8().constData(), 0555) == 0);
         QVERIFY(chmod(q(store.old_file()).toUtf8().constData(), 0444) == 0);
+        const LentToNobody lent({folder(), q(store.old_file())});
         const QByteArray said = as_nobody([&] {
             const ScoreEntry e = read_entry(store, "BOB");
             return QByteArray::fromStdString(e.score + " " + e.level);

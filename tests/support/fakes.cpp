@@ -42,9 +42,10 @@ void VirtualClock::advance(int64_t ms) {
     now_ = target;
 }
 
-int FakeMessageBox::ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken_text) {
-    asked.emplace_back(text, title);
-    spoken.push_back(spoken_text);
+int FakeMessageBox::ask_yes_no(const Text& text, const Text& title, const Text& spoken_text) {
+    asked.emplace_back(text.english(), title.english());
+    spoken.push_back(spoken_text.english());
+    asked_texts.push_back(text);
     if (while_open) while_open();
     if (answers.empty()) return yes;
     const int a = answers.front();
@@ -52,7 +53,10 @@ int FakeMessageBox::ask_yes_no(const std::string& text, const std::string& title
     return a;
 }
 
-void FakeMessageBox::inform(const std::string& text, const std::string& title) { informed.emplace_back(text, title); }
+void FakeMessageBox::inform(const Text& text, const Text& title) {
+    informed.emplace_back(text.english(), title.english());
+    informed_texts.push_back(text);
+}
 
 namespace {
 std::string fold(std::string s) {

@@ -38,13 +38,15 @@ private:
 
 class FakeMessageBox : public MessageBox {
 public:
-    int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) override;
-    void inform(const std::string& text, const std::string& title) override;
+    int ask_yes_no(const Text& text, const Text& title, const Text& spoken) override;
+    void inform(const Text& text, const Text& title) override;
 
     std::deque<int> answers;            // default: yes
     std::function<void()> while_open;   // runs while the question is open
+    // Text and title of each box, in English.
     std::vector<std::pair<std::string, std::string>> asked, informed;
     std::vector<std::string> spoken;   // what each question tells a screen reader
+    std::vector<Text> asked_texts, informed_texts;   // the texts themselves
 };
 
 // An in-memory store: names fold to lower case, values exact.
@@ -83,8 +85,8 @@ public:
 class FakeProgram : public ProgramControl {
 public:
     void end() override { ended = true; }
-    void fail(const std::string& message) override {
-        failure = message;
+    void fail(const Text& message) override {
+        failure = message.english();
         failed = true;
     }
     bool ended = false;
@@ -111,7 +113,7 @@ struct TestGame {
 
     TestGame() {
         game.on_change = [this] {
-            for (std::string& text : game.take_announced()) told.push_back(std::move(text));
+            for (const Text& text : game.take_announced()) told.push_back(text.english());
         };
         game.run([this] { game.Main(); });
     }

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/qt/words.h"
+
 QtMessageBox::QtMessageBox(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
 QWidget* QtMessageBox::prepare() {
@@ -50,7 +52,8 @@ public:
         // would call it an unnamed image.
         for (QLabel* label : findChildren<QLabel*>()) {
             if (label->text().isEmpty() && !label->pixmap().isNull())
-                label->setAccessibleName(QStringLiteral("Question"));
+                //: What a screen reader calls the question mark of the save question.
+                label->setAccessibleName(words(TR("SaveQuestion", "Question")));
             // A screen reader reads the question as its label's name.
             if (!spoken.isEmpty() && label->text() == text) label->setAccessibleName(spoken);
         }
@@ -82,19 +85,17 @@ void give_keyboard_back(const QPointer<QWidget>& owner) {
 }
 }   // namespace
 
-int QtMessageBox::ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) {
+int QtMessageBox::ask_yes_no(const Text& text, const Text& title, const Text& spoken) {
     const QPointer<QWidget> owner = prepare();
-    YesNoBox box(QString::fromStdString(title), QString::fromStdString(text), QString::fromStdString(spoken), owner,
-                 place);
+    YesNoBox box(words(title), words(text), words(spoken), owner, place);
     const int answer = box.exec() == QMessageBox::Yes ? yes : no;
     give_keyboard_back(owner);
     return answer;
 }
 
-void QtMessageBox::inform(const std::string& text, const std::string& title) {
+void QtMessageBox::inform(const Text& text, const Text& title) {
     const QPointer<QWidget> owner = prepare();
-    PlacedBox box(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Ok, owner, place);
+    PlacedBox box(QMessageBox::Information, words(title), words(text), QMessageBox::Ok, owner, place);
     box.exec();
     give_keyboard_back(owner);
 }

@@ -19,8 +19,8 @@ public:
     // nothing the player needs to see (Qt would centre it on its window).
     std::function<void(QWidget& box)> place;
 
-    int ask_yes_no(const std::string& text, const std::string& title, const std::string& spoken) override;
-    void inform(const std::string& text, const std::string& title) override;
+    int ask_yes_no(const Text& text, const Text& title, const Text& spoken) override;
+    void inform(const Text& text, const Text& title) override;
 
 private:
     QWidget* prepare();

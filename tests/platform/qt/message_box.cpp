@@ -70,8 +70,7 @@ private slots:
             QCOMPARE(read, QStringList({"Cy: 35, Medium. Would you like to save this score?"}));
             box->button(QMessageBox::Yes)->click();
         });
-        QCOMPARE(boxes.ask_yes_no("Would you like to save this score?", "save score?",
-                                  "Cy: 35, Medium. Would you like to save this score?"),
+        QCOMPARE(boxes.ask_yes_no(Text::value("Would you like to save this score?"), Text::value("save score?"), Text::value("Cy: 35, Medium. Would you like to save this score?")),
                  MessageBox::yes);
         QVERIFY(prepared);
         // Answered, the box gives the keyboard back to its window, with or
@@ -82,9 +81,9 @@ private slots:
     void answers() {
         QtMessageBox boxes;
         when_open([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
-        QCOMPARE(boxes.ask_yes_no("?", "t", ""), int(MessageBox::yes));
+        QCOMPARE(boxes.ask_yes_no(Text::value("?"), Text::value("t"), Text::value("")), int(MessageBox::yes));
         when_open([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-        QCOMPARE(boxes.ask_yes_no("?", "t", ""), int(MessageBox::no));
+        QCOMPARE(boxes.ask_yes_no(Text::value("?"), Text::value("t"), Text::value("")), int(MessageBox::no));
     }
 
     // Yes or No, nothing else: no cancel by Escape or by closing the box.
@@ -102,7 +101,7 @@ private slots:
             QVERIFY(box->isVisible());
             box->button(QMessageBox::Yes)->click();
         });
-        QCOMPARE(boxes.ask_yes_no("?", "t", ""), int(MessageBox::yes));
+        QCOMPARE(boxes.ask_yes_no(Text::value("?"), Text::value("t"), Text::value("")), int(MessageBox::yes));
     }
 
     void timersRunWhileTheBoxIsOpen() {
@@ -116,7 +115,7 @@ private slots:
             QTRY_VERIFY(fired >= 5);
             box->button(QMessageBox::No)->click();
         });
-        boxes.ask_yes_no("?", "t", "");
+        boxes.ask_yes_no(Text::value("?"), Text::value("t"), Text::value(""));
         QVERIFY(fired >= 5);
     }
 
@@ -127,7 +126,7 @@ private slots:
             QCOMPARE(box->text(), QString("The page could not be opened."));
             box->button(QMessageBox::Ok)->click();
         });
-        boxes.inform("The page could not be opened.", "Play More Games");
+        boxes.inform(Text::value("The page could not be opened."), Text::value("Play More Games"));
     }
 };
 

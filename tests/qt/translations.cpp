@@ -1,0 +1,279 @@
+// The game in each shipped language and the pseudo-language, on the real
+// windows: every text fits its control at the control's font (the design
+// gives each a fixed size), a right-to-left language mirrors the windows but
+// not the playfield, and what is stored does not depend on the language.
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "forms/main_window_layout.h"
+#include "game/levels.h"
+#include "platform/qt/language.h"
+#include "platform/qt/words.h"
+#include "qt/fonts.h"
+#include "qt/label_layout.h"
+#include "qt/name_box.h"
+#include "support/qt_test_game.h"
+
+namespace {
+
+using C = MainWindowControls;
+
+const QString pseudo_language = QStringLiteral("en_XA");
+
+// Every language the program carries, English and the pseudo-language
+// included.
+QStringList languages() { return QStringList{QString()} + language::shipped(); }
+
+// A language for one test, English again after it.
+struct InLanguage {
+    explicit InLanguage(const QString& name) { language::use(name); }
+    ~InLanguage() { language::use(QString()); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+// Where a text does not fit: "Score: 'Punkte:' 61.2 px in 56.0 px".
+QString misfit(const char* where, const QString& text, qreal need, qreal room, const char* what = "px") {
+    return QStringLiteral("%1: '%2' %3 %4 in %5 %4").arg(QLatin1String(where), text).arg(need, 0, 'f', 1)
+        .arg(QLatin1String(what)).arg(room, 0, 'f', 1);
+}
+
+// The room a one-line label of the status line has: its own box, and no
+// further than the label that follows it on the line.
+qreal room_of(const Label& label, const Label* next) {
+    const float right = next ? std::min(label.left + label.width, next->left) : label.left + label.width;
+    return twips::to_px(right - label.left);
+}
+
+void one_line(QStringList& misfits, const char* where, const QFont& font, const QString& text, qreal room) {
+    const QFontMetricsF m(font);
+    const QString shown = QString(text).replace(u'\n', u' ');
+    if (m.horizontalAdvance(shown) > room) misfits << misfit(where, text, m.horizontalAdvance(shown), room);
+}
+
+// The playfield's labels as they are drawn: a caption of the design in the
+// player's language, at the label's font for that text.
+void playfield_label(QStringList& misfits, const char* where, const Label& label, const char* context,
+                     const char* english, const Label* next = nullptr) {
+    QString text = caption_words(context, english);
+    text.replace(QStringLiteral("\r"), QStringLiteral("\n"));
+    const QFont font = fonts::font_for(label.font, text);
+    if (!text.contains(u'\n') && label.height < 600) {
+        one_line(misfits, where, font, text, room_of(label, next));
+        return;
+    }
+    // The message panel wraps at word breaks: no word may be wider than the
+    // panel, and every line must be inside it.
+    const QRectF box(0, 0, twips::to_px(label.width), twips::to_px(label.height));
+    const QRectF need = QFontMetricsF(font).boundingRect(box, text_flags(label.align, Qt::LeftToRight), text);
+    if (need.width() > box.width()) misfits << misfit(where, text, need.width(), box.width());
+    if (need.height() > box.height()) misfits << misfit(where, text, need.height(), box.height(), "px high");
+}
+
+QStringList main_window_misfits(QtTestGame& t) {
+    QStringList misfits;
+    const C& c = designed_main_window();
+    playfield_label(misfits, "Score:", c.score1lbl, "MainWindow", "Score:", &c.score2lbl);
+    playfield_label(misfits, "Level:", c.levellbl1, "MainWindow", "Level:", &c.levellbl2);
+    for (const Level* level : levels) playfield_label(misfits, "level", c.levellbl2, "Level", level->caption);
+    playfield_label(misfits, "paused", c.Label1, "MainWindow", "Game paused!");
+    playfield_label(misfits, "lost", c.Label1, "MainWindow", "You lost!\r(F2 for a new game)");
+
+    // The menu bar's titles in its one row, none past the window's edge.
+    QMenuBar* bar = t.main().menuBar();
+    const QList<QAction*> titles = bar->actions();
+    int row = -1;
+    for (QAction* title : titles) {
+        const QRect place = bar->actionGeometry(title);
+        if (row < 0) row = place.top();
+        if (place.top() != row || place.right() >= bar->width() || place.left() < 0)
+            misfits << misfit("menu bar", title->text(), place.right() + 1, bar->width());
+    }
+    return misfits;
+}
+
+QStringList score_window_misfits(QtTestGame& t) {
+    QStringList misfits;
+    ScoreWindowView& w = t.scores();
+    const auto fits = [&](const char* name) {
+        const QLabel* label = w.label(name);
+        one_line(misfits, name, label->font(), label->text(), label->width());
+    };
+    // Each heading the window can have; each level the field can show.
+    for (const char* heading : {"Top - score", "enter you name", "What is your name?"}) {
+        t.game.save.controls.title.caption = heading;
+        w.refresh();
+        fits("title");
+    }
+    for (const Level* level : levels) {
+        t.game.save.controls.Level_lbl.caption = level->caption;
+        w.refresh();
+        fits("Level_lbl");
+    }
+    for (const char* label : {"Label2", "Label3", "Label4", "lblurl"}) fits(label);
+    // The button's face is its frame and a little air on each side.
+    const auto* back = w.findChild<QPushButton*>();
+    one_line(misfits, "Back", back->font(), back->text(), back->width() - 6);
+    return misfits;
+}
+
+}   // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(language::shipped().size() >= 12, qPrintable(language::shipped().join(u' ')));
+        QVERIFY2(language::shipped().contains(pseudo_language), "the pseudo-language is in the test build");
+    }
+
+    void everyTextFits_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& name : languages()) QTest::newRow(name.isEmpty() ? "en" : qPrintable(name)) << name;
+    }
+    void everyTextFits() {
+        QFETCH(QString, language);
+        InLanguage in(language);
+        QtTestGame t;
+        t.main().show();
+        t.game.run([&] { t.f.MNUscore_Click(); });
+        const QStringList misfits = main_window_misfits(t) + score_window_misfits(t);
+        if (language != pseudo_language) {
+            QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("\n"))));
+            return;
+        }
+        // Every text 40 % longer finds the places that cannot grow: these,
+        // whose size the design fixes and whose translations are kept short.
+        // Any other is a place that a longer word would cut.
+        const QStringList cannot_grow{"Score:", "Level:", "menu bar", "Level_lbl", "Label2", "Label3", "Label4", "lblurl"};
+        QStringList unexpected;
+        for (const QString& m : misfits) {
+            if (!cannot_grow.contains(m.section(QStringLiteral(": "), 0, 0))) unexpected << m;
+        }
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("\n"))));
+        qInfo("%s", qPrintable(misfits.join(QStringLiteral("\n"))));
+    }
+
+    // The texts really are the language's: the pseudo-language marks every
+    // one, so an English text left in a window shows up here.
+    void noTextLeftInEnglish() {
+        InLanguage in(pseudo_language);
+        QtTestGame t;
+        lose_and_look(t);
+        QStringList english;
+        const auto check = [&](const QString& text) {
+            if (!text.isEmpty() && !text.startsWith(u'[')) english << text;
+        };
+        for (QAction* title : t.main().menuBar()->actions()) {
+            check(title->text());
+            if (title->menu())
+                for (QAction* item : title->menu()->actions()) check(item->text());
+        }
+        for (const QWidget* w : {static_cast<QWidget*>(&t.main()), static_cast<QWidget*>(&t.scores())}) {
+            check(w->windowTitle());
+            check(w->accessibleName());
+        }
+        check(t.main().playfield()->accessibleName());
+        for (const char* label : {"title", "Label2", "Label3", "Label4", "Level_lbl", "lblurl"})
+            check(t.scores().label(label)->text());
+        for (const char* field : {"name_lbl", "Level_lbl", "score_lbl"})
+            check(t.scores().label(field)->accessibleDescription());
+        check(t.scores().name_box()->accessibleName());
+        check(t.scores().findChild<QPushButton*>()->text());
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u'|')));
+    }
+
+    void rightToLeftMirrorsTheWindowsNotThePlayfield_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ar") << QStringLiteral("ar");
+        QTest::newRow("he") << QStringLiteral("he");
+    }
+    void rightToLeftMirrorsTheWindowsNotThePlayfield() {
+        QFETCH(QString, language);
+        QImage left_to_right;
+        {
+            QtTestGame t;
+            left_to_right = t.playfield_image();
+        }
+        InLanguage in(language);
+        QtTestGame t;
+        QCOMPARE(t.main().layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(t.scores().layoutDirection(), Qt::RightToLeft);
+        // The title picture below the status line is the same, unflipped.
+        const QImage right_to_left = t.playfield_image();
+        const int status_line = int(twips::to_px(600) * t.ratio());
+        QCOMPARE(right_to_left.copy(0, status_line, right_to_left.width(), right_to_left.height() - status_line),
+                 left_to_right.copy(0, status_line, left_to_right.width(), left_to_right.height() - status_line));
+        // The score window's columns read from the right: name, level, score.
+        lose_and_look(t);
+        const auto x = [&](const char* label) { return t.scores().label(label)->geometry().center().x(); };
+        QVERIFY(x("Label2") > x("Label3") && x("Label3") > x("Label4"));
+        QVERIFY(x("name_lbl") > x("score_lbl"));
+        // Left still turns the snake to the screen's left.
+        t.game.run([&] { t.f.MNUnew_Click(); });
+        // (one turn a step, and never straight back: up first)
+        const auto step = [&] { t.game.run([&] { t.f.Timer1_Timer(); }); };
+        step();
+        t.click_key(Qt::Key_Up);
+        step();
+        const float head_left = t.front().left;
+        t.click_key(Qt::Key_Left);
+        step();
+        QCOMPARE(t.f.dx, int16_t(-1));
+        QVERIFY(t.front().left < head_left);
+    }
+
+    // The level is stored as the design names it, whatever the language, so
+    // a score saved in one is found in another and shows in its words.
+    void aScoreSavedInOneLanguageIsFoundInAnother_data() {
+        QTest::addColumn<QString>("saved_in");
+        QTest::addColumn<QString>("looked_up_in");
+        QTest::addColumn<QString>("level_shown");
+        QTest::newRow("de, then English") << "de" << "" << "Medium";
+        QTest::newRow("English, then ar") << "" << "ar" << "متوسط";
+        QTest::newRow("ja, then ru") << "ja" << "ru" << "Средне";
+    }
+    void aScoreSavedInOneLanguageIsFoundInAnother() {
+        QFETCH(QString, saved_in);
+        QFETCH(QString, looked_up_in);
+        QFETCH(QString, level_shown);
+        std::map<std::string, std::string> stored;
+        {
+            InLanguage in(saved_in);
+            QtTestGame t;
+            t.game.run([&] {
+                t.f.MNUnew_Click();
+                t.game.module1.score = 35;
+                t.f.game_over();
+            });
+            QTest::keyClicks(t.scores().name_box(), QStringLiteral("Alice"));
+            QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
+            stored = t.store.values;
+        }
+        QVERIFY(!stored.empty());
+        for (const auto& [key, value] : stored) {
+            if (key.find("level") != std::string::npos) QCOMPARE(QString::fromStdString(value), QStringLiteral("Medium"));
+        }
+        InLanguage in(looked_up_in);
+        QtTestGame t;
+        t.store.values = stored;
+        lose_and_look(t, QStringLiteral("alice"));
+        QCOMPARE(t.scores().label("score_lbl")->text(), QStringLiteral("35"));
+        QCOMPARE(t.scores().label("Level_lbl")->text(), level_shown);
+    }
+
+private:
+    // A look-up in the score window, of `name`.
+    static void lose_and_look(QtTestGame& t, const QString& name = QStringLiteral("nobody")) {
+        t.game.run([&] { t.f.MNUscore_Click(); });
+        QTest::keyClicks(t.scores().name_box(), name);
+        QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations.moc"
