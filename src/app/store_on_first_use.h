@@ -11,6 +11,7 @@ public:
     StoreRead read(const std::string& app, const std::string& section, const std::string& key) override {
         return store().read(app, section, key);
     }
+    StoreReads read_all(const std::vector<SettingPlace>& places) override { return store().read_all(places); }
     std::string write(const std::vector<SettingWrite>& values) override { return store().write(values); }
 
 private:
