@@ -4,11 +4,6 @@
 #include "platform/settings_store.h"
 
 namespace {
-// Paragraphs of a message, the empty ones left out.
-std::string joined(const std::string& a, const std::string& b) {
-    return a.empty() || b.empty() ? a + b : a + "\n\n" + b;
-}
-
 void tell(MessageBox& boxes, const Text& text) {
     if (!text.empty()) boxes.inform(text, Text(TR("ScoreWindow", "Scores")));
 }
