@@ -21,6 +21,8 @@ endforeach()
 list(SORT SNAKE_LANGUAGES)
 
 find_program(SNAKE_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(SNAKE_LCONVERT NAMES lconvert lconvert-qt6 HINTS /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SNAKE_QT_TRANSLATIONS "/usr/share/qt6/translations" CACHE PATH
     "Qt's own translations (qtbase_LANG.qm), taken into the program")
 
@@ -46,10 +48,17 @@ foreach(language IN LISTS SNAKE_LANGUAGES)
   snake_compile_translation(${PROJECT_SOURCE_DIR}/translations/snake_${language}.ts ${qm})
   list(APPEND snake_qm_files ${qm})
   # Qt's own, where Qt is translated into the language (every shipped one
-  # is; a language new to the game may not be yet).
+  # is; a language new to the game may not be yet): only the texts of Qt
+  # that the game's windows show.
   set(qt_own ${SNAKE_QT_TRANSLATIONS}/qtbase_${language}.qm)
   if(EXISTS ${qt_own})
-    configure_file(${qt_own} ${snake_i18n_dir}/qtbase_${language}.qm COPYONLY)
+    set(subset ${PROJECT_SOURCE_DIR}/tools/qt_translations_subset.py)
+    add_custom_command(OUTPUT ${snake_i18n_dir}/qtbase_${language}.qm
+      COMMAND Python3::Interpreter ${subset} ${SNAKE_LCONVERT} ${SNAKE_LRELEASE} ${qt_own}
+              ${snake_i18n_dir}/qtbase_${language}.qm
+      DEPENDS ${subset} ${qt_own}
+      COMMENT "Qt's own texts in ${language}"
+      VERBATIM)
     list(APPEND snake_qm_files ${snake_i18n_dir}/qtbase_${language}.qm)
   else()
     message(STATUS "Qt has no translation into ${language}: its own buttons stay English")
@@ -60,7 +69,6 @@ if(NOT EXISTS ${SNAKE_QT_TRANSLATIONS}/qtbase_de.qm)
 endif()
 
 if(SNAKE_PSEUDO_LANGUAGE)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(pseudo_ts ${snake_i18n_dir}/snake_en_XA.ts)
   # Every text of the game is in each shipped file; the first serves.
   list(GET SNAKE_LANGUAGES 0 from)

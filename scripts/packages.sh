@@ -2,8 +2,9 @@
 # scripts/check-fresh-debian checks on a fresh Debian 12 root that these are
 # all the README's commands need.
 # qt6-l10n-tools: lrelease, which compiles the translations; Qt's own
-# translations (qt6-translations-l10n) go into the program with them.
-BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data qt6-l10n-tools qt6-translations-l10n"
+# translations (qt6-translations-l10n) go into the program with them;
+# python3 writes the translated desktop entry and metainfo.
+BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data qt6-l10n-tools qt6-translations-l10n python3"
 RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0"
 # orca: the screen reader the end-to-end tests listen with; its own
 # dependencies are all it needs to run on a virtual display, without sound.
@@ -11,8 +12,8 @@ RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0"
 # show the translations in: Arabic (DejaVu Sans), Japanese and Chinese (Noto
 # Sans CJK); qt6-l10n-tools' lupdate checks that the translations are current.
 TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils orca fonts-dejavu-core fonts-noto-cjk"
-# scripts/update-translations: lupdate.
-TRANSLATION_PACKAGES="qt6-l10n-tools"
+# scripts/update-translations: lupdate, through tools/translations.py.
+TRANSLATION_PACKAGES="qt6-l10n-tools python3"
 # clang-tidy over the game's code (a test of the suite).
 LINT_PACKAGES="clang-tidy"
 BENCH_PACKAGES="libbenchmark-dev xvfb xauth python3"

@@ -15,21 +15,21 @@ constexpr int usage_error = 2;
 
 //: The answer to --help, printed in a terminal: keep the option names and the
 //: line breaks (lines of at most 80 characters), and the columns lined up.
-constexpr TextSource help_text = TR(
-    "CommandLine",
-    "Usage: snake [OPTION]...\n"
-    "Steer the snake to the food with the arrow keys; do not hit the wall or yourself.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
-    "\n"
-    "Qt's standard options work too, such as -style NAME, -platform NAME,\n"
-    "-reverse and -qwindowgeometry WxH+X+Y.\n"
-    "\n"
-    "In the game: arrow keys steer, P pauses, any other key resumes,\n"
-    "F2 starts a new game, F10 or Alt reaches the menus. Scores are kept\n"
-    "per player name.\n");
+constexpr TextSource help_text =
+    TR("CommandLine",
+       "Usage: snake [OPTION]...\n"
+       "Steer the snake to the food with the arrow keys; do not hit the wall or yourself.\n"
+       "\n"
+       "Options:\n"
+       "  -h, --help     show this help and exit\n"
+       "  -v, --version  show the version and exit\n"
+       "\n"
+       "Qt's standard options work too, such as -style NAME, -platform NAME,\n"
+       "-reverse and -qwindowgeometry WxH+X+Y.\n"
+       "\n"
+       "In the game: arrow keys steer, P pauses, any other key resumes,\n"
+       "F2 starts a new game, F10 or Alt reaches the menus. Scores are kept\n"
+       "per player name.\n");
 
 // The options Qt's applications take (QApplication, QGuiApplication and the
 // X11 platform), as Qt reads them: "-name" or "--name", a value in the next
@@ -105,10 +105,11 @@ std::optional<int> handle_command_line(int argc, const char* const* argv, std::o
                 refusal = Text(TR("CommandLine", "snake: unknown option '%1'"), given);
             } else {
                 //: %1 is the argument as given.
-                refusal = Text(TR("CommandLine", "snake: unexpected argument '%1' (the game takes no arguments)"), given);
+                refusal =
+                    Text(TR("CommandLine", "snake: unexpected argument '%1' (the game takes no arguments)"), given);
             }
-            err << words(refusal) << '\n' << words(Text(TR("CommandLine", "Try 'snake --help' for more information.")))
-                << '\n';
+            err << words(refusal) << '\n'
+                << words(Text(TR("CommandLine", "Try 'snake --help' for more information."))) << '\n';
             return usage_error;
         }
         if (ask == Ask::nothing) ask = this_one;

@@ -1,6 +1,6 @@
 #pragma once
-#include <optional>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -14,8 +14,9 @@
 // when the game should start. What it prints is put into words by `words`:
 // English unless told otherwise.
 using Words = std::function<std::string(const Text&)>;
-std::optional<int> handle_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                       const Words& words = [](const Text& t) { return t.english(); });
+std::optional<int> handle_command_line(
+    int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+    const Words& words = [](const Text& t) { return t.english(); });
 
 // The version the build was configured with, e.g. "1.0.0".
 const char* snake_version();

@@ -56,8 +56,8 @@ void Game::run_timer(const std::function<void()>& event) {
     } catch (const RunTimeError& e) {
         ended_ = true;
         //: The message of an error that ends the program: %1 its number, %2 what went wrong.
-        services.program.fail({TR("RunTimeError", "Run-time error '%1':\n\n%2"),
-                               {Text::value(std::to_string(e.number())), e.message()}});
+        services.program.fail(
+            {TR("RunTimeError", "Run-time error '%1':\n\n%2"), {Text::value(std::to_string(e.number())), e.message()}});
         return;
     }
     services.timers.sync();

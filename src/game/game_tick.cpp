@@ -17,7 +17,8 @@ void Form1::load_segment(int16_t index) {
     auto& seg = controls.snake;
     const auto i = static_cast<size_t>(index);
     if (index < 0) checked::overflow();
-    if (i < seg.size() && seg[i].loaded) throw RunTimeError(errors::already_loaded, TR("RunTimeError", "Object already loaded"));
+    if (i < seg.size() && seg[i].loaded)
+        throw RunTimeError(errors::already_loaded, TR("RunTimeError", "Object already loaded"));
     if (i >= seg.size()) {
         Segment unloaded;
         unloaded.loaded = false;

@@ -18,10 +18,12 @@ struct Level {
     void (Form1::*command)();             // the command the item runs
 };
 
-inline constexpr Level easy_level{1, 250, 3, 2, TR_CAPTION("Level", "Easy"), &MainWindowControls::MNUeasy, "MNUeasy", &Form1::MNUeasy_Click};
+inline constexpr Level easy_level{
+    1, 250, 3, 2, TR_CAPTION("Level", "Easy"), &MainWindowControls::MNUeasy, "MNUeasy", &Form1::MNUeasy_Click};
 inline constexpr Level medium_level{
     2, 100, 5, 2, TR_CAPTION("Level", "Medium"), &MainWindowControls::MNUmid, "MNUmid", &Form1::MNUmid_Click};
-inline constexpr Level hard_level{3, 10, 7, 4, TR_CAPTION("Level", "Hard"), &MainWindowControls::MNUhard, "MNUhard", &Form1::MNUhard_Click};
+inline constexpr Level hard_level{
+    3, 10, 7, 4, TR_CAPTION("Level", "Hard"), &MainWindowControls::MNUhard, "MNUhard", &Form1::MNUhard_Click};
 
 // In the order of the Level menu.
 inline constexpr const Level* levels[] = {&easy_level, &medium_level, &hard_level};

@@ -53,7 +53,8 @@ void open_link(SettingsStore& store, UrlOpener& browser, MessageBox& boxes, cons
         //: The link "Play More Games" found no page to open.
         const Text none(TR("MoreGames", "The page for more games could not be opened."));
         //: The browser could not be started for the link's page; %1 is the page's web address.
-        const Text failed(TR("MoreGames", "The page for more games could not be opened.\n\n%1"), {Text::value(page.url)});
+        const Text failed(TR("MoreGames", "The page for more games could not be opened.\n\n%1"),
+                          {Text::value(page.url)});
         boxes.inform(page.url.empty() ? none : failed, Text(TR("ScoreWindow", "Play More Games")));
     }
 }

@@ -63,8 +63,8 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         const Text question(TR("SaveQuestion", "Would you like to save this score?"));
         //: The title of the save question's box.
         const Text title(TR("SaveQuestion", "save score?"));
-        const int answer = game_.services.message_box.ask_yes_no(
-            question, title, announcements::question(name, score, level, question));
+        const int answer = game_.services.message_box.ask_yes_no(question, title,
+                                                                 announcements::question(name, score, level, question));
         if (answer == MessageBox::yes)
             save_score_entry(game_.services.store, game_.services.message_box, name, score, level);
         // Answered, the window has nothing more to ask: the keyboard goes

@@ -4,11 +4,11 @@
 #include <QScreen>
 
 #include "game/game.h"
+#include "platform/qt/words.h"
 #include "qt/main_window_view.h"
 #include "qt/resources.h"
 #include "qt/score_window_view.h"
 #include "qt/window_spot.h"
-#include "platform/qt/words.h"
 
 GameWindows::GameWindows(Game& game) : game_(game) {
     init_game_resources();

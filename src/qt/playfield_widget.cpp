@@ -7,12 +7,12 @@
 #include <variant>
 
 #include "game/main_window.h"
+#include "platform/qt/words.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
-#include "platform/qt/words.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "game/game.h"
+#include "platform/qt/words.h"
 #include "qt/accessible_role.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
@@ -18,7 +19,6 @@
 #include "qt/pictures.h"
 #include "qt/twips.h"
 #include "qt/window_spot.h"
-#include "platform/qt/words.h"
 
 namespace {
 

@@ -31,8 +31,8 @@ ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std
         // The store may have had to deal with something on the way (a
         // damaged file kept aside); the player hears of it too.
         //: A look-up failed; %1 is the score store's own message (which file, and why).
-        tell(boxes, Text::paragraphs({{TR("ScoreTable", "The scores could not be read.\n\n%1"), {Text::value(e.what())}},
-                                      Text::value(e.notice())}));
+        const Text failed(TR("ScoreTable", "The scores could not be read.\n\n%1"), {Text::value(e.what())});
+        tell(boxes, Text::paragraphs({failed, Text::value(e.notice())}));
         return {};
     }
 }
@@ -43,9 +43,10 @@ void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string
         tell(boxes, Text::value(save_entry(store, name, score_text, level_text)));
     } catch (const StoreError& e) {
         //: A save failed; %1 is the score store's own message (which file, and why).
-        tell(boxes, Text::paragraphs({{TR("ScoreTable", "Your score could not be saved.\n\n%1\n\nThe game goes on, and "
-                                                         "the scores saved before are unchanged."),
-                                       {Text::value(e.what())}},
-                                      Text::value(e.notice())}));
+        const Text failed(TR("ScoreTable",
+                             "Your score could not be saved.\n\n%1\n\nThe game goes on, and the scores "
+                             "saved before are unchanged."),
+                          {Text::value(e.what())});
+        tell(boxes, Text::paragraphs({failed, Text::value(e.notice())}));
     }
 }

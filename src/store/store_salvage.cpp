@@ -246,7 +246,7 @@ private:
 // The stored column named so (any letter case), as the plain table names it.
 std::string plain_name(const Layout& l, const char* name) {
     for (std::size_t i = 0; i < l.columns.size(); ++i)
-        if (sqlite3_stricmp(l.columns[i].c_str(), name) == 0) return "c" + std::to_string(i);
+        if (sqlite3_stricmp(l.columns[i].c_str(), name) == 0) return std::string("c").append(std::to_string(i));
     return {};
 }
 

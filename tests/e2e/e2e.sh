@@ -2,7 +2,9 @@
 # Runs the journey (journey.py) through its X11 driver (x11_driver.py) with
 # the real game on a virtual X server with its own session bus and
 # accessibility bus, in a throw-away home folder.
-# Usage: e2e.sh SNAKE_BINARY OUTPUT_FOLDER
+# Usage: e2e.sh SNAKE_BINARY OUTPUT_FOLDER [DRIVER]
+# DRIVER: another script of this folder to run in the same session, with the
+# same two arguments (language_play.py).
 set -u
 snake=$1
 out=$2
@@ -63,4 +65,4 @@ fi
 xset r rate 100 50
 
 # -B: no byte-code cache of the shared module left in the source tree.
-"$python" -B "$(dirname "$0")/x11_driver.py" "$snake" "$out"
+"$python" -B "$(dirname "$0")/${3:-x11_driver.py}" "$snake" "$out"

@@ -445,7 +445,8 @@ private slots:
             question = box->frameGeometry();
             box->button(QMessageBox::No)->click();
         });
-        boxes.ask_yes_no(Text::value("Would you like to save this score?"), Text::value("save score?"), Text::value(""));
+        boxes.ask_yes_no(Text::value("Would you like to save this score?"), Text::value("save score?"),
+                         Text::value(""));
         const QRect entry = t.scores().entry_area();
         QVERIFY2(!question.isEmpty() && !question.intersects(entry),
                  qPrintable(QString("question %1,%2 %3x%4, entry %5,%6 %7x%8")

@@ -5,12 +5,15 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "forms/main_window_layout.h"
 #include "game/levels.h"
 #include "platform/qt/language.h"
+#include "platform/qt/qt_message_box.h"
 #include "platform/qt/words.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
@@ -37,8 +40,11 @@ struct InLanguage {
 
 // Where a text does not fit: "Score: 'Punkte:' 61.2 px in 56.0 px".
 QString misfit(const char* where, const QString& text, qreal need, qreal room, const char* what = "px") {
-    return QStringLiteral("%1: '%2' %3 %4 in %5 %4").arg(QLatin1String(where), text).arg(need, 0, 'f', 1)
-        .arg(QLatin1String(what)).arg(room, 0, 'f', 1);
+    return QStringLiteral("%1: '%2' %3 %4 in %5 %4")
+        .arg(QLatin1String(where), text)
+        .arg(need, 0, 'f', 1)
+        .arg(QLatin1String(what))
+        .arg(room, 0, 'f', 1);
 }
 
 // The room a one-line label of the status line has: its own box, and no
@@ -149,7 +155,8 @@ private slots:
         // Every text 40 % longer finds the places that cannot grow: these,
         // whose size the design fixes and whose translations are kept short.
         // Any other is a place that a longer word would cut.
-        const QStringList cannot_grow{"Score:", "Level:", "menu bar", "Level_lbl", "Label2", "Label3", "Label4", "lblurl"};
+        const QStringList cannot_grow{"Score:", "Level:", "menu bar", "Level_lbl",
+                                      "Label2", "Label3", "Label4",   "lblurl"};
         QStringList unexpected;
         for (const QString& m : misfits) {
             if (!cannot_grow.contains(m.section(QStringLiteral(": "), 0, 0))) unexpected << m;
@@ -233,9 +240,15 @@ private slots:
         QTest::addColumn<QString>("saved_in");
         QTest::addColumn<QString>("looked_up_in");
         QTest::addColumn<QString>("level_shown");
-        QTest::newRow("de, then English") << "de" << "" << "Medium";
-        QTest::newRow("English, then ar") << "" << "ar" << "متوسط";
-        QTest::newRow("ja, then ru") << "ja" << "ru" << "Средне";
+        QTest::newRow("de, then English") << "de"
+                                          << ""
+                                          << "Medium";
+        QTest::newRow("English, then ar") << ""
+                                          << "ar"
+                                          << "متوسط";
+        QTest::newRow("ja, then ru") << "ja"
+                                     << "ru"
+                                     << "Средне";
     }
     void aScoreSavedInOneLanguageIsFoundInAnother() {
         QFETCH(QString, saved_in);
@@ -256,7 +269,8 @@ private slots:
         }
         QVERIFY(!stored.empty());
         for (const auto& [key, value] : stored) {
-            if (key.find("level") != std::string::npos) QCOMPARE(QString::fromStdString(value), QStringLiteral("Medium"));
+            if (key.find("level") != std::string::npos)
+                QCOMPARE(QString::fromStdString(value), QStringLiteral("Medium"));
         }
         InLanguage in(looked_up_in);
         QtTestGame t;
@@ -264,6 +278,57 @@ private slots:
         lose_and_look(t, QStringLiteral("alice"));
         QCOMPARE(t.scores().label("score_lbl")->text(), QStringLiteral("35"));
         QCOMPARE(t.scores().label("Level_lbl")->text(), level_shown);
+    }
+
+    // The save question in the player's language, its buttons too (Qt's own
+    // translations, carried with the game's).
+    void theQuestionSpeaksOneLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& name : language::shipped()) {
+            if (name != pseudo_language) QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void theQuestionSpeaksOneLanguage() {
+        QFETCH(QString, language);
+        InLanguage in(language);
+        QtMessageBox boxes;
+        QString text, yes, no;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            yes = box->button(QMessageBox::Yes)->text().remove(u'&');
+            no = box->button(QMessageBox::No)->text().remove(u'&');
+            box->button(QMessageBox::No)->click();
+        });
+        const Text question(TR("SaveQuestion", "Would you like to save this score?"));
+        boxes.ask_yes_no(question, Text(TR("SaveQuestion", "save score?")), Text());
+        QCOMPARE(text, words(question));
+        QVERIFY2(text != QStringLiteral("Would you like to save this score?"), qPrintable(text));
+        // ("No" is Spanish and Italian too.)
+        QVERIFY2(!yes.isEmpty() && yes != QStringLiteral("Yes") && !no.isEmpty(), qPrintable(yes + u' ' + no));
+    }
+
+    // A failed save told in German: the game's words around the store's own
+    // message, which comes through whole (the file, the system's reason).
+    void aStoreFailureIsToldInThePlayersLanguage() {
+        InLanguage in(QStringLiteral("de"));
+        QtTestGame t;
+        t.store.fail_writes = true;
+        t.store.notice = "The damaged file /home/a/.config/snake-game/snake.db was kept as snake.db.1.bad.";
+        t.game.run([&] {
+            t.f.MNUnew_Click();
+            t.f.game_over();
+        });
+        QTest::keyClicks(t.scores().name_box(), QStringLiteral("Alice"));
+        QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
+        QCOMPARE(t.message_box.informed_texts.size(), size_t(1));
+        const QString told = words(t.message_box.informed_texts[0]);
+        QCOMPARE(told,
+                 QStringLiteral("Dein Punktestand ließ sich nicht speichern.\n\nThe store cannot be written.\n\n"
+                                "Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverändert."
+                                "\n\nThe damaged file /home/a/.config/snake-game/snake.db was kept as "
+                                "snake.db.1.bad."));
     }
 
 private:

@@ -45,7 +45,7 @@ public:
     std::function<void()> while_open;   // runs while the question is open
     // Text and title of each box, in English.
     std::vector<std::pair<std::string, std::string>> asked, informed;
-    std::vector<std::string> spoken;   // what each question tells a screen reader
+    std::vector<std::string> spoken;                 // what each question tells a screen reader
     std::vector<Text> asked_texts, informed_texts;   // the texts themselves
 };
 

@@ -33,7 +33,8 @@ SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[/>]", re.M)
 # folder than its class is a dependency that no include shows: the class's
 # folder calls into code that lives elsewhere.
 DECLARED = re.compile(r"^(?:class|struct)\s+(\w+)\b[^;]*$", re.M)
-DEFINED = re.compile(r"^[\w:<>,*&\s]*?\b(\w+)::~?\w+\s*\(", re.M)
+# (A line that returns a call, "return Text::value(...)", defines nothing.)
+DEFINED = re.compile(r"^(?!\s*return\b)[\w:<>,*&\s]*?\b(\w+)::~?\w+\s*\(", re.M)
 
 
 def folder_of(relative: pathlib.PurePosixPath) -> str:

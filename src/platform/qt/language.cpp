@@ -12,7 +12,9 @@ namespace {
 
 const QString folder = QStringLiteral(":/i18n/");
 
-bool ships(const QString& name) { return QFile::exists(folder + QStringLiteral("snake_") + name + QStringLiteral(".qm")); }
+bool ships(const QString& name) {
+    return QFile::exists(folder + QStringLiteral("snake_") + name + QStringLiteral(".qm"));
+}
 
 // A language that is near enough where the game has no translation of its
 // own: Portugal's readers read Brazil's, Singapore's Simplified Chinese is
@@ -39,7 +41,7 @@ QString choose(const QStringList& wanted) {
         // "fr_Latn", "fr".
         for (;;) {
             if (tag == QLatin1String("en")) return {};
-            const QString name = nearest(tag);
+            QString name = nearest(tag);
             if (ships(name)) return name;
             const qsizetype cut = tag.lastIndexOf(u'_');
             if (cut <= 0) break;

@@ -35,7 +35,8 @@ QString message_words(const Text& text) {
         // source, written for any other count, is not.
         QString untranslated = QString::fromUtf8(source);
         untranslated.replace(QStringLiteral("%n"), QString::number(n));
-        if (chosen == untranslated) chosen = QString::fromUtf8(text.english_one()).replace(QStringLiteral("%n"), QStringLiteral("1"));
+        if (chosen == untranslated)
+            chosen = QString::fromUtf8(text.english_one()).replace(QStringLiteral("%n"), QStringLiteral("1"));
     }
     return fill(chosen, values);
 }

@@ -70,7 +70,8 @@ private slots:
             QCOMPARE(read, QStringList({"Cy: 35, Medium. Would you like to save this score?"}));
             box->button(QMessageBox::Yes)->click();
         });
-        QCOMPARE(boxes.ask_yes_no(Text::value("Would you like to save this score?"), Text::value("save score?"), Text::value("Cy: 35, Medium. Would you like to save this score?")),
+        QCOMPARE(boxes.ask_yes_no(Text::value("Would you like to save this score?"), Text::value("save score?"),
+                                  Text::value("Cy: 35, Medium. Would you like to save this score?")),
                  MessageBox::yes);
         QVERIFY(prepared);
         // Answered, the box gives the keyboard back to its window, with or
