@@ -58,10 +58,10 @@ void BM_TickFrame(benchmark::State& state) {
 
 void BM_BackgroundOnly(benchmark::State& state) {
     QImage image = target();
-    const QPixmap background = pictures::background(playfield->devicePixelRatioF());
+    const QImage background = pictures::background(playfield->devicePixelRatioF());
     for (auto _ : state) {
         QPainter p(&image);
-        p.drawPixmap(QPointF(0, 0), background);
+        p.drawImage(QPointF(0, 0), background);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -15,7 +15,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QtEndian>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -791,6 +793,49 @@ QImage previewIcons(const std::vector<QImage>& icons) {
 
 // ---------------------------------------------------------------------------
 
+// The background as a JPEG of this quality shows it: its look since it was
+// first kept as one.
+QImage throughJpeg(const QImage& img) {
+    QBuffer jpeg;
+    jpeg.open(QIODevice::ReadWrite);
+    img.save(&jpeg, "JPG", kJpegQuality);
+    QImage seen;
+    seen.loadFromData(jpeg.data(), "JPG");
+    return seen;
+}
+
+// The pictures and window icons the game shows are kept as their pixels,
+// so that showing one costs no decoding (src/qt/pictures.cpp reads them):
+// the format's name in 8 bytes ("RGB32", or "ARGB32" for a picture with
+// transparency), the width and the height as 32-bit little-endian numbers,
+// then the rows of 32-bit little-endian 0xAARRGGBB pixels (not
+// premultiplied; alpha 0xff throughout in "RGB32").
+bool savePixels(const QImage& img, const QString& path) {
+    const bool opaque = !img.hasAlphaChannel();
+    const QImage argb = img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    QByteArray bytes(opaque ? "RGB32" : "ARGB32");
+    bytes.resize(8, '\0');
+    auto put = [&bytes](quint32 v) {
+        char le[4];
+        qToLittleEndian(v, le);
+        bytes.append(le, 4);
+    };
+    put(static_cast<quint32>(argb.width()));
+    put(static_cast<quint32>(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) put(opaque ? 0xff000000u | row[x] : row[x]);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%dx%d, %lld bytes)\n", qPrintable(path), argb.width(), argb.height(),
+                static_cast<long long>(bytes.size()));
+    return true;
+}
+
 bool save(const QImage& img, const QString& path, const char* format, int quality = -1) {
     if (!img.save(path, format, quality)) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
@@ -823,21 +868,22 @@ int main(int argc, char** argv) {
     QDir().mkpath(icons);
 
     bool ok = true;
-    const QImage background = renderBackground(1);
-    const QImage background2 = renderBackground(2);
-    const QImage title = renderTitle(1);
-    const QImage title2 = renderTitle(2);
-    ok &= save(background, pictures + "/background.jpg", "JPG", kJpegQuality);
-    ok &= save(background2, pictures + "/background@2x.jpg", "JPG", kJpegQuality);
-    // Uncompressed: the title is on screen at start, and a bitmap loads
-    // many times faster than a PNG.
-    ok &= save(title.convertToFormat(QImage::Format_RGB888), pictures + "/title.bmp", "BMP");
-    ok &= save(title2.convertToFormat(QImage::Format_RGB888), pictures + "/title@2x.bmp", "BMP");
+    const QImage background = throughJpeg(renderBackground(1));
+    const QImage background2 = throughJpeg(renderBackground(2));
+    // In 24 bits, as the title has always been shown.
+    const QImage title = renderTitle(1).convertToFormat(QImage::Format_RGB888);
+    const QImage title2 = renderTitle(2).convertToFormat(QImage::Format_RGB888);
+    ok &= savePixels(background, pictures + "/background.rgb32");
+    ok &= savePixels(background2, pictures + "/background@2x.rgb32");
+    ok &= savePixels(title, pictures + "/title.rgb32");
+    ok &= savePixels(title2, pictures + "/title@2x.rgb32");
 
     std::vector<QImage> iconImages;
     for (int size : {32, 48, 64, 128, 256}) {
         iconImages.push_back(renderIcon(size));
         ok &= save(iconImages.back(), QString("%1/snake-%2.png").arg(icons).arg(size), "PNG");
+        // The window's own sizes, for the window system.
+        if (size <= 64) ok &= savePixels(iconImages.back(), QString("%1/snake-%2.argb32").arg(icons).arg(size));
     }
     QFile svg(icons + "/snake.svg");
     if (svg.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -850,13 +896,9 @@ int main(int argc, char** argv) {
 
     if (!previewDir.isEmpty()) {
         QDir().mkpath(previewDir);
-        // Preview from the files as written, JPEG artefacts included.
-        // (Qt gives a "@2x" file a pixel ratio of 2 on loading; the previews
-        // draw in device pixels.)
-        QImage bg(pictures + "/background.jpg");
-        QImage bg2(pictures + "/background@2x.jpg");
-        bg.setDevicePixelRatio(1);
-        bg2.setDevicePixelRatio(1);
+        // Preview from the pictures as written, JPEG artefacts included.
+        const QImage& bg = background;
+        const QImage& bg2 = background2;
         ok &= save(previewTitle(bg, title, 1), previewDir + "/title-1x.png", "PNG");
         ok &= save(previewTitle(bg2, title2, 2), previewDir + "/title-2x.png", "PNG");
         const QString lost = "You lost!\n(F2 for a new game)";

@@ -1,8 +1,8 @@
 #include "app/game_app.h"
 
 #include <QApplication>
-#include <QScreen>
 
+#include "app/store_on_first_use.h"
 #include "game/game.h"
 #include "platform/clock_random.h"
 #include "platform/qt/language.h"
@@ -15,10 +15,9 @@
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
-#include "qt/pictures.h"
 #include "qt/playfield_widget.h"
 #include "qt/resources.h"
-#include "store/sqlite_settings_store.h"
+#include "qt/startup_stages.h"
 
 #ifndef SNAKE_APP_ID
 #error "SNAKE_APP_ID must be defined by the build (the CMake variable)"
@@ -27,7 +26,7 @@
 struct GameApp::Parts {
     QtTimerService timers;
     QtMessageBox message_box{[this] { return windows ? windows->active_window() : nullptr; }};
-    SqliteSettingsStore store;
+    StoreOnFirstUse store;
     QtUrlOpener browser;
     ClockRandom random;
     QtProgramControl program;
@@ -50,6 +49,7 @@ int GameApp::exec() {
     Game& game = parts_->game;
     exit_after_first_frame_if_asked(parts_->windows->main().playfield());
     game.run([&] { game.Main(); });
+    mark_stage("shown");
     if (game.ended()) return 0;
     return QApplication::exec();
 }
@@ -76,16 +76,18 @@ std::string words_for_terminal(const Text& text) {
 
 int run_game(int& argc, char** argv) {
     QApplication app(argc, argv);
+    mark_stage("application");
     name_application();
     // Before any window is made: each takes its words as it is built.
     language::install();
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     init_game_resources();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) pictures::start_loading(screen->devicePixelRatio());
     // The status line's face, registered before any widget looks up a font:
     // registering later makes Qt build its font list a second time.
     fonts::font_for(designed_main_window().score1lbl.font);
+    mark_stage("fonts");
     GameApp game;
+    mark_stage("windows built");
     return game.exec();
 }

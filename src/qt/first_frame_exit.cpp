@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "qt/startup_stages.h"
+
 namespace {
 class FirstFrameExit : public QObject {
 public:
@@ -17,8 +19,11 @@ protected:
         // window system has it once it has answered a round trip. Ending
         // at once leaves tearing down out of the measurement.
         if (event->type() == QEvent::Paint) {
+            mark_stage("paint");
             QTimer::singleShot(0, qApp, [] {
+                mark_stage("painted");
                 QGuiApplication::sync();
+                mark_stage("on screen");
                 std::_Exit(0);
             });
         }

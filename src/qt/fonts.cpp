@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QRawFont>
+#include <QResource>
 
 namespace fonts {
 
@@ -18,7 +19,17 @@ void ensure_face(const QString& family, bool bold) {
     done = true;
     static const char* const files[2][2] = {{":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"},
                                             {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf"}};
-    QFontDatabase::addApplicationFont(QString::fromLatin1(files[comic][bold]));
+    // Kept uncompressed in the resources, the file is used where it lies in
+    // the program: registering it reads the few tables it needs, and
+    // nothing is unpacked or copied.
+    const QString path = QString::fromLatin1(files[comic][bold]);
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const auto* bytes = reinterpret_cast<const char*>(resource.data());
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(bytes, resource.size()));
+    } else {
+        QFontDatabase::addApplicationFont(path);
+    }
 }
 }   // namespace
 

@@ -1,13 +1,10 @@
 #include "qt/pictures.h"
 
-#include <future>
-#include <map>
-#include <memory>
-#include <mutex>
+#include <cstring>
 #include <QFile>
-#include <QImage>
-#include <thread>
-#include <vector>
+#include <QPixmap>
+#include <QResource>
+#include <QtEndian>
 
 namespace pictures {
 
@@ -25,64 +22,66 @@ std::pair<QString, qreal> file_for(const QString& name, qreal device_pixel_ratio
     return {path, 1.0};
 }
 
-QImage decode(const QString& path) {
-    QImage image;
-    if (QFile::exists(path)) image.load(path);
-    return image;
-}
+// A picture is kept as its pixels, so that showing one costs no decoding:
+// the format's name in 8 bytes ("RGB32", or "ARGB32" with transparency),
+// the width and the height as 32-bit little-endian numbers, then the rows of
+// 32-bit little-endian 0xAARRGGBB pixels (tools/make_assets writes them).
+// Stored uncompressed, they are the program's own bytes: the image uses
+// them where they lie, and only the pages drawn from are ever read.
+constexpr qint64 header_size = 16;
+constexpr quint32 largest_side = 8192;
 
-// Pictures being decoded on another thread, by file. One thread for all of
-// them: with two cores, the other one is busy building the windows.
-std::mutex early_lock;
-std::map<QString, std::shared_future<QImage>> early;
+QImage read_pixels(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    const uchar* data = resource.data();
+    const qint64 size = resource.size();
+    if (size < header_size) return {};
+    QImage::Format format = QImage::Format_Invalid;
+    if (std::memcmp(data, "RGB32\0\0\0", 8) == 0) format = QImage::Format_RGB32;
+    if (std::memcmp(data, "ARGB32\0\0", 8) == 0) format = QImage::Format_ARGB32;
+    const quint32 width = qFromLittleEndian<quint32>(data + 8);
+    const quint32 height = qFromLittleEndian<quint32>(data + 12);
+    if (format == QImage::Format_Invalid || width == 0 || height == 0 || width > largest_side ||
+        height > largest_side || size != header_size + qint64(width) * height * 4) {
+        return {};
+    }
+    const uchar* pixels = data + header_size;
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
+        return QImage(pixels, w, h, qsizetype(w) * 4, format);   // read-only, shares the bytes
+    }
+    // Rows a QImage cannot use in place: copied once.
+    QImage copy(w, h, format);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<quint32*>(copy.scanLine(y));
+        for (int x = 0; x < w; ++x) row[x] = qFromLittleEndian<quint32>(pixels + (qint64(y) * w + x) * 4);
+    }
+    return copy;
+}
 
 }   // namespace
 
-void start_loading(qreal device_pixel_ratio) {
-    std::lock_guard<std::mutex> hold(early_lock);
-    std::vector<std::pair<QString, std::shared_ptr<std::promise<QImage>>>> work;
-    for (const char* name : {"title.bmp", "background.jpg"}) {
-        const QString path = file_for(QString::fromLatin1(name), device_pixel_ratio).first;
-        if (early.count(path)) continue;
-        auto promise = std::make_shared<std::promise<QImage>>();
-        early[path] = promise->get_future().share();
-        work.emplace_back(path, promise);
-    }
-    if (work.empty()) return;
-    std::thread([work] {
-        for (const auto& [path, promise] : work) promise->set_value(decode(path));
-    }).detach();
-}
-
-QPixmap load(const QString& name, qreal device_pixel_ratio) {
+QImage load(const QString& name, qreal device_pixel_ratio) {
     const auto [path, ratio] = file_for(name, device_pixel_ratio);
-    std::shared_future<QImage> started;
-    {
-        std::lock_guard<std::mutex> hold(early_lock);
-        if (auto it = early.find(path); it != early.end()) {
-            started = it->second;
-            early.erase(it);
-        }
-    }
-    const QImage image = started.valid() ? started.get() : decode(path);
-    if (image.isNull()) return {};
-    QPixmap p = QPixmap::fromImage(image);
-    p.setDevicePixelRatio(ratio);
-    return p;
+    QImage image = read_pixels(path);
+    if (!image.isNull()) image.setDevicePixelRatio(ratio);
+    return image;
 }
 
-QPixmap background(qreal device_pixel_ratio) { return load(QStringLiteral("background.jpg"), device_pixel_ratio); }
+QImage background(qreal device_pixel_ratio) { return load(QStringLiteral("background.rgb32"), device_pixel_ratio); }
 
-QPixmap title(qreal device_pixel_ratio) { return load(QStringLiteral("title.bmp"), device_pixel_ratio); }
+QImage title(qreal device_pixel_ratio) { return load(QStringLiteral("title.rgb32"), device_pixel_ratio); }
 
 QIcon window_icon() {
-    // The window system is handed every size the icon has, decoded; the
-    // large ones are for the desktop's launchers, which get them from the
-    // installed icon theme.
+    // The window system is handed every size the icon has; the large ones
+    // are for the desktop's launchers, which get them from the installed
+    // icon theme. As pixels: reading a PNG would first look through every
+    // image plugin installed.
     QIcon icon;
     for (int size : {32, 48, 64}) {
-        const QString path = QStringLiteral(":/icons/snake-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+        const QImage image = read_pixels(QStringLiteral(":/icons/snake-%1.argb32").arg(size));
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -156,7 +156,7 @@ void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
                 if (title_.isNull()) {
                     p.fillRect(area, pictures::title_fallback);
                 } else {
-                    p.drawPixmap(area, title_, QRectF(title_.rect()));
+                    p.drawImage(area, title_, QRectF(title_.rect()));
                 }
             } else if constexpr (std::is_same_v<Control, Line>) {
                 p.fillRect(area, outline);
@@ -249,7 +249,7 @@ void PlayfieldWidget::paint_scene(QPainter& p, const QRect& area) {
         p.fillRect(rect(), pictures::background_fallback);
     } else {
         // It is larger than the window, so nothing else needs clearing.
-        p.drawPixmap(QPointF(0, 0), background_);
+        p.drawImage(QPointF(0, 0), background_);
     }
 
     // The segments: a higher index lies in front of a lower one. Only those

@@ -57,8 +57,8 @@ private:
 
     const Form1& form_;
     qreal pictures_ratio_ = 0;
-    QPixmap background_;
-    QPixmap title_;
+    QImage background_;
+    QImage title_;
     QPixmap tile_;
     std::vector<LabelCache> labels_;   // by element; used by the labels
 

@@ -210,7 +210,7 @@ void ScoreWindowView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), color_of(score_window::background));
     // The same picture as the main window, unscaled from the top-left.
-    if (!background_.isNull()) p.drawPixmap(QPointF(0, 0), background_);
+    if (!background_.isNull()) p.drawImage(QPointF(0, 0), background_);
 }
 
 void ScoreWindowView::keyPressEvent(QKeyEvent* event) {

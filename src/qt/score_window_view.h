@@ -1,5 +1,5 @@
 #pragma once
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -60,5 +60,5 @@ private:
     WindowPresence presence_;
     Announcer announcer_{*this};
     qreal pictures_ratio_ = 0;
-    QPixmap background_;
+    QImage background_;
 };
