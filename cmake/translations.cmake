@@ -73,9 +73,9 @@ if(SNAKE_PSEUDO_LANGUAGE)
   # Every text of the game is in each shipped file; the first serves.
   list(GET SNAKE_LANGUAGES 0 from)
   add_custom_command(OUTPUT ${pseudo_ts}
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/pseudo_translation.py
+    COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/pseudo_translation.py
             ${PROJECT_SOURCE_DIR}/translations/snake_${from}.ts ${pseudo_ts}
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/pseudo_translation.py ${PROJECT_SOURCE_DIR}/translations/snake_${from}.ts
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/pseudo_translation.py ${PROJECT_SOURCE_DIR}/tools/translations.py ${PROJECT_SOURCE_DIR}/translations/snake_${from}.ts
     COMMENT "Making the pseudo-language"
     VERBATIM)
   snake_compile_translation(${pseudo_ts} ${snake_i18n_dir}/snake_en_XA.qm)

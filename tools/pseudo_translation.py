@@ -15,6 +15,8 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+from translations import text_of
+
 # Letters with a mark above or below; the rest stay as they are.
 MARKED = dict(zip(
     "AaBbCcDdEeGgHhIiJjKkLlNnOoRrSsTtUuWwYyZz",
@@ -40,16 +42,6 @@ def pseudo(text):
         grow = max(1, math.ceil(len(line) * 0.4) - 2) if line else 0
         padded.append(line + "·" * grow)
     return "[" + "\r".join(padded) + "]"
-
-
-def text_of(element):
-    """An element's text, with the characters Qt writes as <byte value="xd"/>."""
-    text = element.text or ""
-    for child in element:
-        if child.tag == "byte":
-            text += chr(int(child.get("value")[1:], 16))
-        text += child.tail or ""
-    return text
 
 
 def main(source_path, target_path):
