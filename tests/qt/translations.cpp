@@ -142,6 +142,11 @@ private slots:
         for (const QString& name : languages()) QTest::newRow(name.isEmpty() ? "en" : qPrintable(name)) << name;
     }
     void everyTextFits() {
+#ifdef Q_OS_WIN
+        // The Windows build's tests run under Wine, on its platform and its
+        // fonts: widths measured there are not a Windows player's.
+        QSKIP("text widths are measured on Linux, with the game's own fonts");
+#endif
         QFETCH(QString, language);
         InLanguage in(language);
         QtTestGame t;
