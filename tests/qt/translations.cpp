@@ -143,9 +143,10 @@ private slots:
     }
     void everyTextFits() {
 #ifdef Q_OS_WIN
-        // The Windows build's tests run under Wine, on its platform and its
-        // fonts: widths measured there are not a Windows player's.
-        QSKIP("text widths are measured on Linux, with the game's own fonts");
+        // Under Wine the same texts measure wider than the window shows them
+        // (even English "Exit" overflows the menu bar here, while the journey
+        // under Wine sees it whole), so the fit is measured on Linux only.
+        QSKIP("text widths are measured on Linux; under Wine they are not the window's");
 #endif
         QFETCH(QString, language);
         InLanguage in(language);
