@@ -123,8 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (read_or_broken(store, "scores", name) != score) broken("the saved score did not read back");
     if (read_or_broken(store, "level", name) != level) broken("the saved level did not read back");
-    // What the sound store held is still there (unless this save replaced it).
-    if (beside > 0 && name != "bob" && name != "BOB" && name != "Bob" &&
+    // What the sound store held is still there (unless this save replaced
+    // it: names are one whatever their case, so "BoB" is Bob too).
+    const bool saved_over_bob = QString::fromStdString(name).compare(QLatin1String("bob"), Qt::CaseInsensitive) == 0;
+    if (beside > 0 && !saved_over_bob &&
         (read_or_broken(store, "scores", "bob") != "35" || read_or_broken(store, "level", "bob") != "Hard"))
         broken("an entry of the sound store was lost");
     std::ifstream kept(victim);
