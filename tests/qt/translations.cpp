@@ -321,7 +321,8 @@ private slots:
         InLanguage in(QStringLiteral("de"));
         QtTestGame t;
         t.store.fail_writes = true;
-        t.store.notice = "The damaged file /home/a/.config/snake-game/snake.db was kept as snake.db.1.bad.";
+        t.store.notice =
+            Text::value("The damaged file /home/a/.config/snake-game/snake.db was kept as snake.db.1.bad.");
         t.game.run([&] {
             t.f.MNUnew_Click();
             t.f.game_over();
