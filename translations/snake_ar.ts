@@ -684,7 +684,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>يُدار بسجل كتابة مسبقة (WAL)، وهذه اللعبة لا تكتبه</translation>
+        <translation>يُدار بسجل كتابة مسبقة، وهذه اللعبة لا تكتبه</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -774,7 +774,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>سيحوّل الملف إلى سجل كتابة مسبقة (WAL)</translation>
+        <translation>سيحوّل الملف إلى سجل كتابة مسبقة</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -784,7 +784,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>سجل كتابة مسبقة (WAL)</translation>
+        <translation>سجل كتابة مسبقة</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

@@ -640,7 +640,7 @@ gardés par nom de joueur.
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>il est tenu avec un journal d’écriture anticipée (WAL), que ce jeu n’écrit pas</translation>
+        <translation>il est tenu avec un journal d’écriture anticipée, que ce jeu n’écrit pas</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -730,7 +730,7 @@ gardés par nom de joueur.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il ferait passer le fichier à un journal d’écriture anticipée (WAL)</translation>
+        <translation>il ferait passer le fichier à un journal d’écriture anticipée</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -740,7 +740,7 @@ gardés par nom de joueur.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>un journal d’écriture anticipée (WAL)</translation>
+        <translation>un journal d’écriture anticipée</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

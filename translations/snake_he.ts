@@ -640,7 +640,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>הוא מנוהל עם יומן כתיבה מוקדמת (WAL), שהמשחק הזה אינו כותב</translation>
+        <translation>הוא מנוהל עם יומן כתיבה מוקדמת, שהמשחק הזה אינו כותב</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -730,7 +730,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>הוא היה מעביר את הקובץ ליומן כתיבה מוקדמת (WAL)</translation>
+        <translation>הוא היה מעביר את הקובץ ליומן כתיבה מוקדמת</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -740,7 +740,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>יומן כתיבה מוקדמת (WAL)</translation>
+        <translation>יומן כתיבה מוקדמת</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

@@ -629,7 +629,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>このゲームが書かない先行書き込みログ (WAL) 方式になっています</translation>
+        <translation>このゲームが書かない先行書き込みログ方式になっています</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -719,7 +719,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ファイルを先行書き込みログ (WAL) 方式に切り替えてしまいます</translation>
+        <translation>ファイルを先行書き込みログ方式に切り替えてしまいます</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -729,7 +729,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>先行書き込みログ (WAL)</translation>
+        <translation>先行書き込みログ</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

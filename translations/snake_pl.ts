@@ -651,7 +651,7 @@ według imienia gracza.
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>jest prowadzony z dziennikiem zapisu z wyprzedzeniem (WAL), którego ta gra nie zapisuje</translation>
+        <translation>jest prowadzony z dziennikiem zapisu z wyprzedzeniem, którego ta gra nie zapisuje</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -741,7 +741,7 @@ według imienia gracza.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>przełączyłby plik na dziennik zapisu z wyprzedzeniem (WAL)</translation>
+        <translation>przełączyłby plik na dziennik zapisu z wyprzedzeniem</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -751,7 +751,7 @@ według imienia gracza.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>dziennik zapisu z wyprzedzeniem (WAL)</translation>
+        <translation>dziennik zapisu z wyprzedzeniem</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

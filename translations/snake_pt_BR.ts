@@ -640,7 +640,7 @@ guardadas por nome de jogador.
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>ele usa um log de escrita antecipada (WAL), que este jogo não grava</translation>
+        <translation>ele usa um log de escrita antecipada, que este jogo não grava</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -730,7 +730,7 @@ guardadas por nome de jogador.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ele passaria o arquivo para um log de escrita antecipada (WAL)</translation>
+        <translation>ele passaria o arquivo para um log de escrita antecipada</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -740,7 +740,7 @@ guardadas por nome de jogador.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>um log de escrita antecipada (WAL)</translation>
+        <translation>um log de escrita antecipada</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

@@ -651,7 +651,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>он ведётся с журналом упреждающей записи (WAL), которого эта игра не пишет</translation>
+        <translation>он ведётся с журналом упреждающей записи, которого эта игра не пишет</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -741,7 +741,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он перевёл бы файл на журнал упреждающей записи (WAL)</translation>
+        <translation>он перевёл бы файл на журнал упреждающей записи</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -751,7 +751,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>журнал упреждающей записи (WAL)</translation>
+        <translation>журнал упреждающей записи</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

@@ -629,7 +629,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>bu oyunun yazmadığı bir önceden yazma günlüğüyle (WAL) tutuluyor</translation>
+        <translation>bu oyunun yazmadığı bir önceden yazma günlüğüyle tutuluyor</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -719,7 +719,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>dosyayı önceden yazma günlüğüne (WAL) geçirirdi</translation>
+        <translation>dosyayı önceden yazma günlüğüne geçirirdi</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -729,7 +729,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>bir önceden yazma günlüğü (WAL)</translation>
+        <translation>bir önceden yazma günlüğü</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

@@ -651,7 +651,7 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>він ведеться з журналом попереднього запису (WAL), якого ця гра не пише</translation>
+        <translation>він ведеться з журналом попереднього запису, якого ця гра не пише</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -741,7 +741,7 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>він перевів би файл на журнал попереднього запису (WAL)</translation>
+        <translation>він перевів би файл на журнал попереднього запису</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -751,7 +751,7 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>журнал попереднього запису (WAL)</translation>
+        <translation>журнал попереднього запису</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

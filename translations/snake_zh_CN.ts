@@ -629,7 +629,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>它使用预写日志（WAL），而本游戏不写这种日志</translation>
+        <translation>它使用预写日志，而本游戏不写这种日志</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -719,7 +719,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>它会把文件切换为预写日志（WAL）</translation>
+        <translation>它会把文件切换为预写日志</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -729,7 +729,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>预写日志（WAL）</translation>
+        <translation>预写日志</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>

@@ -12,7 +12,9 @@ using Kind = StoreMessage::Kind;
 using Who = StoreMessage::Who;
 using Cause = Why::Cause;
 
-Text v(const std::string& shown) { return Text::value(shown); }
+// Paths, names, commands and the system's words: kept whole in a
+// right-to-left language.
+Text v(const std::string& shown) { return Text::isolated(shown); }
 
 // What a name that is not a regular file is, as the reason a file beside the
 // store was not used.
@@ -395,7 +397,7 @@ Text text(const Why& why) {
         case Cause::no_score_table: return Text(TR("ScoreStore", "it holds no score table"));
         //: Why a file cannot be used, shown in parentheses after the file's name.
         case Cause::value_too_large: return Text(TR("ScoreStore", "it holds a value far larger than any score"));
-        case Cause::sqlite: return Text::value(why.value);
+        case Cause::sqlite: return v(why.value);
         //: Why a journal file beside the score file was not used, shown in parentheses after its name.
         case Cause::names_a_file: return Text(TR("ScoreStore", "it names another file for deletion"));
         //: Why a journal file beside the score file was not used, shown in parentheses after its name.
