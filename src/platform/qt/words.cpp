@@ -29,7 +29,7 @@ QString fill(const QString& source, const QStringList& values) {
 // that its own letters give its direction and the text around it does not
 // move its "/" or "." to the other end.
 QString value_words(const Text& text) {
-    const QString shown = QString::fromStdString(text.source());
+    QString shown = QString::fromStdString(text.source());
     const bool right_to_left =
         QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
     if (!text.is_isolated() || !right_to_left || shown.isEmpty()) return shown;
