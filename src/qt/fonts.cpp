@@ -1,10 +1,13 @@
 #include "qt/fonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
 #include <QResource>
+#include <QTextLayout>
 
 namespace fonts {
 
@@ -81,6 +84,19 @@ QFont font_for(const FontSpec& design) {
     f.setUnderline(design.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+qreal fallback_drop(const QFont& font, const QString& text) {
+    const QString first = text.section(u'\n', 0, 0);
+    if (first.isEmpty() || covers(font, first)) return 0;
+    QTextLayout layout(first, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // One line for the whole first paragraph: its tallest letters.
+    if (line.isValid()) line.setLineWidth(1e6);
+    const qreal drop = line.isValid() ? line.ascent() - QFontMetricsF(font).ascent() : 0;
+    layout.endLayout();
+    return std::max<qreal>(drop, 0);
 }
 
 }   // namespace fonts

@@ -132,9 +132,14 @@ const QPixmap& PlayfieldWidget::label_picture(const Label& label, const char* co
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setLayoutDirection(layoutDirection());
-    p.setFont(fonts::font_for(label.font, text));
+    const QFont font = fonts::font_for(label.font, text);
+    p.setFont(font);
     p.setPen(color_of(label.color));
-    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(text_flags(label.align, layoutDirection())), text);
+    // On the baseline of the labels beside it, whatever font the letters
+    // come from.
+    const qreal drop = fonts::fallback_drop(font, text);
+    p.drawText(QRectF(QPointF(0, -drop), box.size() + QSizeF(0, drop)),
+               static_cast<int>(text_flags(label.align, layoutDirection())), text);
     p.end();
     cache = {text, ratio, mirrored(), picture};
     return cache.picture;

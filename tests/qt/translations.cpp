@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -245,6 +246,71 @@ private slots:
 
     // The level is stored as the design names it, whatever the language, so
     // a score saved in one is found in another and shows in its words.
+    // Letters from a system font with a taller ascent (Japanese in the
+    // bundled sans serif) stand on the baseline of the labels beside them,
+    // not a few pixels lower.
+    void textsFromAFallbackFontStandOnTheLine() {
+        InLanguage in(QStringLiteral("ja"));
+        QtTestGame t;
+        t.main().show();
+        // The status line: the colon that ends "Score:" sits on the
+        // baseline, as the bottom of the "0" after it does.
+        const C& c = designed_main_window();
+        const QImage image = t.playfield_image();
+        const qreal ratio = t.ratio();
+        const auto ink = [&](float left, float right, const Label& label) {
+            // Above the rule under the status line.
+            const float bottom = std::min(label.top + label.height, c.Line1.y1 - 15);
+            QRect box = QRectF(twips::to_px(left) * ratio, twips::to_px(label.top) * ratio,
+                               twips::to_px(right - left) * ratio, twips::to_px(bottom - label.top) * ratio)
+                            .toAlignedRect() &
+                        image.rect();
+            int rightmost = -1;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 96) rightmost = std::max(rightmost, x);
+                }
+            }
+            return std::pair{box, rightmost};
+        };
+        const auto lowest = [&](QRect box) {
+            int low = -1;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 96) low = y;
+                }
+            }
+            return low;
+        };
+        const auto [label_box, colon_right] = ink(c.score1lbl.left, c.score2lbl.left, c.score1lbl);
+        QVERIFY(colon_right > 0);
+        const int colon = lowest(QRect(colon_right - int(ratio), label_box.top(), 1 + int(ratio), label_box.height()));
+        const auto [value_box, value_right] = ink(c.score2lbl.left, c.score2lbl.left + c.score2lbl.width, c.score2lbl);
+        QVERIFY(value_right > 0);
+        const int zero = lowest(value_box);
+        QVERIFY2(std::abs(colon - zero) <= 1,
+                 qPrintable(QStringLiteral("colon ends at %1, 0 at %2").arg(colon).arg(zero)));
+
+        // The entry in the score window: name, level and score on one line.
+        ScoreWindowControls& s = t.game.save.controls;
+        s.name_lbl.caption = "anna";
+        s.Level_lbl.caption = "Medium";
+        s.score_lbl.caption = "60";
+        t.scores().refresh();
+        const auto baseline = [&](const char* name) {
+            const QLabel* label = t.scores().label(name);
+            QTextLayout layout(label->text(), label->font());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(label->width());
+            layout.endLayout();
+            return label->y() + line.ascent();
+        };
+        QVERIFY2(t.scores().label("Level_lbl")->text() != QStringLiteral("Medium"), "the level is in Japanese");
+        QCOMPARE_LE(std::abs(baseline("Level_lbl") - baseline("score_lbl")), 1.0);
+        QCOMPARE_LE(std::abs(baseline("name_lbl") - baseline("score_lbl")), 1.0);
+    }
+
     void aScoreSavedInOneLanguageIsFoundInAnother_data() {
         QTest::addColumn<QString>("saved_in");
         QTest::addColumn<QString>("looked_up_in");
