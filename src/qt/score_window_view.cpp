@@ -13,6 +13,7 @@
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/key_map.h"
+#include "qt/keyboard_handover.h"
 #include "qt/label_layout.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
@@ -222,6 +223,13 @@ void ScoreWindowView::keyPressEvent(QKeyEvent* event) {
     const int16_t shift = keys::shift_mask(event->modifiers());
     game_.run([&] { game_.save.Form_KeyDown(code, shift); });
     QWidget::keyPressEvent(event);
+}
+
+bool ScoreWindowView::nativeEvent(const QByteArray& type, void* message, qintptr* result) {
+    // Once the game has given the keyboard back to the main window, a window
+    // manager's late request does not take it away again.
+    return keyboard_handover::answer_activation(*this, type, message, result) ||
+           QWidget::nativeEvent(type, message, result);
 }
 
 void ScoreWindowView::closeEvent(QCloseEvent* event) {

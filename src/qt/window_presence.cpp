@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "forms/controls.h"
+#include "qt/keyboard_handover.h"
 
 void WindowPresence::follow(QWidget& window, const WindowState& state) {
     if (state.visible && !window.isVisible()) show(window);
@@ -13,6 +14,7 @@ void WindowPresence::follow(QWidget& window, const WindowState& state) {
         if (state.visible) {
             window.raise();
             window.activateWindow();
+            keyboard_handover::given_to(window);
         }
     }
 }

@@ -35,10 +35,6 @@ class Program(e2e_common.Game):
 
 
 class Wine(x_server.XServer):
-    # After the save question neither window takes keys under Wine until
-    # the player picks one, though Wine hands the keys to a window that a
-    # simpler program activates.
-    activation_gives_keyboard = False
     # Qt's Windows style lights no menu title that is off: in a game, Alt
     # hands the keyboard to the bar with nothing lit on it.
     lights_titles_that_are_off = False

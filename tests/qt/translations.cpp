@@ -147,10 +147,15 @@ private slots:
     }
     void everyTextFits() {
 #ifdef Q_OS_WIN
-        // Under Wine the same texts measure wider than the window shows them
-        // (even English "Exit" overflows the menu bar here, while the journey
-        // under Wine sees it whole), so the fit is measured on Linux only.
-        QSKIP("text widths are measured on Linux; under Wine they are not the window's");
+        // Measured on Linux only. Here the offscreen platform's font database
+        // looks for fonts only in Qt's own fonts folder, which a Windows Qt
+        // does not have: the menu bar, and any script the bundled fonts lack,
+        // are measured in a stand-in (English "Exit" ends at 358 px on a bar
+        // of 298; Arabic headings are missing-glyph boxes). The real window
+        // under Wine shows every language whole, but in the fonts Wine finds
+        // (its menu font is not Windows' Segoe UI, and Japanese and Arabic
+        // come from this machine's fonts), so no measure here is Windows'.
+        QSKIP("the offscreen platform here has no system fonts: widths are measured on Linux");
 #endif
         QFETCH(QString, language);
         InLanguage in(language);

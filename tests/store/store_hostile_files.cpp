@@ -89,6 +89,17 @@ QString marks(int acute, int below) { return "a" + QString(acute, QChar(0x0301))
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
+// The cases that the store's time bound decides: they run with the real one.
+// Every other case runs with a roomy one, as what it checks is not time, and
+// a loaded machine (or Wine) can be slower than the real bound allows.
+const QStringList stopped_by_time{"settings an endless view", "generated columns that take long"};
+
+StoreLimits limits_for(const QString& kind) {
+    StoreLimits limits;
+    if (!stopped_by_time.contains(kind)) limits.call_time = std::chrono::seconds(30);
+    return limits;
+}
+
 QString hex_of(const QString& s) { return QString::fromLatin1(s.toUtf8().toHex()); }
 
 }   // namespace
@@ -105,7 +116,7 @@ class HostileFilesTest : public QObject {
 
     // A store of alice and 300 other players, as the game writes it.
     void make_store() {
-        SqliteSettingsStore store(folder());
+        SqliteSettingsStore store(folder(), limits_for("sound"));
         QVERIFY(save_entry(store, "alice", "99", "Hard").empty());
         std::vector<SettingWrite> all;
         for (int i = 0; i < 300; ++i) {
@@ -573,7 +584,7 @@ private slots:
         const QMap<QString, QByteArray> before = outside();
         const QByteArray store_before = file_bytes(q(file()));
 
-        SqliteSettingsStore store(folder());
+        SqliteSettingsStore store(folder(), limits_for(kind));
         const bool saving = name.startsWith("save:");
         name.remove("save:");
         if (name.startsWith("marks:")) {
