@@ -200,10 +200,16 @@ private slots:
         for (const QString& f : told.failures.mid(0, 3)) qInfo("%s", qPrintable(f));
         QVERIFY(damaged > 0);
         QCOMPARE(int(told.confirmed.size()), 60);
-        // A game may be told the store is in use; never that a save was
-        // lost on the way, or a file it wrote became read-only.
+        // A game may be told the store is in use, or, when the damage came
+        // back to the store it had just made in the damaged one's place
+        // before its save could run, that the new one was damaged too
+        // (it replaces once per save, and the next save tries again);
+        // never that a save was lost on the way, or a file it wrote became
+        // read-only.
         for (const QString& failure : told.failures)
-            QVERIFY2(failure.endsWith("is in use by another program."), qPrintable(failure));
+            QVERIFY2(failure.endsWith("is in use by another program.") ||
+                         failure.endsWith("and so was the new one made in its place."),
+                     qPrintable(failure));
         SqliteSettingsStore store(folder());
         check_confirmed(store, told);
     }
