@@ -12,6 +12,7 @@
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
 #include "qt/pictures.h"
+#include "qt/title_words.h"
 #include "qt/twips.h"
 
 namespace {
@@ -77,6 +78,22 @@ PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent)
     update_description();
 }
 
+PlayfieldWidget::~PlayfieldWidget() = default;
+
+const TitleWords& PlayfieldWidget::title_words() {
+    const qreal ratio = devicePixelRatioF();
+    if (!title_words_ || title_words_ratio_ != ratio || title_words_direction_ != layoutDirection()) {
+        // Measured on an image of the screen's scale, as the scene is.
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDevicePixelRatio(ratio);
+        title_words_ =
+            std::make_unique<TitleWords>(twips::rect_px(form_.controls.BACKGROUND), layoutDirection(), &device);
+        title_words_ratio_ = ratio;
+        title_words_direction_ = layoutDirection();
+    }
+    return *title_words_;
+}
+
 void PlayfieldWidget::update_description() {
     const auto& c = form_.controls;
     //: What a screen reader reads of the status line: %1 the score, %2 the level.
@@ -97,6 +114,7 @@ void PlayfieldWidget::load_pictures() {
     pictures_ratio_ = ratio;
     background_ = pictures::background(ratio);
     title_ = pictures::title(ratio);
+    title_fitted_ = pictures::title_fitted(ratio);
 
     // One segment, drawn once: a repaint copies it instead of filling twice.
     const QSizeF size(twips::to_px(main_window::segment_size), twips::to_px(main_window::segment_size));
@@ -152,12 +170,7 @@ void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
             if constexpr (std::is_same_v<Control, Label>) {
                 p.drawPixmap(area.topLeft(), label_picture(control, caption_context(member), labels_[index]));
             } else if constexpr (std::is_same_v<Control, Image>) {
-                // The title picture, stretched to the image's box.
-                if (title_.isNull()) {
-                    p.fillRect(area, pictures::title_fallback);
-                } else {
-                    p.drawImage(area, title_, QRectF(title_.rect()));
-                }
+                paint_title(p, area);
             } else if constexpr (std::is_same_v<Control, Line>) {
                 p.fillRect(area, outline);
             } else if constexpr (std::is_same_v<Control, RectShape>) {
@@ -168,6 +181,20 @@ void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
             }
         },
         elements[index]);
+}
+
+void PlayfieldWidget::paint_title(QPainter& p, const QRectF& area) {
+    // The title picture, stretched to the image's box: at a scale of 1 or 2
+    // the picture already stretched to those pixels, copied.
+    if (!title_fitted_.isNull() && title_fitted_.deviceIndependentSize() == area.size() &&
+        is_whole_device_pixel(area.topLeft())) {
+        p.drawImage(area.topLeft(), title_fitted_);
+    } else if (!title_.isNull()) {
+        p.drawImage(area, title_, QRectF(title_.rect()));
+    } else {
+        p.fillRect(area, pictures::title_fallback);
+    }
+    title_words().paint(p);
 }
 
 void PlayfieldWidget::note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -7,6 +8,7 @@
 #include <vector>
 
 class Form1;
+class TitleWords;
 struct Label;
 struct Image;
 
@@ -18,6 +20,10 @@ class PlayfieldWidget : public QWidget {
     Q_OBJECT
 public:
     explicit PlayfieldWidget(const Form1& form, QWidget* parent = nullptr);
+    ~PlayfieldWidget() override;
+
+    // The words over the title picture, as laid out for the present scale.
+    const TitleWords& title_words();
 
     // Tells assistive technology what the picture shows.
     void update_description();
@@ -54,11 +60,16 @@ private:
     static QString label_text(const Label& label, const char* context);
     const QPixmap& label_picture(const Label& label, const char* context, LabelCache& cache);
     void paint_element(QPainter& p, size_t index);
+    void paint_title(QPainter& p, const QRectF& area);
 
     const Form1& form_;
     qreal pictures_ratio_ = 0;
     QImage background_;
     QImage title_;
+    QImage title_fitted_;   // the title at its box's pixels, where there is one
+    std::unique_ptr<TitleWords> title_words_;
+    qreal title_words_ratio_ = 0;
+    Qt::LayoutDirection title_words_direction_ = Qt::LeftToRight;
     QPixmap tile_;
     std::vector<LabelCache> labels_;   // by element; used by the labels
 
