@@ -1,5 +1,6 @@
 #include "qt/title_words.h"
 
+#include <cmath>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
@@ -94,6 +95,7 @@ TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, const Q
     }
     const qreal centre = box.center().x();
     pill_ = QRectF(centre - width / 2 - pill_padding, pill_top, width + 2 * pill_padding, pill_height);
+    make_pill(device->devicePixelRatioF());
     const QFontMetricsF metrics(invitation_font_, device);
     baseline_ = pill_.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     QTextLine line = invitation_->lineAt(0);
@@ -124,13 +126,40 @@ QList<QRectF> TitleWords::marked() const {
     return areas;
 }
 
-void TitleWords::paint(QPainter& p) const {
-    p.save();
+void TitleWords::make_pill(qreal ratio) {
+    // Drawn once into a picture of its own and copied onto the title from
+    // there: a translucent shape filled straight onto the title would have
+    // Qt's painter spread its rows over new threads, which the first frame
+    // would wait for. The picture starts on a whole device pixel, so the
+    // shape's edges come out as they would on the title.
+    // (With a pixel round it for the outline, which straddles the edge.)
+    const QRectF whole = pill_.adjusted(-1, -1, 1, 1);
+    const QPointF origin(std::floor(whole.left() * ratio) / ratio, std::floor(whole.top() * ratio) / ratio);
+    const QSize size(static_cast<int>(std::ceil(whole.right() * ratio) - origin.x() * ratio),
+                     static_cast<int>(std::ceil(whole.bottom() * ratio) - origin.y() * ratio));
+    pill_picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    pill_picture_.setDevicePixelRatio(ratio);
+    pill_picture_.fill(Qt::transparent);
+    pill_origin_ = origin;
+    QPainter p(&pill_picture_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QPen(pill_outline, 1.3));
+    p.translate(-origin);
+    // Replacing the transparent ground, the fill keeps its own alpha: the
+    // picture laid over the title is the fill laid over it.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(Qt::NoPen);
     p.setBrush(pill_fill);
     p.drawRoundedRect(pill_, pill_height / 2, pill_height / 2);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(pill_outline, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(pill_, pill_height / 2, pill_height / 2);
+}
+
+void TitleWords::paint(QPainter& p) const {
+    p.save();
+    p.drawImage(pill_origin_, pill_picture_);
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(text_colour);
     invitation_->draw(&p, QPointF(0, 0));
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -42,11 +43,15 @@ public:
     QList<QRectF> marked() const;
 
 private:
+    void make_pill(qreal ratio);
+
     struct Marked {
         int start, length;
     };
     qreal room_;
     QRectF pill_;
+    QImage pill_picture_;   // the pill, without its words
+    QPointF pill_origin_;
     QRectF hint_;
     QFont invitation_font_;
     QFont keys_font_;
