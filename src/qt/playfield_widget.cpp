@@ -9,6 +9,7 @@
 #include "game/main_window.h"
 #include "platform/qt/words.h"
 #include "qt/colors.h"
+#include "qt/drawn_ahead.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
 #include "qt/pictures.h"
@@ -82,13 +83,10 @@ PlayfieldWidget::~PlayfieldWidget() = default;
 
 const TitleWords& PlayfieldWidget::title_words() {
     const qreal ratio = devicePixelRatioF();
-    if (!title_words_ || title_words_ratio_ != ratio || title_words_direction_ != layoutDirection()) {
-        // Measured on an image of the screen's scale, as the scene is.
-        QImage device(1, 1, QImage::Format_RGB32);
-        device.setDevicePixelRatio(ratio);
-        title_words_ =
-            std::make_unique<TitleWords>(twips::rect_px(form_.controls.BACKGROUND), layoutDirection(), &device);
-        title_words_ratio_ = ratio;
+    if (!title_words_ || title_words_->ratio() != ratio || title_words_direction_ != layoutDirection()) {
+        const QRectF box = twips::rect_px(form_.controls.BACKGROUND);
+        title_words_ = drawn_ahead::title_words(box, layoutDirection(), ratio);
+        if (!title_words_) title_words_ = std::make_unique<TitleWords>(box, layoutDirection(), ratio);
         title_words_direction_ = layoutDirection();
     }
     return *title_words_;
@@ -137,24 +135,49 @@ QString PlayfieldWidget::label_text(const Label& label, const char* context) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-const QPixmap& PlayfieldWidget::label_picture(const Label& label, const char* context, LabelCache& cache) {
-    const qreal ratio = devicePixelRatioF();
-    const QString text = label_text(label, context);
-    if (cache.text == text && cache.ratio == ratio && cache.mirrored == mirrored() && !cache.picture.isNull())
-        return cache.picture;
-
+QImage PlayfieldWidget::draw_label(const Label& label, const QString& text, qreal ratio,
+                                   Qt::LayoutDirection direction) {
     const QRectF box = twips::rect_px(label);
-    QPixmap picture((box.size() * ratio).toSize());
+    QImage picture((box.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setLayoutDirection(layoutDirection());
+    p.setLayoutDirection(direction);
     p.setFont(fonts::font_for(label.font, text));
     p.setPen(color_of(label.color));
-    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(text_flags(label.align, layoutDirection())), text);
-    p.end();
-    cache = {text, ratio, mirrored(), picture};
+    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(text_flags(label.align, direction)), text);
+    return picture;
+}
+
+std::vector<PlayfieldWidget::LabelPicture> PlayfieldWidget::draw_labels(const MainWindowControls& layout, qreal ratio,
+                                                                        Qt::LayoutDirection direction) {
+    std::vector<LabelPicture> pictures(element_count);
+    for (size_t i = 0; i < element_count; ++i) {
+        if (const auto* member = std::get_if<Label C::*>(&elements[i])) {
+            const Label& label = layout.**member;
+            if (area_of(label).isEmpty()) continue;
+            const QString text = label_text(label, caption_context(*member));
+            pictures[i] = {text, ratio, direction == Qt::RightToLeft, draw_label(label, text, ratio, direction)};
+        }
+    }
+    return pictures;
+}
+
+const QImage& PlayfieldWidget::label_picture(const Label& label, const char* context, LabelPicture& cache) {
+    const qreal ratio = devicePixelRatioF();
+    const QString text = label_text(label, context);
+    const auto fits = [&](const LabelPicture& drawn) {
+        return drawn.text == text && drawn.ratio == ratio && drawn.mirrored == mirrored() && !drawn.picture.isNull();
+    };
+    if (fits(cache)) return cache.picture;
+    if (labels_ahead_.empty()) labels_ahead_ = drawn_ahead::labels(ratio, layoutDirection());
+    const size_t index = static_cast<size_t>(&cache - labels_.data());
+    if (index < labels_ahead_.size() && fits(labels_ahead_[index])) {
+        cache = std::move(labels_ahead_[index]);
+        return cache.picture;
+    }
+    cache = {text, ratio, mirrored(), draw_label(label, text, ratio, layoutDirection())};
     return cache.picture;
 }
 
@@ -168,7 +191,7 @@ void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
             const auto& control = c.*member;
             using Control = std::decay_t<decltype(control)>;
             if constexpr (std::is_same_v<Control, Label>) {
-                p.drawPixmap(area.topLeft(), label_picture(control, caption_context(member), labels_[index]));
+                p.drawImage(area.topLeft(), label_picture(control, caption_context(member), labels_[index]));
             } else if constexpr (std::is_same_v<Control, Image>) {
                 paint_title(p, area);
             } else if constexpr (std::is_same_v<Control, Line>) {

@@ -40,8 +40,12 @@ QFont title_font(float points, bool bold, int pixel_size) {
 
 }   // namespace
 
-TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, const QPaintDevice* device)
-    : room_(box.width() - 2 * margin), direction_(direction) {
+TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, qreal ratio)
+    : box_(box), ratio_(ratio), room_(box.width() - 2 * margin), direction_(direction) {
+    // Measured on an image of the screen's scale, as the words are drawn.
+    QImage scaled(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scaled.setDevicePixelRatio(ratio);
+    const QPaintDevice* device = &scaled;
     // The values go in by hand, to know where the red words lie in
     // whatever order the language puts them.
     //: The invitation on the title screen. %1 is the key F2 and %2 the menu command "New" as the menu bar
@@ -95,7 +99,6 @@ TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, const Q
     }
     const qreal centre = box.center().x();
     pill_ = QRectF(centre - width / 2 - pill_padding, pill_top, width + 2 * pill_padding, pill_height);
-    make_pill(device->devicePixelRatioF());
     const QFontMetricsF metrics(invitation_font_, device);
     baseline_ = pill_.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     QTextLine line = invitation_->lineAt(0);
@@ -110,6 +113,7 @@ TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, const Q
             break;
         }
     }
+    draw();
 }
 
 TitleWords::~TitleWords() = default;
@@ -126,24 +130,24 @@ QList<QRectF> TitleWords::marked() const {
     return areas;
 }
 
-void TitleWords::make_pill(qreal ratio) {
-    // Drawn once into a picture of its own and copied onto the title from
-    // there: a translucent shape filled straight onto the title would have
-    // Qt's painter spread its rows over new threads, which the first frame
-    // would wait for. The picture starts on a whole device pixel, so the
-    // shape's edges come out as they would on the title.
-    // (With a pixel round it for the outline, which straddles the edge.)
-    const QRectF whole = pill_.adjusted(-1, -1, 1, 1);
-    const QPointF origin(std::floor(whole.left() * ratio) / ratio, std::floor(whole.top() * ratio) / ratio);
-    const QSize size(static_cast<int>(std::ceil(whole.right() * ratio) - origin.x() * ratio),
-                     static_cast<int>(std::ceil(whole.bottom() * ratio) - origin.y() * ratio));
-    pill_picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    pill_picture_.setDevicePixelRatio(ratio);
-    pill_picture_.fill(Qt::transparent);
-    pill_origin_ = origin;
-    QPainter p(&pill_picture_);
-    p.setRenderHint(QPainter::Antialiasing);
+void TitleWords::draw() {
+    // Drawn once into a picture of their own, which each paint of the
+    // title copies: the first frame only copies it when the words were
+    // drawn ahead (drawn_ahead.h). A translucent shape filled straight onto the
+    // title would also have Qt's painter spread its rows over new threads.
+    // The picture starts on a whole device pixel, so edges and letters
+    // come out as they would on the title.
+    const QRectF whole(box_.left(), pill_.top() - 2, box_.width(), hint_.bottom() + 4 - (pill_.top() - 2));
+    const QPointF origin(std::floor(whole.left() * ratio_) / ratio_, std::floor(whole.top() * ratio_) / ratio_);
+    const QSize size(static_cast<int>(std::ceil(whole.right() * ratio_) - origin.x() * ratio_),
+                     static_cast<int>(std::ceil(whole.bottom() * ratio_) - origin.y() * ratio_));
+    picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio_);
+    picture_.fill(Qt::transparent);
+    origin_ = origin;
+    QPainter p(&picture_);
     p.translate(-origin);
+    p.setRenderHint(QPainter::Antialiasing);
     // Replacing the transparent ground, the fill keeps its own alpha: the
     // picture laid over the title is the fill laid over it.
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -154,15 +158,10 @@ void TitleWords::make_pill(qreal ratio) {
     p.setPen(QPen(pill_outline, 1.3));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(pill_, pill_height / 2, pill_height / 2);
-}
 
-void TitleWords::paint(QPainter& p) const {
-    p.save();
-    p.drawImage(pill_origin_, pill_picture_);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(text_colour);
     invitation_->draw(&p, QPointF(0, 0));
-
     // The same box the keys were always centred in; the line is measured
     // to fit it.
     p.setFont(keys_font_);
@@ -170,5 +169,11 @@ void TitleWords::paint(QPainter& p) const {
     p.setLayoutDirection(direction_);
     const QRectF line(pill_.center().x() - room_ / 2, hint_.top(), room_, hint_.height());
     p.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, keys_);
-    p.restore();
+}
+
+void TitleWords::paint(QPainter& p) const { p.drawImage(origin_, picture_); }
+
+void TitleWords::register_fonts() {
+    fonts::font_for(FontSpec{"Arial", 10.5f, true, false});
+    fonts::font_for(FontSpec{"Arial", 9.0f, false, false});
 }

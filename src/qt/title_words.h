@@ -7,7 +7,6 @@
 #include <QString>
 #include <QTextLayout>
 
-class QPaintDevice;
 class QPainter;
 
 // The words over the title picture, in the player's language: the
@@ -17,15 +16,20 @@ class QPainter;
 // direction, and drawn over it each time the picture is.
 class TitleWords {
 public:
-    // Centred across `box`, the title picture's box in logical pixels, for the
-    // scale of `device`. In a right-to-left language the lines read from
+    // Centred across `box`, the title picture's box in logical pixels, for a
+    // device pixel ratio. In a right-to-left language the lines read from
     // the right; where they stand does not change.
-    TitleWords(const QRectF& box, Qt::LayoutDirection direction, const QPaintDevice* device);
+    TitleWords(const QRectF& box, Qt::LayoutDirection direction, qreal ratio);
     ~TitleWords();
     TitleWords(const TitleWords&) = delete;
     TitleWords& operator=(const TitleWords&) = delete;
 
+    // The faces the words are set in, registered with the others before
+    // any font is looked up (fonts.h).
+    static void register_fonts();
+
     void paint(QPainter& p) const;
+    qreal ratio() const { return ratio_; }
 
     // The room a line has across the playfield, and what each takes.
     qreal room() const { return room_; }
@@ -43,15 +47,17 @@ public:
     QList<QRectF> marked() const;
 
 private:
-    void make_pill(qreal ratio);
+    void draw();
 
     struct Marked {
         int start, length;
     };
+    QRectF box_;
+    qreal ratio_;
     qreal room_;
     QRectF pill_;
-    QImage pill_picture_;   // the pill, without its words
-    QPointF pill_origin_;
+    QImage picture_;   // the pill and the keys, drawn once
+    QPointF origin_;
     QRectF hint_;
     QFont invitation_font_;
     QFont keys_font_;
