@@ -268,6 +268,497 @@ werden je Spielername gespeichert.
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <translation>es ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is a link to %1</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <translation>es ist eine Verknüpfung auf %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ist ein Ordner, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ist eine benannte Pipe, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a device, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ist ein Gerät, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ist ein Socket, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ist eine Verknüpfung; das Spiel öffnet keine Verknüpfung in seinem Ordner und lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
+        <translation>Die Punktedatei %1 ist eine Verknüpfung auf %2; das Spiel öffnet keine Verknüpfung in seinem Ordner und lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ist keine gewöhnliche Datei, daher öffnet das Spiel sie nicht.</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört dem Benutzer %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört einem anderen Konto, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Jeder kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Die Gruppe %2 kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Ein anderes Konto kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: %2 kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber kann von anderen geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Um ihn zu sichern, führe aus:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber gehört dem Benutzer %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+
+    %4   # oder ein anderer Ordner, der dir gehört</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber gehört %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+
+    %4   # oder ein anderer Ordner, der dir gehört</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be opened: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>Die Punktedatei %1 ließ sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: %2.</source>
+        <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a file.</source>
+        <extracomment>%1 is the score folder (a path).</extracomment>
+        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: Er ist eine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
+        <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
+        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: Er ist eine Verknüpfung auf %2, das es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by another program.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Die Punktedatei %1 wird von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ließ sich nicht in der Zeit schreiben, die ein Nachschlagen oder Speichern dauern darf.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Die Punktedatei %1 ließ sich nicht in der Zeit lesen, die ein Nachschlagen oder Speichern dauern darf.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>Die Punktedatei %1 ließ sich nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>Die Punktedatei %1 ließ sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>Die Punktedatei %1 ist beschädigt (%2), und die neue an ihrer Stelle ebenso.</translation>
+    </message>
+    <message>
+        <source>The score file %1 kept changing while the game used it.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Die Punktedatei %1 änderte sich immer wieder, während das Spiel sie benutzte.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: %3 Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Daneben ließ sich keine neue Datei anlegen: %3. Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Die neue konnte nicht an ihre Stelle treten: %3. Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+    </message>
+    <message>
+        <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
+        <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
+        <translation>Die Punktedatei %1 ist nicht nutzbar: Die Datei %2 daneben stammt nicht von diesem Spiel (%3) und ließ sich nicht beiseitelegen: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
+        <translation>
+            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <extracomment>%n is the most characters a stored value may have.</extracomment>
+        <translation>
+            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
+
+%3</source>
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Die Datei %1 neben der Punktedatei stammt nicht von diesem Spiel (%2) und wurde daher nicht benutzt. Sie wurde beiseitegelegt als:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
+        <translation>Die Punktedatei einer früheren Version, %1, ist weit größer als jede, die jene Version schrieb, und wurde daher nicht gelesen. Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
+
+%2</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Die Punktedatei einer früheren Version, %1, ist weit größer als jede, die jene Version schrieb, und wurde daher nicht gelesen. Sie wurde beiseitegelegt als:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>Die Punktedatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
+
+%3</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Die Punktedatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie wurde beiseitegelegt als:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Die Punktedatei war beschädigt (%1), und kein Punktestand ließ sich daraus lesen. Sie wurde beiseitegelegt als:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>Die Punktedatei war beschädigt (%1). Jeder Punktestand darin ließ sich lesen: %n Punktestand wurde in eine neue Punktedatei übernommen. Die beschädigte Datei wurde beiseitegelegt als:
+
+%2</numerusform>
+            <numerusform>Die Punktedatei war beschädigt (%1). Jeder Punktestand darin ließ sich lesen: %n Punktestände wurden in eine neue Punktedatei übernommen. Die beschädigte Datei wurde beiseitegelegt als:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestand wurde in eine neue Punktedatei übernommen; andere darin ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei, beiseitegelegt als:
+
+%2</numerusform>
+            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestände wurden in eine neue Punktedatei übernommen; andere darin ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei, beiseitegelegt als:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestand wurde in eine neue Punktedatei übernommen; andere darin ließen sich nicht lesen und sind noch in der beschädigten Datei, beiseitegelegt als:
+
+%2</numerusform>
+            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestände wurden in eine neue Punktedatei übernommen; andere darin ließen sich nicht lesen und sind noch in der beschädigten Datei, beiseitegelegt als:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A score file left behind by a repair that did not finish was put aside as:
+
+%1</source>
+        <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Eine Punktedatei, die eine nicht beendete Reparatur hinterließ, wurde beiseitegelegt als:
+
+%1</translation>
+    </message>
+    <message>
+        <source>it is not a database</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>sie ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>it is of an unknown format</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ihr Format ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ihr Kopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its text is not kept as UTF-8</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ihr Text ist nicht als UTF-8 gespeichert</translation>
+    </message>
+    <message>
+        <source>it is kept with a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <translation>sie wird mit einem Write-Ahead-Log geführt, das dieses Spiel nicht schreibt</translation>
+    </message>
+    <message>
+        <source>it has been cut short</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>sie wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its header does not match its length</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ihr Kopf passt nicht zu ihrer Länge</translation>
+    </message>
+    <message>
+        <source>it holds no score table</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>sie enthält keine Punktetabelle</translation>
+    </message>
+    <message>
+        <source>it holds a value far larger than any score</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>sie enthält einen Wert, weit größer als jeder Punktestand</translation>
+    </message>
+    <message>
+        <source>it names another file for deletion</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es nennt eine andere Datei zum Löschen</translation>
+    </message>
+    <message>
+        <source>it would cut the file short</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es würde die Datei abschneiden</translation>
+    </message>
+    <message>
+        <source>it would make the file longer than it is</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es würde die Datei länger machen, als sie ist</translation>
+    </message>
+    <message>
+        <source>it is older than the saves in the file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es ist älter als die Speicherungen in der Datei</translation>
+    </message>
+    <message>
+        <source>it holds pages the file never had</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es enthält Seiten, die die Datei nie hatte</translation>
+    </message>
+    <message>
+        <source>a page in it is damaged</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>eine Seite darin ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it lost its end</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>sein Ende fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a journal of this file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es ist kein Journal dieser Datei</translation>
+    </message>
+    <message>
+        <source>it is not a journal</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es ist kein Journal</translation>
+    </message>
+    <message>
+        <source>it is not a journal this game writes</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es ist kein Journal, wie dieses Spiel es schreibt</translation>
+    </message>
+    <message>
+        <source>it is far larger than any journal of a save</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es ist weit größer als jedes Journal einer Speicherung</translation>
+    </message>
+    <message>
+        <source>it would turn the score table into something else</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es würde die Punktetabelle in etwas anderes verwandeln</translation>
+    </message>
+    <message>
+        <source>it would have the text kept as UTF-16</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es würde den Text als UTF-16 speichern lassen</translation>
+    </message>
+    <message>
+        <source>it would switch the file to a write-ahead log</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es würde die Datei auf ein Write-Ahead-Log umstellen</translation>
+    </message>
+    <message>
+        <source>it would give the file a length its header does not match</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es würde der Datei eine Länge geben, zu der ihr Kopf nicht passt</translation>
+    </message>
+    <message>
+        <source>a write-ahead log</source>
+        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <translation>ein Write-Ahead-Log</translation>
+    </message>
+    <message>
+        <source>it is a second name of another file</source>
+        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <translation>es ist ein zweiter Name einer anderen Datei</translation>
+    </message>
+    <message>
+        <source>it is not text that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>es ist kein Text, wie jene Version ihn schrieb</translation>
+    </message>
+    <message>
+        <source>it holds no score in the form that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>es enthält keinen Punktestand in der Form, in der jene Version schrieb</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The scores could not be read.

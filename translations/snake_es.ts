@@ -268,6 +268,497 @@ se guardan por nombre de jugador.
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <translation>es un enlace</translation>
+    </message>
+    <message>
+        <source>it is a link to %1</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <translation>es un enlace a %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>El archivo de puntuaciones %1 es una carpeta, no un archivo, así que el juego no lo abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>El archivo de puntuaciones %1 es una tubería con nombre, no un archivo, así que el juego no lo abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a device, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>El archivo de puntuaciones %1 es un dispositivo, no un archivo, así que el juego no lo abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>El archivo de puntuaciones %1 es un socket, no un archivo, así que el juego no lo abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
+        <translation>El archivo de puntuaciones %1 es un enlace; el juego no abre enlaces en su carpeta, así que lo deja como está.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
+        <translation>El archivo de puntuaciones %1 es un enlace a %2; el juego no abre enlaces en su carpeta, así que lo deja como está.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>El archivo de puntuaciones %1 no es un archivo normal, así que el juego no lo abre.</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece al usuario %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a otra cuenta, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: cualquiera puede cambiar lo que hay en esa carpeta, así que tus puntuaciones no estarían seguras allí. Para que sea solo tuya, ejecuta:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: el grupo %2 puede cambiar lo que hay en esa carpeta, así que tus puntuaciones no estarían seguras allí. Para que sea solo tuya, ejecuta:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: otra cuenta puede cambiar lo que hay en esa carpeta, así que tus puntuaciones no estarían seguras allí. Para que sea solo tuya, ejecuta:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: %2 puede cambiar lo que hay en esa carpeta, así que tus puntuaciones no estarían seguras allí. Para que sea solo tuya, ejecuta:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: otros pueden cambiar la carpeta %2 que la contiene y poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece al usuario %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+
+    %4   # u otra carpeta tuya</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+
+    %4   # u otra carpeta tuya</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be opened: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>No se pudo abrir el archivo de puntuaciones %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: %2.</source>
+        <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a file.</source>
+        <extracomment>%1 is the score folder (a path).</extracomment>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
+        <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un enlace a %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by another program.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Otro programa está usando el archivo de puntuaciones %1.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>No se pudo escribir el archivo de puntuaciones %1 en el tiempo que puede durar una consulta o un guardado.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>No se pudo leer el archivo de puntuaciones %1 en el tiempo que puede durar una consulta o un guardado.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>No se pudo escribir el archivo de puntuaciones %1: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>No se pudo leer el archivo de puntuaciones %1: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>El archivo de puntuaciones %1 está dañado (%2), y también el nuevo creado en su lugar.</translation>
+    </message>
+    <message>
+        <source>The score file %1 kept changing while the game used it.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>El archivo de puntuaciones %1 no dejó de cambiar mientras el juego lo usaba.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>El archivo de puntuaciones %1 está dañado (%2) y no se pudo reemplazar: %3 No se movió nada: sus entradas siguen en él.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>El archivo de puntuaciones %1 está dañado (%2) y no se pudo reemplazar: no se pudo crear un archivo nuevo a su lado: %3. No se movió nada: sus entradas siguen en él.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>El archivo de puntuaciones %1 está dañado (%2) y no se pudo reemplazar: el nuevo no pudo ocupar su lugar: %3. No se movió nada: sus entradas siguen en él.</translation>
+    </message>
+    <message>
+        <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
+        <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
+        <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 a su lado no lo escribió este juego (%3), y no se pudo apartar: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
+        <translation>
+            <numerusform>El nombre es demasiado largo para guardarlo: un nombre puede tener como máximo %n carácter.</numerusform>
+            <numerusform>El nombre es demasiado largo para guardarlo: un nombre puede tener como máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <extracomment>%n is the most characters a stored value may have.</extracomment>
+        <translation>
+            <numerusform>El valor es demasiado largo para guardarlo: un valor puede tener como máximo %n carácter.</numerusform>
+            <numerusform>El valor es demasiado largo para guardarlo: un valor puede tener como máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
+
+%3</source>
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>El archivo %1 junto al archivo de puntuaciones no lo escribió este juego (%2), así que no se usó. Se apartó con el nombre:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se queda donde está.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
+
+%2</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se apartó con el nombre:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>No se pudo leer el archivo de puntuaciones de una versión anterior, %1 (%2). Se queda donde está.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
+
+%3</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>No se pudo leer el archivo de puntuaciones de una versión anterior, %1 (%2). Se apartó con el nombre:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>El archivo de puntuaciones estaba dañado (%1) y no se pudo leer ninguna puntuación de él. Se apartó con el nombre:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuación pasó a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+
+%2</numerusform>
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuaciones pasaron a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+
+%2</numerusform>
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+
+%2</numerusform>
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A score file left behind by a repair that did not finish was put aside as:
+
+%1</source>
+        <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Un archivo de puntuaciones que dejó una reparación sin terminar se apartó con el nombre:
+
+%1</translation>
+    </message>
+    <message>
+        <source>it is not a database</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>no es una base de datos</translation>
+    </message>
+    <message>
+        <source>it is of an unknown format</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>su formato es desconocido</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>su cabecera está dañada</translation>
+    </message>
+    <message>
+        <source>its text is not kept as UTF-8</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>su texto no está guardado en UTF-8</translation>
+    </message>
+    <message>
+        <source>it is kept with a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <translation>se lleva con un registro de escritura anticipada, que este juego no escribe</translation>
+    </message>
+    <message>
+        <source>it has been cut short</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>se ha cortado</translation>
+    </message>
+    <message>
+        <source>its header does not match its length</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>su cabecera no coincide con su longitud</translation>
+    </message>
+    <message>
+        <source>it holds no score table</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>no contiene ninguna tabla de puntuaciones</translation>
+    </message>
+    <message>
+        <source>it holds a value far larger than any score</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>contiene un valor mucho mayor que cualquier puntuación</translation>
+    </message>
+    <message>
+        <source>it names another file for deletion</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>indica otro archivo para borrarlo</translation>
+    </message>
+    <message>
+        <source>it would cut the file short</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>cortaría el archivo</translation>
+    </message>
+    <message>
+        <source>it would make the file longer than it is</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>haría el archivo más largo de lo que es</translation>
+    </message>
+    <message>
+        <source>it is older than the saves in the file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es más antiguo que los guardados del archivo</translation>
+    </message>
+    <message>
+        <source>it holds pages the file never had</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>contiene páginas que el archivo nunca tuvo</translation>
+    </message>
+    <message>
+        <source>a page in it is damaged</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>una de sus páginas está dañada</translation>
+    </message>
+    <message>
+        <source>it lost its end</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>le falta el final</translation>
+    </message>
+    <message>
+        <source>it is not a journal of this file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>no es un diario de este archivo</translation>
+    </message>
+    <message>
+        <source>it is not a journal</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>no es un diario</translation>
+    </message>
+    <message>
+        <source>it is not a journal this game writes</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>no es un diario de los que escribe este juego</translation>
+    </message>
+    <message>
+        <source>it is far larger than any journal of a save</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>es mucho mayor que cualquier diario de un guardado</translation>
+    </message>
+    <message>
+        <source>it would turn the score table into something else</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>convertiría la tabla de puntuaciones en otra cosa</translation>
+    </message>
+    <message>
+        <source>it would have the text kept as UTF-16</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>haría guardar el texto en UTF-16</translation>
+    </message>
+    <message>
+        <source>it would switch the file to a write-ahead log</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>pasaría el archivo a un registro de escritura anticipada</translation>
+    </message>
+    <message>
+        <source>it would give the file a length its header does not match</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>daría al archivo una longitud que no coincide con su cabecera</translation>
+    </message>
+    <message>
+        <source>a write-ahead log</source>
+        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <translation>un registro de escritura anticipada</translation>
+    </message>
+    <message>
+        <source>it is a second name of another file</source>
+        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <translation>es un segundo nombre de otro archivo</translation>
+    </message>
+    <message>
+        <source>it is not text that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>no es texto escrito por esa versión</translation>
+    </message>
+    <message>
+        <source>it holds no score in the form that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>no contiene ninguna puntuación en la forma que escribía esa versión</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The scores could not be read.

@@ -268,6 +268,497 @@ salvati per nome del giocatore.
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>è una pipe con nome</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>è un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>è un socket</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <translation>è un collegamento</translation>
+    </message>
+    <message>
+        <source>it is a link to %1</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <translation>è un collegamento a %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 è una cartella, non un file, quindi il gioco non lo apre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 è una pipe con nome, non un file, quindi il gioco non lo apre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a device, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 è un dispositivo, non un file, quindi il gioco non lo apre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 è un socket, non un file, quindi il gioco non lo apre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 è un collegamento; il gioco non apre collegamenti nella sua cartella, quindi lo lascia com’è.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
+        <translation>Il file dei punteggi %1 è un collegamento a %2; il gioco non apre collegamenti nella sua cartella, quindi lo lascia com’è.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 non è un file normale, quindi il gioco non lo apre.</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene all’utente %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a un altro account, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: chiunque può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: il gruppo %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: un altro account può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene può essere cambiata da altri, che potrebbero mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene all’utente %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+
+    %4   # o un’altra cartella tua</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene a %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+
+    %4   # o un’altra cartella tua</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be opened: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>Impossibile aprire il file dei punteggi %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: %2.</source>
+        <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a file.</source>
+        <extracomment>%1 is the score folder (a path).</extracomment>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un file.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
+        <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un collegamento a %2, che non esiste.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by another program.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 è in uso da parte di un altro programma.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Impossibile scrivere il file dei punteggi %1 nel tempo concesso a una ricerca o a un salvataggio.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Impossibile leggere il file dei punteggi %1 nel tempo concesso a una ricerca o a un salvataggio.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>Impossibile scrivere il file dei punteggi %1: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>Impossibile leggere il file dei punteggi %1: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>Il file dei punteggi %1 è danneggiato (%2), e così anche quello nuovo creato al suo posto.</translation>
+    </message>
+    <message>
+        <source>The score file %1 kept changing while the game used it.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Il file dei punteggi %1 ha continuato a cambiare mentre il gioco lo usava.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>Il file dei punteggi %1 è danneggiato (%2) e non è stato possibile sostituirlo: %3 Non è stato spostato nulla: le sue voci sono ancora lì.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Il file dei punteggi %1 è danneggiato (%2) e non è stato possibile sostituirlo: non si è potuto creare un file nuovo accanto: %3. Non è stato spostato nulla: le sue voci sono ancora lì.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Il file dei punteggi %1 è danneggiato (%2) e non è stato possibile sostituirlo: quello nuovo non ha potuto prendere il suo posto: %3. Non è stato spostato nulla: le sue voci sono ancora lì.</translation>
+    </message>
+    <message>
+        <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
+        <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
+        <translation>Il file dei punteggi %1 non è utilizzabile: il file %2 accanto non è stato scritto da questo gioco (%3) e non è stato possibile metterlo da parte: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
+        <translation>
+            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n caratteri.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <extracomment>%n is the most characters a stored value may have.</extracomment>
+        <translation>
+            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n caratteri.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
+
+%3</source>
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Il file %1 accanto al file dei punteggi non è stato scritto da questo gioco (%2), quindi non è stato usato. È stato messo da parte come:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
+        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. Resta dov’è.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
+
+%2</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. È stato messo da parte come:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). Resta dov’è.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
+
+%3</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). È stato messo da parte come:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Il file dei punteggi era danneggiato (%1) e non è stato possibile leggerne alcun punteggio. È stato messo da parte come:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggio è passato in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+
+%2</numerusform>
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggi sono passati in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+
+%2</numerusform>
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+
+%2</numerusform>
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A score file left behind by a repair that did not finish was put aside as:
+
+%1</source>
+        <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Un file dei punteggi lasciato da una riparazione non terminata è stato messo da parte come:
+
+%1</translation>
+    </message>
+    <message>
+        <source>it is not a database</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>non è un database</translation>
+    </message>
+    <message>
+        <source>it is of an unknown format</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>il suo formato è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>la sua intestazione è danneggiata</translation>
+    </message>
+    <message>
+        <source>its text is not kept as UTF-8</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>il suo testo non è tenuto in UTF-8</translation>
+    </message>
+    <message>
+        <source>it is kept with a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <translation>è tenuto con un registro write-ahead, che questo gioco non scrive</translation>
+    </message>
+    <message>
+        <source>it has been cut short</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>è stato troncato</translation>
+    </message>
+    <message>
+        <source>its header does not match its length</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>la sua intestazione non corrisponde alla sua lunghezza</translation>
+    </message>
+    <message>
+        <source>it holds no score table</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>non contiene nessuna tabella dei punteggi</translation>
+    </message>
+    <message>
+        <source>it holds a value far larger than any score</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>contiene un valore molto più grande di qualsiasi punteggio</translation>
+    </message>
+    <message>
+        <source>it names another file for deletion</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>indica un altro file da cancellare</translation>
+    </message>
+    <message>
+        <source>it would cut the file short</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>troncherebbe il file</translation>
+    </message>
+    <message>
+        <source>it would make the file longer than it is</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>renderebbe il file più lungo di quanto sia</translation>
+    </message>
+    <message>
+        <source>it is older than the saves in the file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>è più vecchio dei salvataggi nel file</translation>
+    </message>
+    <message>
+        <source>it holds pages the file never had</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>contiene pagine che il file non ha mai avuto</translation>
+    </message>
+    <message>
+        <source>a page in it is damaged</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>una sua pagina è danneggiata</translation>
+    </message>
+    <message>
+        <source>it lost its end</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ha perso la sua parte finale</translation>
+    </message>
+    <message>
+        <source>it is not a journal of this file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>non è un journal di questo file</translation>
+    </message>
+    <message>
+        <source>it is not a journal</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>non è un journal</translation>
+    </message>
+    <message>
+        <source>it is not a journal this game writes</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>non è un journal come quelli scritti da questo gioco</translation>
+    </message>
+    <message>
+        <source>it is far larger than any journal of a save</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>è molto più grande di qualsiasi journal di un salvataggio</translation>
+    </message>
+    <message>
+        <source>it would turn the score table into something else</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>trasformerebbe la tabella dei punteggi in qualcos’altro</translation>
+    </message>
+    <message>
+        <source>it would have the text kept as UTF-16</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>farebbe tenere il testo in UTF-16</translation>
+    </message>
+    <message>
+        <source>it would switch the file to a write-ahead log</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>porterebbe il file a un registro write-ahead</translation>
+    </message>
+    <message>
+        <source>it would give the file a length its header does not match</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>darebbe al file una lunghezza che non corrisponde alla sua intestazione</translation>
+    </message>
+    <message>
+        <source>a write-ahead log</source>
+        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <translation>un registro write-ahead</translation>
+    </message>
+    <message>
+        <source>it is a second name of another file</source>
+        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <translation>è un secondo nome di un altro file</translation>
+    </message>
+    <message>
+        <source>it is not text that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>non è testo scritto da quella versione</translation>
+    </message>
+    <message>
+        <source>it holds no score in the form that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>non contiene alcun punteggio nella forma scritta da quella versione</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The scores could not be read.

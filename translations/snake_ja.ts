@@ -268,6 +268,486 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>名前付きパイプです</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>デバイスです</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ソケットです</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <translation>リンクです</translation>
+    </message>
+    <message>
+        <source>it is a link to %1</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <translation>%1 へのリンクです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>スコアファイル %1 はファイルではなくフォルダーなので、ゲームは開きません。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>スコアファイル %1 はファイルではなく名前付きパイプなので、ゲームは開きません。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a device, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>スコアファイル %1 はファイルではなくデバイスなので、ゲームは開きません。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>スコアファイル %1 はファイルではなくソケットなので、ゲームは開きません。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
+        <translation>スコアファイル %1 はリンクです。ゲームは自分のフォルダー内のリンクを開かないので、そのままにしておきます。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
+        <translation>スコアファイル %1 は %2 へのリンクです。ゲームは自分のフォルダー内のリンクを開かないので、そのままにしておきます。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>スコアファイル %1 は通常のファイルではないので、ゲームは開きません。</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>スコアは %1 には保存されません。このフォルダーはあなたではなくユーザー %2 のもので、その所有者はスコアを書き換えられます。自分のものにするには、次を実行してください:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>スコアは %1 には保存されません。このフォルダーはあなたではなく別のアカウントのもので、その所有者はスコアを書き換えられます。自分のものにするには、次を実行してください:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>スコアは %1 には保存されません。このフォルダーはあなたではなく %2 のもので、その所有者はスコアを書き換えられます。自分のものにするには、次を実行してください:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>スコアは %1 には保存されません。このフォルダーの中身は誰でも変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>スコアは %1 には保存されません。このフォルダーの中身はグループ %2 が変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>スコアは %1 には保存されません。このフォルダーの中身は別のアカウントが変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>スコアは %1 には保存されません。このフォルダーの中身は %2 が変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>スコアは %1 には保存されません。その上のフォルダー %2 は他の人が変更でき、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>スコアは %1 には保存されません。その上のフォルダー %2 はユーザー %3 のもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください:
+
+    %4   # または自分の別のフォルダー</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>スコアは %1 には保存されません。その上のフォルダー %2 は %3 のもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください:
+
+    %4   # または自分の別のフォルダー</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be opened: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>スコアファイル %1 を開けませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: %2.</source>
+        <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>スコアファイル用のフォルダー %1 を作成できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a file.</source>
+        <extracomment>%1 is the score folder (a path).</extracomment>
+        <translation>スコアファイル用のフォルダー %1 を作成できませんでした: ファイルになっています。</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
+        <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
+        <translation>スコアファイル用のフォルダー %1 を作成できませんでした: 存在しない %2 へのリンクになっています。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by another program.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>スコアファイル %1 は別のプログラムが使用中です。</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>スコアファイル %1 を、検索や保存にかけられる時間内に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>スコアファイル %1 を、検索や保存にかけられる時間内に読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>スコアファイル %1 に書き込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>スコアファイル %1 を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>スコアファイル %1 は壊れていて (%2)、代わりに作った新しいファイルも壊れていました。</translation>
+    </message>
+    <message>
+        <source>The score file %1 kept changing while the game used it.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>スコアファイル %1 は、ゲームが使っている間ずっと変わり続けました。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>スコアファイル %1 は壊れていて (%2)、置き換えられませんでした: %3 何も移動していません。記録はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>スコアファイル %1 は壊れていて (%2)、置き換えられませんでした。隣に新しいファイルを作成できませんでした: %3。何も移動していません。記録はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>スコアファイル %1 は壊れていて (%2)、置き換えられませんでした。新しいファイルがその場所に入れませんでした: %3。何も移動していません。記録はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
+        <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
+        <translation>スコアファイル %1 を使えません。隣のファイル %2 はこのゲームが書いたものではなく (%3)、よけておくこともできませんでした: %4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
+        <translation>
+            <numerusform>名前が長すぎて保存できません。名前は最大 %n 文字までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <extracomment>%n is the most characters a stored value may have.</extracomment>
+        <translation>
+            <numerusform>値が長すぎて保存できません。値は最大 %n 文字までです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
+
+%3</source>
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>スコアファイルの隣のファイル %1 はこのゲームが書いたものではない (%2) ので、使いませんでした。次の名前でよけてあります:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
+        <translation>以前のバージョンのスコアファイル %1 は、そのバージョンが書いたどのファイルよりもはるかに大きいので、読み込みませんでした。そのまま残してあります。</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
+
+%2</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>以前のバージョンのスコアファイル %1 は、そのバージョンが書いたどのファイルよりもはるかに大きいので、読み込みませんでした。次の名前でよけてあります:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>以前のバージョンのスコアファイル %1 を読み込めませんでした (%2)。そのまま残してあります。</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
+
+%3</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>以前のバージョンのスコアファイル %1 を読み込めませんでした (%2)。次の名前でよけてあります:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>スコアファイルが壊れていて (%1)、スコアを一つも読み取れませんでした。次の名前でよけてあります:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>スコアファイルが壊れていました (%1)。中のスコアはすべて読み取れました: %n 件のスコアを新しいスコアファイルに移しました。壊れたファイルは次の名前でよけてあります:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>スコアファイルが壊れていました (%1)。%n 件のスコアを新しいスコアファイルに移しました。残りは保存にかけられる時間内に読み取れず、壊れたファイルに残っています。そのファイルは次の名前でよけてあります:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>スコアファイルが壊れていました (%1)。%n 件のスコアを新しいスコアファイルに移しました。残りは読み取れず、壊れたファイルに残っています。そのファイルは次の名前でよけてあります:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A score file left behind by a repair that did not finish was put aside as:
+
+%1</source>
+        <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
+        <translation>途中で終わった修復が残したスコアファイルを、次の名前でよけました:
+
+%1</translation>
+    </message>
+    <message>
+        <source>it is not a database</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>データベースではありません</translation>
+    </message>
+    <message>
+        <source>it is of an unknown format</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>形式が不明です</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ヘッダーが壊れています</translation>
+    </message>
+    <message>
+        <source>its text is not kept as UTF-8</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>テキストが UTF-8 で保存されていません</translation>
+    </message>
+    <message>
+        <source>it is kept with a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <translation>このゲームが書かない先行書き込みログ方式になっています</translation>
+    </message>
+    <message>
+        <source>it has been cut short</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>途中で切れています</translation>
+    </message>
+    <message>
+        <source>its header does not match its length</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ヘッダーが長さと合いません</translation>
+    </message>
+    <message>
+        <source>it holds no score table</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>スコアの表がありません</translation>
+    </message>
+    <message>
+        <source>it holds a value far larger than any score</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>どのスコアよりもはるかに大きい値が入っています</translation>
+    </message>
+    <message>
+        <source>it names another file for deletion</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>別のファイルを削除するよう指定しています</translation>
+    </message>
+    <message>
+        <source>it would cut the file short</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ファイルを切り詰めてしまいます</translation>
+    </message>
+    <message>
+        <source>it would make the file longer than it is</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ファイルを実際より長くしてしまいます</translation>
+    </message>
+    <message>
+        <source>it is older than the saves in the file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ファイル内の保存より古いものです</translation>
+    </message>
+    <message>
+        <source>it holds pages the file never had</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ファイルになかったページが入っています</translation>
+    </message>
+    <message>
+        <source>a page in it is damaged</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>中のページが壊れています</translation>
+    </message>
+    <message>
+        <source>it lost its end</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>末尾が失われています</translation>
+    </message>
+    <message>
+        <source>it is not a journal of this file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>このファイルのジャーナルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a journal</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ジャーナルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a journal this game writes</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>このゲームが書くジャーナルではありません</translation>
+    </message>
+    <message>
+        <source>it is far larger than any journal of a save</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>保存のジャーナルとしてはあまりに大きすぎます</translation>
+    </message>
+    <message>
+        <source>it would turn the score table into something else</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>スコアの表を別のものに変えてしまいます</translation>
+    </message>
+    <message>
+        <source>it would have the text kept as UTF-16</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>テキストを UTF-16 で保存させてしまいます</translation>
+    </message>
+    <message>
+        <source>it would switch the file to a write-ahead log</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ファイルを先行書き込みログ方式に切り替えてしまいます</translation>
+    </message>
+    <message>
+        <source>it would give the file a length its header does not match</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ヘッダーと合わない長さをファイルに与えてしまいます</translation>
+    </message>
+    <message>
+        <source>a write-ahead log</source>
+        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <translation>先行書き込みログ</translation>
+    </message>
+    <message>
+        <source>it is a second name of another file</source>
+        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <translation>別のファイルの二つ目の名前です</translation>
+    </message>
+    <message>
+        <source>it is not text that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>そのバージョンが書いたテキストではありません</translation>
+    </message>
+    <message>
+        <source>it holds no score in the form that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>そのバージョンが書いた形式のスコアがありません</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The scores could not be read.

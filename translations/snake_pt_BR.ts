@@ -268,6 +268,497 @@ guardadas por nome de jogador.
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>é um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>é um dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>é um socket</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <translation>é um link</translation>
+    </message>
+    <message>
+        <source>it is a link to %1</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <translation>é um link para %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 é uma pasta, não um arquivo, então o jogo não o abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 é um pipe nomeado, não um arquivo, então o jogo não o abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a device, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 é um dispositivo, não um arquivo, então o jogo não o abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 é um socket, não um arquivo, então o jogo não o abre.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 é um link; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
+        <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
+        <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 não é um arquivo comum, então o jogo não o abre.</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>As pontuações não são guardadas em %1: essa pasta pertence ao usuário %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>As pontuações não são guardadas em %1: essa pasta pertence a outra conta, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>As pontuações não são guardadas em %1: essa pasta pertence a %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>As pontuações não são guardadas em %1: qualquer pessoa pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>As pontuações não são guardadas em %1: o grupo %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %2</source>
+        <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
+        <translation>As pontuações não são guardadas em %1: outra conta pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+
+    %2</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>As pontuações não são guardadas em %1: %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+
+    %3</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
+        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+
+    %3</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence ao usuário %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+
+    %4   # ou outra pasta sua</translation>
+    </message>
+    <message>
+        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+
+    %4   # or another folder of your own</source>
+        <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
+        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence a %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+
+    %4   # ou outra pasta sua</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be opened: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>Não foi possível abrir o arquivo de pontuações %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: %2.</source>
+        <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a file.</source>
+        <extracomment>%1 is the score folder (a path).</extracomment>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um arquivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
+        <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um link para %2, que não existe.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by another program.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 está em uso por outro programa.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Não foi possível gravar o arquivo de pontuações %1 no tempo que uma consulta ou um salvamento pode levar.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>Não foi possível ler o arquivo de pontuações %1 no tempo que uma consulta ou um salvamento pode levar.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be written: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>Não foi possível gravar o arquivo de pontuações %1: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 could not be read: %2.</source>
+        <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
+        <translation>Não foi possível ler o arquivo de pontuações %1: %2.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>O arquivo de pontuações %1 está danificado (%2), e o novo criado no lugar dele também.</translation>
+    </message>
+    <message>
+        <source>The score file %1 kept changing while the game used it.</source>
+        <extracomment>%1 is the score file (a path).</extracomment>
+        <translation>O arquivo de pontuações %1 não parou de mudar enquanto o jogo o usava.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: %3 Nada foi movido: as entradas dele continuam nele.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: não foi possível criar um arquivo novo ao lado: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+    </message>
+    <message>
+        <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: o novo não pôde tomar o lugar dele: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+    </message>
+    <message>
+        <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
+        <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
+        <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado não foi gravado por este jogo (%3) e não pôde ser posto de lado: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
+        <translation>
+            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <extracomment>%n is the most characters a stored value may have.</extracomment>
+        <translation>
+            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
+
+%3</source>
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>O arquivo %1 ao lado do arquivo de pontuações não foi gravado por este jogo (%2), então não foi usado. Ele foi posto de lado como:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele fica onde está.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
+
+%2</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele foi posto de lado como:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele fica onde está.</translation>
+    </message>
+    <message>
+        <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
+
+%3</source>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele foi posto de lado como:
+
+%3</translation>
+    </message>
+    <message>
+        <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>O arquivo de pontuações estava danificado (%1) e nenhuma pontuação pôde ser lida dele. Ele foi posto de lado como:
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuação foi levada para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+
+%2</numerusform>
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuações foram levadas para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+
+%2</numerusform>
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
+
+%2</source>
+        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+
+%2</numerusform>
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A score file left behind by a repair that did not finish was put aside as:
+
+%1</source>
+        <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Um arquivo de pontuações deixado por um reparo que não terminou foi posto de lado como:
+
+%1</translation>
+    </message>
+    <message>
+        <source>it is not a database</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>não é um banco de dados</translation>
+    </message>
+    <message>
+        <source>it is of an unknown format</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>o formato dele é desconhecido</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>o cabeçalho dele está danificado</translation>
+    </message>
+    <message>
+        <source>its text is not kept as UTF-8</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>o texto dele não está guardado em UTF-8</translation>
+    </message>
+    <message>
+        <source>it is kept with a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <translation>ele usa um log de escrita antecipada, que este jogo não grava</translation>
+    </message>
+    <message>
+        <source>it has been cut short</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ele foi cortado</translation>
+    </message>
+    <message>
+        <source>its header does not match its length</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>o cabeçalho dele não corresponde ao tamanho</translation>
+    </message>
+    <message>
+        <source>it holds no score table</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ele não tem nenhuma tabela de pontuações</translation>
+    </message>
+    <message>
+        <source>it holds a value far larger than any score</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <translation>ele tem um valor muito maior do que qualquer pontuação</translation>
+    </message>
+    <message>
+        <source>it names another file for deletion</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele indica outro arquivo para excluir</translation>
+    </message>
+    <message>
+        <source>it would cut the file short</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele cortaria o arquivo</translation>
+    </message>
+    <message>
+        <source>it would make the file longer than it is</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele deixaria o arquivo maior do que é</translation>
+    </message>
+    <message>
+        <source>it is older than the saves in the file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele é mais antigo do que os salvamentos no arquivo</translation>
+    </message>
+    <message>
+        <source>it holds pages the file never had</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele tem páginas que o arquivo nunca teve</translation>
+    </message>
+    <message>
+        <source>a page in it is damaged</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>uma página dele está danificada</translation>
+    </message>
+    <message>
+        <source>it lost its end</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele perdeu o final</translation>
+    </message>
+    <message>
+        <source>it is not a journal of this file</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>não é um diário deste arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a journal</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>não é um diário</translation>
+    </message>
+    <message>
+        <source>it is not a journal this game writes</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>não é um diário do tipo que este jogo grava</translation>
+    </message>
+    <message>
+        <source>it is far larger than any journal of a save</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele é muito maior do que qualquer diário de um salvamento</translation>
+    </message>
+    <message>
+        <source>it would turn the score table into something else</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele transformaria a tabela de pontuações em outra coisa</translation>
+    </message>
+    <message>
+        <source>it would have the text kept as UTF-16</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele faria o texto ser guardado em UTF-16</translation>
+    </message>
+    <message>
+        <source>it would switch the file to a write-ahead log</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele passaria o arquivo para um log de escrita antecipada</translation>
+    </message>
+    <message>
+        <source>it would give the file a length its header does not match</source>
+        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <translation>ele daria ao arquivo um tamanho que não corresponde ao cabeçalho</translation>
+    </message>
+    <message>
+        <source>a write-ahead log</source>
+        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <translation>um log de escrita antecipada</translation>
+    </message>
+    <message>
+        <source>it is a second name of another file</source>
+        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <translation>é um segundo nome de outro arquivo</translation>
+    </message>
+    <message>
+        <source>it is not text that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>não é texto gravado por aquela versão</translation>
+    </message>
+    <message>
+        <source>it holds no score in the form that version wrote</source>
+        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <translation>ele não tem nenhuma pontuação na forma que aquela versão gravava</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The scores could not be read.

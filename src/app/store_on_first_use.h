@@ -12,7 +12,7 @@ public:
         return store().read(app, section, key);
     }
     StoreReads read_all(const std::vector<SettingPlace>& places) override { return store().read_all(places); }
-    std::string write(const std::vector<SettingWrite>& values) override { return store().write(values); }
+    Text write(const std::vector<SettingWrite>& values) override { return store().write(values); }
 
 private:
     SqliteSettingsStore& store() {

@@ -48,7 +48,7 @@ LinkPage more_games_page(SettingsStore& store, const std::string& designed_targe
 
 void open_link(SettingsStore& store, UrlOpener& browser, MessageBox& boxes, const std::string& designed_target) {
     const LinkPage page = more_games_page(store, designed_target);
-    if (!page.notice.empty()) boxes.inform(Text::value(page.notice), Text(TR("ScoreWindow", "Scores")));
+    if (!page.notice.empty()) boxes.inform(page.notice, Text(TR("ScoreWindow", "Scores")));
     if (page.url.empty() || !browser.open(page.url)) {
         //: The link "Play More Games" found no page to open.
         const Text none(TR("MoreGames", "The page for more games could not be opened."));

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/text.h"
+
 class MessageBox;
 class SettingsStore;
 class UrlOpener;
@@ -24,7 +26,7 @@ void open_link(SettingsStore& store, UrlOpener& browser, MessageBox& boxes, cons
 // while reading the setting.
 struct LinkPage {
     std::string url;
-    std::string notice;
+    Text notice;
 };
 LinkPage more_games_page(SettingsStore& store, const std::string& designed_target);
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text.h"
+
 // The per-user settings store: (application, section, key) -> text, names
 // matched without regard to letter case.
 struct SettingWrite {
@@ -12,27 +14,31 @@ struct SettingWrite {
 
 // The store could not do what was asked. What it did on its own on the way
 // (a damaged file put aside, say) travels with it, as with every result.
+// Both are texts the player is told, put into words where they are shown;
+// what() is the failure in English.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const std::string& what) : std::runtime_error(what) {}
+    explicit StoreError(Text text) : std::runtime_error(text.english()), text_(std::move(text)) {}
     // The same failure, carrying what the store did on its way to it.
-    [[nodiscard]] StoreError with_notice(std::string notice) const {
+    [[nodiscard]] StoreError with_notice(Text notice) const {
         StoreError e(*this);
         e.notice_ = std::move(notice);
         return e;
     }
+    const Text& text() const { return text_; }
     // Something the player should hear about besides the failure; empty when
     // there is nothing.
-    const std::string& notice() const { return notice_; }
+    const Text& notice() const { return notice_; }
 
 private:
-    std::string notice_;
+    Text text_;
+    Text notice_;
 };
 
 // A value read, and what the store did on its own while reading it.
 struct StoreRead {
-    std::string value;    // the stored text, or empty text when there is none
-    std::string notice;   // e.g. it kept a damaged file aside, and where; empty when nothing
+    std::string value;   // the stored text, or empty text when there is none
+    Text notice;         // e.g. it kept a damaged file aside, and where; empty when nothing
 };
 
 // Where a value is kept.
@@ -43,7 +49,7 @@ struct SettingPlace {
 // Several values read, in the order asked, and what the store did on its own.
 struct StoreReads {
     std::vector<std::string> values;
-    std::string notice;
+    Text notice;
 };
 
 class SettingsStore {
@@ -61,16 +67,15 @@ public:
             try {
                 one = read(p.app, p.section, p.key);
             } catch (const StoreError& e) {
-                throw e.with_notice(all.notice.empty() || e.notice().empty() ? all.notice + e.notice()
-                                                                             : all.notice + "\n\n" + e.notice());
+                throw e.with_notice(Text::paragraphs({all.notice, e.notice()}));
             }
             all.values.push_back(std::move(one.value));
-            if (!one.notice.empty()) all.notice += (all.notice.empty() ? "" : "\n\n") + one.notice;
+            all.notice = Text::paragraphs({std::move(all.notice), std::move(one.notice)});
         }
         return all;
     }
     // Writes all values or none, and is durable when it returns; throws
     // StoreError when the store cannot be written. Returns what the store
     // did on its own on the way (empty when nothing).
-    [[nodiscard]] virtual std::string write(const std::vector<SettingWrite>& values) = 0;
+    [[nodiscard]] virtual Text write(const std::vector<SettingWrite>& values) = 0;
 };

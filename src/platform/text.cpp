@@ -19,6 +19,12 @@ Text Text::value(std::string shown) {
     return t;
 }
 
+Text Text::isolated(std::string shown) {
+    Text t = value(std::move(shown));
+    t.isolated_ = true;
+    return t;
+}
+
 Text Text::paragraphs(std::vector<Text> parts) {
     Text t;
     t.kind_ = Kind::paragraphs;

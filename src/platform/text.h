@@ -36,6 +36,11 @@ public:
     // Shown as it is, in every language: a name, a number, a file name, the
     // system's own words.
     static Text value(std::string shown);
+    // A value shown as it is, and kept whole in its own direction inside a
+    // right-to-left text: a path, a file name, a command, the system's own
+    // words (a path that starts with "/" would otherwise be shown with the
+    // "/" at its other end).
+    static Text isolated(std::string shown);
     // Paragraphs, one after another; the empty ones are left out.
     static Text paragraphs(std::vector<Text> parts);
 
@@ -49,6 +54,7 @@ public:
     const std::string& source() const { return source_; }
     const char* english_one() const { return english_one_; }
     bool has_count() const { return has_count_; }
+    bool is_isolated() const { return isolated_; }
     long long count() const { return count_; }
     // A message's values, or the paragraphs.
     const std::vector<Text>& parts() const { return parts_; }
@@ -65,6 +71,7 @@ private:
     std::string source_;
     const char* english_one_ = nullptr;
     bool has_count_ = false;
+    bool isolated_ = false;
     long long count_ = 0;
     std::vector<Text> parts_;
 };

@@ -1,10 +1,14 @@
 #include "qt/fonts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
 #include <QResource>
+#include <QTextLayout>
 
 namespace fonts {
 
@@ -47,9 +51,12 @@ QString family_for(const std::string& design_family) {
 
 namespace {
 // Whether the font's own face has every letter of the text (the system's
-// fallbacks left out); kept, as labels ask on every refresh.
+// fallbacks left out); kept, as labels ask on every refresh. The first
+// frame's labels are drawn on a thread of their own (drawn_ahead.h).
 bool covers(const QFont& font, const QString& text) {
     static QHash<QString, bool> known;
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
     const QString key = font.key() + QChar(0) + text;
     if (const auto it = known.constFind(key); it != known.cend()) return *it;
     const QRawFont raw = QRawFont::fromFont(font);
@@ -81,6 +88,19 @@ QFont font_for(const FontSpec& design) {
     f.setUnderline(design.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+qreal fallback_drop(const QFont& font, const QString& text) {
+    const QString first = text.section(u'\n', 0, 0);
+    if (first.isEmpty() || covers(font, first)) return 0;
+    QTextLayout layout(first, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // One line for the whole first paragraph: its tallest letters.
+    if (line.isValid()) line.setLineWidth(1e6);
+    const qreal drop = line.isValid() ? line.ascent() - QFontMetricsF(font).ascent() : 0;
+    layout.endLayout();
+    return std::max<qreal>(drop, 0);
 }
 
 }   // namespace fonts

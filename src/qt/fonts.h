@@ -22,6 +22,12 @@ QFont font_for(const FontSpec& design);
 // that neither has (Arabic, Japanese, Chinese) come from the system's fonts.
 QFont font_for(const FontSpec& design, const QString& text);
 
+// How much lower than the font's own the first line of a text stands,
+// where letters come from a system font with a taller ascent (Japanese in
+// the bundled sans serif): a label moves its text up by this, so that it
+// shares its baseline with the labels beside it. 0 for most texts.
+qreal fallback_drop(const QFont& font, const QString& text);
+
 // The family that stands in for a family the design names.
 QString family_for(const std::string& design_family);
 

@@ -144,9 +144,14 @@ QImage PlayfieldWidget::draw_label(const Label& label, const QString& text, qrea
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setLayoutDirection(direction);
-    p.setFont(fonts::font_for(label.font, text));
+    const QFont font = fonts::font_for(label.font, text);
+    p.setFont(font);
     p.setPen(color_of(label.color));
-    p.drawText(QRectF(QPointF(0, 0), box.size()), static_cast<int>(text_flags(label.align, direction)), text);
+    // On the baseline of the labels beside it, whatever font the letters
+    // come from.
+    const qreal drop = fonts::fallback_drop(font, text);
+    p.drawText(QRectF(QPointF(0, -drop), box.size() + QSizeF(0, drop)),
+               static_cast<int>(text_flags(label.align, direction)), text);
     return picture;
 }
 

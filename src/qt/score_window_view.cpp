@@ -125,10 +125,13 @@ QRect ScoreWindowView::place_of(const Box& box) const {
 }
 
 void ScoreWindowView::place_label(QLabel* widget, const Label& model, const char* context) {
-    widget->setGeometry(place_of(model));
     const QString text = context ? caption_words(context, model.caption) : QString::fromStdString(model.caption);
+    const QFont font = fonts::font_for(model.font, text);
+    // On the baseline of the fields beside it, whatever font the letters
+    // come from: the label reaches up by as much as they stand lower.
+    widget->setGeometry(place_of(model).adjusted(0, -qRound(fonts::fallback_drop(font, text)), 0, 0));
     if (widget->text() != text) widget->setText(text);
-    widget->setFont(fonts::font_for(model.font, text));
+    widget->setFont(font);
     widget->setAlignment(label_alignment(model.align, layoutDirection()));
     QPalette p = widget->palette();
     if (p.color(QPalette::WindowText) != color_of(model.color)) {

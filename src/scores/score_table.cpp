@@ -9,8 +9,8 @@ void tell(MessageBox& boxes, const Text& text) {
 }
 }   // namespace
 
-std::string save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
-                       const std::string& level_text) {
+Text save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
+                const std::string& level_text) {
     // One write, so an entry never has a score without its level.
     return store.write({{"Snake", "Scores", name, score_text}, {"Snake", "level", name, level_text}});
 }
@@ -25,14 +25,14 @@ ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
 ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name) {
     try {
         ScoreEntry entry = read_entry(store, name);
-        tell(boxes, Text::value(entry.notice));
+        tell(boxes, entry.notice);
         return entry;
     } catch (const StoreError& e) {
         // The store may have had to deal with something on the way (a
         // damaged file kept aside); the player hears of it too.
         //: A look-up failed; %1 is the score store's own message (which file, and why).
-        const Text failed(TR("ScoreTable", "The scores could not be read.\n\n%1"), {Text::value(e.what())});
-        tell(boxes, Text::paragraphs({failed, Text::value(e.notice())}));
+        const Text failed(TR("ScoreTable", "The scores could not be read.\n\n%1"), {e.text()});
+        tell(boxes, Text::paragraphs({failed, e.notice()}));
         return {};
     }
 }
@@ -40,13 +40,13 @@ ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std
 void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
                       const std::string& level_text) {
     try {
-        tell(boxes, Text::value(save_entry(store, name, score_text, level_text)));
+        tell(boxes, save_entry(store, name, score_text, level_text));
     } catch (const StoreError& e) {
         //: A save failed; %1 is the score store's own message (which file, and why).
         const Text failed(TR("ScoreTable",
                              "Your score could not be saved.\n\n%1\n\nThe game goes on, and the scores "
                              "saved before are unchanged."),
-                          {Text::value(e.what())});
-        tell(boxes, Text::paragraphs({failed, Text::value(e.notice())}));
+                          {e.text()});
+        tell(boxes, Text::paragraphs({failed, e.notice()}));
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/text.h"
+
 class MessageBox;
 class SettingsStore;
 
@@ -9,14 +11,14 @@ class SettingsStore;
 struct ScoreEntry {
     std::string score;
     std::string level;
-    std::string notice;
+    Text notice;
 };
 
 // Writes the name's score and level together, replacing any earlier entry.
 // Throws StoreError when the store cannot be written. Returns what the store
 // did on its own on the way (empty when nothing).
-[[nodiscard]] std::string save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
-                                     const std::string& level_text);
+[[nodiscard]] Text save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
+                              const std::string& level_text);
 
 // The name's entry; empty texts when it has none.
 ScoreEntry read_entry(SettingsStore& store, const std::string& name);

@@ -1,14 +1,14 @@
 #include "store/sqlite_settings_store.h"
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <map>
+#include <QDir>
+#include <QFile>
 #include <tuple>
 
 #include "store/key_move.h"
-#include "store/old_file_import.h"
 #include "store/name_key.h"
+#include "store/old_file_import.h"
 #include "store/store_errors.h"
 #include "store/store_files.h"
 #include "store/store_location.h"
@@ -57,9 +57,8 @@ int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
         const auto& [app, section, key] = it->first;
         std::string found;
         rc = look_up(look, app, section, key, found);
-        rc = rc == SQLITE_ROW && found == *it->second
-                 ? SQLITE_OK
-                 : (rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+        rc = rc == SQLITE_ROW && found == *it->second ? SQLITE_OK
+                                                      : (rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
     }
     return rc;
 }
@@ -68,8 +67,7 @@ int read_back(const SqliteDb& db, const std::vector<SettingWrite>& values) {
 // or it is damaged (replace it); anything else is thrown as it is.
 enum class AfterFailure { moved, damaged };
 
-AfterFailure after_failure(StoreCall& call, StoreSession& session, int rc, bool writing, Why& damage,
-                           Judged& judged) {
+AfterFailure after_failure(StoreCall& call, StoreSession& session, int rc, bool writing, Why& damage, Judged& judged) {
     SqliteDb& db = session.db;
     const StoreFailure error = failure(db, rc, call.file(), writing);
     // The damage as found, under the lock the job held.
@@ -129,10 +127,10 @@ struct Lookup {
             const SettingPlace& p = places[i];
             // A name longer than the store keeps was never saved.
             if (found[i] || too_long(p.app) || too_long(p.section) || too_long(p.key)) continue;
-            const int rc = earlier_keys ? look_up(*s->statement, old_name_key(p.app), old_name_key(p.section),
-                                                  old_name_key(p.key), values[i])
-                                        : look_up(*s->statement, name_key(p.app), name_key(p.section),
-                                                  name_key(p.key), values[i]);
+            const int rc =
+                earlier_keys ? look_up(*s->statement, old_name_key(p.app), old_name_key(p.section), old_name_key(p.key),
+                                       values[i])
+                             : look_up(*s->statement, name_key(p.app), name_key(p.section), name_key(p.key), values[i]);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
             found[i] = rc == SQLITE_ROW;
         }
@@ -165,8 +163,7 @@ void refuse_too_long(const std::vector<SettingWrite>& values) {
         StoreMessage m;
         m.count = longest_text;
         m.kind = too_long(v.value) ? StoreMessage::Kind::value_too_long : StoreMessage::Kind::name_too_long;
-        if (too_long(v.app) || too_long(v.section) || too_long(v.key) || too_long(v.value))
-            throw StoreError(english(m));
+        if (too_long(v.app) || too_long(v.section) || too_long(v.key) || too_long(v.value)) throw StoreError(text(m));
     }
 }
 
@@ -199,7 +196,7 @@ OldFileImport::Writer writer_for(StoreCall& call) {
 
 // The failure as it leaves the store, with what was done on the way.
 StoreError leaving(const StoreFailure& f, const StoreCall& call) {
-    return StoreError(english(f.message())).with_notice(english(call.told()));
+    return StoreError(text(f.message())).with_notice(text(call.told()));
 }
 
 }   // namespace
@@ -246,20 +243,20 @@ StoreReads SqliteSettingsStore::read_all(const std::vector<SettingPlace>& places
             if (look.found[i]) continue;
             look.values[i] = old_file_->value(places[i].app, places[i].section, places[i].key).value_or("");
         }
-        return {std::move(look.values), english(call.told())};
+        return {std::move(look.values), text(call.told())};
     } catch (const StoreFailure& f) {
         throw leaving(f, call);
     }
 }
 
-std::string SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
+Text SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
     if (values.empty()) return {};
     refuse_too_long(values);
     StoreCall call(folder_, limits_);
     try {
         old_file_->run(call, true, writer_for(call));
         with_store(call, Use::write, [&](StoreSession* s) { return save(*s, values, call); });
-        return english(call.told());
+        return text(call.told());
     } catch (const StoreFailure& f) {
         throw leaving(f, call);
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include <QString>
 #include <memory>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ public:
 
     StoreRead read(const std::string& app, const std::string& section, const std::string& key) override;
     StoreReads read_all(const std::vector<SettingPlace>& places) override;
-    std::string write(const std::vector<SettingWrite>& values) override;
+    Text write(const std::vector<SettingWrite>& values) override;
 
     // Opens the store and closes it again, reading no entry: the floor that
     // every look-up and save stands on (benchmarks).

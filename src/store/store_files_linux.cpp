@@ -87,16 +87,28 @@ bool set_lock(int fd, LockRequest r) {
 
 Locked refused() { return errno == EAGAIN || errno == EACCES || errno == EINTR ? Locked::busy : Locked::failed; }
 
+// A user's name, or its number where the system names none.
 std::string name_of_user(uid_t uid) {
     const passwd* p = getpwuid(uid);
-    return p ? std::string(p->pw_name) : "user " + std::to_string(uid);
+    return p ? std::string(p->pw_name) : std::to_string(uid);
+}
+
+// The owner of a folder, for the message.
+void owned_by(StoreMessage& m, uid_t uid) {
+    const passwd* p = getpwuid(uid);
+    m.who = p ? StoreMessage::Who::named : StoreMessage::Who::numbered;
+    m.value = p ? std::string(p->pw_name) : std::to_string(uid);
 }
 
 // Who besides the owner may write to a folder of this mode.
-std::string others_who_write(const struct stat& st) {
-    if (st.st_mode & S_IWOTH) return "everyone";
+void others_who_write(StoreMessage& m, const struct stat& st) {
+    if (st.st_mode & S_IWOTH) {
+        m.who = StoreMessage::Who::everyone;
+        return;
+    }
     const group* g = getgrgid(st.st_gid);
-    return "the group " + (g ? std::string(g->gr_name) : std::to_string(st.st_gid));
+    m.who = StoreMessage::Who::group;
+    m.value = g ? std::string(g->gr_name) : std::to_string(st.st_gid);
 }
 
 // The path an open folder has now.
@@ -118,13 +130,13 @@ void check_players_alone(int fd, const std::string& path) {
     const std::string player = player_name();
     if (st.st_uid != me) {
         StoreMessage m = folder_message(StoreMessage::Kind::folder_not_players, path);
-        m.value = name_of_user(st.st_uid);
+        owned_by(m, st.st_uid);
         m.command = "sudo chown -R " + player + ": " + quoted_for_shell(path);
         refuse_folder(std::move(m));
     }
     if (st.st_mode & (S_IWGRP | S_IWOTH)) {
         StoreMessage m = folder_message(StoreMessage::Kind::folder_open_to_others, path);
-        m.value = others_who_write(st);
+        others_who_write(m, st);
         m.command = "chmod go-w " + quoted_for_shell(path);
         refuse_folder(std::move(m));
     }
@@ -147,9 +159,11 @@ void check_players_alone(int fd, const std::string& path) {
             m.kind = StoreMessage::Kind::folder_above_unsafe;
             m.file = path;
             m.path = above_path;
-            m.value = owner_ok ? std::string() : name_of_user(above.st_uid);
-            m.command = owner_ok ? "chmod go-w " + quoted_for_shell(above_path)
-                                 : "XDG_CONFIG_HOME=\"$HOME/.config\" snake   # or another folder of your own";
+            if (owner_ok) m.who = StoreMessage::Who::others;
+            else owned_by(m, above.st_uid);
+            // (The message says that another folder of the player's own will do too.)
+            m.command =
+                owner_ok ? "chmod go-w " + quoted_for_shell(above_path) : "XDG_CONFIG_HOME=\"$HOME/.config\" snake";
             throw StoreFailure(std::move(m));
         }
         here = above;
@@ -208,7 +222,8 @@ int File::read(void* into, std::size_t count, std::uint64_t offset, std::size_t&
 int File::write(const void* from, std::size_t count, std::uint64_t offset) {
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t n = pwrite(native_->fd, static_cast<const char*>(from) + done, count - done, off_t(offset + done));
+        const ssize_t n =
+            pwrite(native_->fd, static_cast<const char*>(from) + done, count - done, off_t(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         done += std::size_t(n);

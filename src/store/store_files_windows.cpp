@@ -146,13 +146,18 @@ Locked refused() {
     return e == ERROR_LOCK_VIOLATION || e == ERROR_IO_PENDING ? Locked::busy : Locked::failed;
 }
 
-// The account behind a security identifier, for the player's eyes.
-std::string account_of(PSID sid) {
+// The account behind a security identifier, for the player's eyes (one the
+// system does not name is told as such).
+void account_of(StoreMessage& m, PSID sid) {
     wchar_t name[256], domain[256];
     DWORD n = 256, d = 256;
     SID_NAME_USE use{};
-    if (!LookupAccountSidW(nullptr, sid, name, &n, domain, &d, &use)) return "another account";
-    return narrow(name, int(n));
+    if (!LookupAccountSidW(nullptr, sid, name, &n, domain, &d, &use)) {
+        m.who = StoreMessage::Who::unknown;
+        return;
+    }
+    m.who = StoreMessage::Who::named;
+    m.value = narrow(name, int(n));
 }
 
 // The accounts that may own or change the player's folder besides the
@@ -181,26 +186,25 @@ void check_players_alone(HANDLE folder, const std::string& path) {
     PSID owner = nullptr;
     PACL dacl = nullptr;
     PSECURITY_DESCRIPTOR sd = nullptr;
-    if (GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner,
-                        nullptr, &dacl, nullptr, &sd) != ERROR_SUCCESS)
+    if (GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
+                        &dacl, nullptr, &sd) != ERROR_SUCCESS)
         return;   // the system does not say: nothing to hold against the folder
-    std::string who;
     bool others_write = false;
     const std::string quoted = quoted_for_shell(path);
     if (owner && !trusted(owner, player)) {
-        who = account_of(owner);
-        LocalFree(sd);
         StoreMessage m = folder_message(StoreMessage::Kind::folder_not_players, path);
-        m.value = who;
+        account_of(m, owner);
+        LocalFree(sd);
         m.command = "takeown /F " + quoted + " /R & icacls " + quoted + " /reset /T";
         refuse_folder(std::move(m));
     }
     constexpr ACCESS_MASK changes = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_DELETE_CHILD |
                                     FILE_WRITE_ATTRIBUTES | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
                                     GENERIC_ALL;
+    StoreMessage m = folder_message(StoreMessage::Kind::folder_open_to_others, path);
     if (!dacl) {
         others_write = true;   // no list at all: everyone may do anything
-        who = "everyone";
+        m.who = StoreMessage::Who::everyone;
     }
     for (DWORD i = 0; dacl && i < dacl->AceCount && !others_write; ++i) {
         void* ace = nullptr;
@@ -211,13 +215,11 @@ void check_players_alone(HANDLE folder, const std::string& path) {
         PSID sid = const_cast<DWORD*>(&allowed->SidStart);
         if ((allowed->Mask & changes) && !trusted(sid, player)) {
             others_write = true;
-            who = account_of(sid);
+            account_of(m, sid);
         }
     }
     LocalFree(sd);
     if (others_write) {
-        StoreMessage m = folder_message(StoreMessage::Kind::folder_open_to_others, path);
-        m.value = who;
         m.command = "icacls " + quoted + " /inheritance:r /grant:r \"%USERNAME%:(OI)(CI)F\"";
         refuse_folder(std::move(m));
     }
@@ -235,7 +237,8 @@ void make_folders(const std::string& folder) {
             const DWORD err = GetLastError();
             const DWORD attributes = GetFileAttributesW(wide(path).c_str());
             if (attributes == INVALID_FILE_ATTRIBUTES) folder_not_made(path, int(err));
-            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) refuse_folder(folder_message(StoreMessage::Kind::folder_is_file, path));
+            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+                refuse_folder(folder_message(StoreMessage::Kind::folder_is_file, path));
         }
         if (at == std::string::npos) return;
         at = folder.find_first_of("/\\", at + 1);
@@ -379,12 +382,13 @@ Folder Folder::open(const std::string& path, bool make) {
     folder.native_ = std::make_unique<Native>();
     if (make) make_folders(path);
     // Held open for the call, and not to be renamed or deleted meanwhile.
-    const HANDLE h = CreateFileW(wide(path).c_str(), FILE_LIST_DIRECTORY | READ_CONTROL,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE h =
+        CreateFileW(wide(path).c_str(), FILE_LIST_DIRECTORY | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD err = GetLastError();
-        if (!make && (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND || err == ERROR_DIRECTORY)) return folder;
+        if (!make && (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND || err == ERROR_DIRECTORY))
+            return folder;
         folder_not_made(path, int(err));
     }
     folder.native_->h = h;

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
+
 // What the store tells the player: a kind and its values (a file name, a
 // count, the system's reason), never text glued together where it happens.
-// english() is the one place where the words are made, when a message
-// leaves the store.
+// text() makes it a Text when it leaves the store: one whole sentence per
+// kind and case, with the values apart, put into the player's language
+// where it is shown.
 
 // What is wrong with a file, in a few words.
 struct Why {
@@ -56,26 +59,26 @@ struct Why {
 struct StoreMessage {
     enum class Kind {
         // failures
-        odd_file,               // file, path (the name in question), why (its kind)
-        cannot_open,            // file, path, reason
-        cannot_read,            // file, path, reason
-        folder_cannot_be_made,  // path, reason
-        folder_is_file,         // path
-        folder_link_nowhere,    // path, value (its target)
-        folder_not_players,     // path, value (its owner), command
-        folder_open_to_others,  // path, value (who else may write), command
-        folder_above_unsafe,    // file (the score folder), path (the folder above), value, command
-        in_use,                 // file
-        too_slow,               // file, writing
-        sqlite_failure,         // file, writing, reason
-        damaged_twice,          // file, why
-        kept_changing,          // file
-        not_replaced,           // file, why, reason (what went wrong, in its own words)
-        no_new_file,            // file, why, reason: the new store could not be made
-        no_place,               // file, why, reason: the new store could not take its place
-        beside_stuck,           // file, path, why, reason
-        name_too_long,          // count (the most characters a name may have)
-        value_too_long,         // count
+        odd_file,                // file, path (the name in question), why (its kind)
+        cannot_open,             // file, path, reason
+        folder_cannot_be_made,   // path, reason
+        folder_is_file,          // path
+        folder_link_nowhere,     // path, value (its target)
+        folder_not_players,      // path, who and value (its owner), command
+        folder_open_to_others,   // path, who and value (who else may write), command
+        folder_above_unsafe,     // file (the score folder), path (the folder above), who and value (its
+                                 // owner, or others), command
+        in_use,                  // file
+        too_slow,                // file, writing
+        sqlite_failure,          // file, writing, reason
+        damaged_twice,           // file, why
+        kept_changing,           // file
+        not_replaced,            // file, why, because (what went wrong)
+        no_new_file,             // file, why, reason: the new store could not be made
+        no_place,                // file, why, reason: the new store could not take its place
+        beside_stuck,            // file, path, why, reason
+        name_too_long,           // count (the most characters a name may have)
+        value_too_long,          // count
         // notices
         beside_put_aside,       // path, why, aside
         old_file_too_large,     // path, aside (empty: it stays)
@@ -85,27 +88,38 @@ struct StoreMessage {
         damaged_some_read,      // why, count, timed_out, aside
         unfinished_put_aside,   // aside
     };
+    // Who a folder belongs to, or who else may write to it: an account
+    // named by `value`, one known only by its number (`value`), an account
+    // the system does not name, everyone, the group `value`, or others
+    // (the player's own folder that others may write to).
+    enum class Who { named, numbered, unknown, everyone, group, others };
+
     Kind kind = Kind::cannot_open;
-    std::string file;     // the score file or folder the message is about
-    std::string path;     // another file: the one beside, the folder above
-    std::string aside;    // the name a file was put aside under
-    std::string reason;   // the system's or SQLite's own words
-    std::string value;    // an owner, a link's target
-    std::string command;  // what the player can run
+    std::string file;      // the score file or folder the message is about
+    std::string path;      // another file: the one beside, the folder above
+    std::string aside;     // the name a file was put aside under
+    std::string reason;    // the system's or SQLite's own words
+    std::string value;     // an owner, a link's target
+    std::string command;   // what the player can run
+    Who who = Who::named;
     Why why;
+    std::vector<StoreMessage> because;   // the failure that stopped a repair
     std::uint64_t count = 0;
     bool writing = false;
     bool timed_out = false;
 };
 
-// The store's words for a message, in English.
+// The store's words for a message, as the player is told them.
+Text text(const StoreMessage& message);
+Text text(const Why& why);
+// Messages told on the way, one paragraph each.
+Text text(const std::vector<StoreMessage>& messages);
+// The same in English, as the store's tests and logs read it.
 std::string english(const StoreMessage& message);
 std::string english(const Why& why);
-// Messages told on the way, one paragraph each.
-std::string english(const std::vector<StoreMessage>& messages);
 
 // A look-up or save that could not be done, inside the store; it leaves the
-// store as a StoreError with its words.
+// store as a StoreError with its text.
 class StoreFailure : public std::exception {
 public:
     explicit StoreFailure(StoreMessage message) : message_(std::move(message)) {}

@@ -22,6 +22,13 @@ StoreMessage about(StoreCall& call, const Why& why, StoreMessage::Kind kind, std
     return m;
 }
 
+// The damaged file could not be replaced, because of SQLite's failure.
+StoreMessage not_replaced(StoreCall& call, const Why& why, const StoreFailure& failed) {
+    StoreMessage m = about(call, why, StoreMessage::Kind::not_replaced);
+    m.because.push_back(failed.message());
+    return m;
+}
+
 // The write lock on the damaged file, waiting for another game's save to
 // end as long as the call may wait.
 void lock_for_writing(StoreCall& call, files::File& file) {
@@ -29,8 +36,8 @@ void lock_for_writing(StoreCall& call, files::File& file) {
         for (;;) {
             const files::Locked got = file.lock(level);
             if (got == files::Locked::done) break;
-            const bool wait = got == files::Locked::busy &&
-                              Deadline::Clock::now() + std::chrono::milliseconds(5) < call.busy_end();
+            const bool wait =
+                got == files::Locked::busy && Deadline::Clock::now() + std::chrono::milliseconds(5) < call.busy_end();
             if (!wait) {
                 StoreMessage m;
                 m.kind = StoreMessage::Kind::in_use;
@@ -48,8 +55,8 @@ void lock_for_writing(StoreCall& call, files::File& file) {
 // kept in memory: a store that is not finished is never used, and goes when
 // the next save finds it.
 struct Files {
-    files::File made;               // the new store, just made
-    const files::File& damaged;     // the damaged one, to read
+    files::File made;             // the new store, just made
+    const files::File& damaged;   // the damaged one, to read
 };
 
 SalvageReport build(StoreCall& call, const files::Folder& folder, Files f, const Why& why) {
@@ -61,17 +68,17 @@ SalvageReport build(StoreCall& call, const files::Folder& folder, Files f, const
     if (rc == SQLITE_OK) rc = db.exec("PRAGMA journal_mode=MEMORY");
     if (rc == SQLITE_OK) rc = set_up_connection(db);
     if (rc == SQLITE_OK) {
-        const std::string make = std::string("BEGIN; ") + table_sql + "; PRAGMA user_version=" +
-                                 std::to_string(current_keys) +
+        const std::string make = std::string("BEGIN; ") + table_sql +
+                                 "; PRAGMA user_version=" + std::to_string(current_keys) +
                                  "; PRAGMA application_id=" + std::to_string(store_application_id) + "; COMMIT";
         rc = db.exec(make.c_str());
     }
     if (rc == SQLITE_OK) rc = db.exec("BEGIN");
-    if (rc != SQLITE_OK) call.fail(about(call, why, StoreMessage::Kind::not_replaced, english(failure(db, rc, call.file(), true).message())));
+    if (rc != SQLITE_OK) call.fail(not_replaced(call, why, failure(db, rc, call.file(), true)));
     const SalvageReport report = carry_rows(damaged, db, call.deadline().earlier(reserve));
     rc = report.target_failure;
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
-    if (rc != SQLITE_OK) call.fail(about(call, why, StoreMessage::Kind::not_replaced, english(failure(db, rc, call.file(), true).message())));
+    if (rc != SQLITE_OK) call.fail(not_replaced(call, why, failure(db, rc, call.file(), true)));
     return report;
 }
 
@@ -81,7 +88,7 @@ StoreMessage told(const Why& why, const SalvageReport& report, const std::string
     m.aside = aside;
     m.count = report.entries;
     m.timed_out = report.timed_out;
-    m.kind = report.rows == 0    ? StoreMessage::Kind::damaged_nothing_read
+    m.kind = report.rows == 0  ? StoreMessage::Kind::damaged_nothing_read
              : report.complete ? StoreMessage::Kind::damaged_all_read
                                : StoreMessage::Kind::damaged_some_read;
     return m;
@@ -114,8 +121,8 @@ bool replace_damaged(StoreCall& call, const Why& why, const Judged& judged) {
     if (!made.file || !damaged.file) {
         if (made.file) undo();
         else folder.remove(StoreNames::replaced, judged.identity);
-        call.fail(about(call, why, StoreMessage::Kind::no_new_file,
-                        files::reason(made.file ? damaged.error : made.error)));
+        call.fail(
+            about(call, why, StoreMessage::Kind::no_new_file, files::reason(made.file ? damaged.error : made.error)));
     }
     SalvageReport report;
     try {

@@ -82,7 +82,7 @@ private slots:
     void aNoticeFromTheStoreIsToldWithTheLink() {
         TestGame t;
         open_score_window(t);
-        t.store.notice = "The damaged file was put aside.";
+        t.store.notice = Text::value("The damaged file was put aside.");
         click_link(t);
         QCOMPARE(t.browser.opened, std::vector<std::string>{score_window::default_link});
         QCOMPARE(int(t.message_box.informed.size()), 1);

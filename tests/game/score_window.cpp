@@ -351,7 +351,7 @@ private slots:
         TestGame t;
         QVERIFY(save_entry(t.store, "Bob", "35", "Medium").empty());
         t.store.fail_reads = true;
-        t.store.notice = "The damaged file was put aside.";
+        t.store.notice = Text::value("The damaged file was put aside.");
         my_score(t);
         enter(t, "Bob");
         QCOMPARE(int(t.message_box.informed.size()), 1);
@@ -372,7 +372,7 @@ private slots:
 
     void whatTheStoreDidOnItsOwnIsTold() {
         TestGame t;
-        t.store.notice = "A copy of the damaged file was kept.";
+        t.store.notice = Text::value("A copy of the damaged file was kept.");
         lose(t, 35);
         enter(t, "Bob");
         QCOMPARE(stored(t, "Bob").score, std::string("35"));
@@ -383,7 +383,7 @@ private slots:
     void aFailedSaveAlsoTellsWhatTheStoreDid() {
         TestGame t;
         t.store.fail_writes = true;
-        t.store.notice = "A copy of the damaged file was kept.";
+        t.store.notice = Text::value("A copy of the damaged file was kept.");
         lose(t, 35);
         enter(t, "Bob");
         QCOMPARE(int(t.message_box.informed.size()), 1);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,7 +20,10 @@
 #include "qt/label_layout.h"
 #include "qt/name_box.h"
 #include "qt/title_words.h"
+#include "store/store_message.h"
 #include "support/qt_test_game.h"
+
+Q_DECLARE_METATYPE(StoreMessage)
 
 namespace {
 
@@ -331,6 +335,71 @@ private slots:
 
     // The level is stored as the design names it, whatever the language, so
     // a score saved in one is found in another and shows in its words.
+    // Letters from a system font with a taller ascent (Japanese in the
+    // bundled sans serif) stand on the baseline of the labels beside them,
+    // not a few pixels lower.
+    void textsFromAFallbackFontStandOnTheLine() {
+        InLanguage in(QStringLiteral("ja"));
+        QtTestGame t;
+        t.main().show();
+        // The status line: the colon that ends "Score:" sits on the
+        // baseline, as the bottom of the "0" after it does.
+        const C& c = designed_main_window();
+        const QImage image = t.playfield_image();
+        const qreal ratio = t.ratio();
+        const auto ink = [&](float left, float right, const Label& label) {
+            // Above the rule under the status line.
+            const float bottom = std::min(label.top + label.height, c.Line1.y1 - 15);
+            QRect box = QRectF(twips::to_px(left) * ratio, twips::to_px(label.top) * ratio,
+                               twips::to_px(right - left) * ratio, twips::to_px(bottom - label.top) * ratio)
+                            .toAlignedRect() &
+                        image.rect();
+            int rightmost = -1;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 96) rightmost = std::max(rightmost, x);
+                }
+            }
+            return std::pair{box, rightmost};
+        };
+        const auto lowest = [&](QRect box) {
+            int low = -1;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 96) low = y;
+                }
+            }
+            return low;
+        };
+        const auto [label_box, colon_right] = ink(c.score1lbl.left, c.score2lbl.left, c.score1lbl);
+        QVERIFY(colon_right > 0);
+        const int colon = lowest(QRect(colon_right - int(ratio), label_box.top(), 1 + int(ratio), label_box.height()));
+        const auto [value_box, value_right] = ink(c.score2lbl.left, c.score2lbl.left + c.score2lbl.width, c.score2lbl);
+        QVERIFY(value_right > 0);
+        const int zero = lowest(value_box);
+        QVERIFY2(std::abs(colon - zero) <= 1,
+                 qPrintable(QStringLiteral("colon ends at %1, 0 at %2").arg(colon).arg(zero)));
+
+        // The entry in the score window: name, level and score on one line.
+        ScoreWindowControls& s = t.game.save.controls;
+        s.name_lbl.caption = "anna";
+        s.Level_lbl.caption = "Medium";
+        s.score_lbl.caption = "60";
+        t.scores().refresh();
+        const auto baseline = [&](const char* name) {
+            const QLabel* label = t.scores().label(name);
+            QTextLayout layout(label->text(), label->font());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(label->width());
+            layout.endLayout();
+            return label->y() + line.ascent();
+        };
+        QVERIFY2(t.scores().label("Level_lbl")->text() != QStringLiteral("Medium"), "the level is in Japanese");
+        QCOMPARE_LE(std::abs(baseline("Level_lbl") - baseline("score_lbl")), 1.0);
+        QCOMPARE_LE(std::abs(baseline("name_lbl") - baseline("score_lbl")), 1.0);
+    }
+
     void aScoreSavedInOneLanguageIsFoundInAnother_data() {
         QTest::addColumn<QString>("saved_in");
         QTest::addColumn<QString>("looked_up_in");
@@ -410,7 +479,8 @@ private slots:
         InLanguage in(QStringLiteral("de"));
         QtTestGame t;
         t.store.fail_writes = true;
-        t.store.notice = "The damaged file /home/a/.config/snake-game/snake.db was kept as snake.db.1.bad.";
+        t.store.notice =
+            Text::value("The damaged file /home/a/.config/snake-game/snake.db was kept as snake.db.1.bad.");
         t.game.run([&] {
             t.f.MNUnew_Click();
             t.f.game_over();
@@ -424,6 +494,119 @@ private slots:
                                 "Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverändert."
                                 "\n\nThe damaged file /home/a/.config/snake-game/snake.db was kept as "
                                 "snake.db.1.bad."));
+    }
+
+    // The store's own messages, told in the player's language after a save:
+    // whole sentences, with the file names, the system's words and the
+    // counts as they are, each count in the language's own form, and a path
+    // whole in a right-to-left language (an isolate, so that its "/" stays
+    // at its start).
+    void aStoreMessageIsToldInThePlayersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<StoreMessage>("message");
+        QTest::addColumn<bool>("failed");   // the save failed with it, or went through and told it
+        QTest::addColumn<QString>("told");
+        const std::string file = "/home/a/.config/snake-game/snake.db";
+        const QString kept = QStringLiteral(
+            "Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben "
+            "unverändert.");
+        StoreMessage m;
+        m.kind = StoreMessage::Kind::cannot_open;
+        m.file = file;
+        m.reason = "Permission denied";
+        QTest::newRow("de: a failure with the system's reason")
+            << QStringLiteral("de") << m << true
+            << QStringLiteral(
+                   "Dein Punktestand ließ sich nicht speichern.\n\nDie Punktedatei "
+                   "/home/a/.config/snake-game/snake.db ließ sich nicht öffnen: Permission denied.\n\n") +
+                   kept;
+        StoreMessage because;
+        because.kind = StoreMessage::Kind::sqlite_failure;
+        because.file = file;
+        because.writing = true;
+        because.reason = "disk I/O error";
+        m = {};
+        m.kind = StoreMessage::Kind::not_replaced;
+        m.file = file;
+        m.why = Why{Why::Cause::cut_short};
+        m.because = {because};
+        QTest::newRow("de: a failure within a failure")
+            << QStringLiteral("de") << m << true
+            << QStringLiteral(
+                   "Dein Punktestand ließ sich nicht speichern.\n\nDie Punktedatei "
+                   "/home/a/.config/snake-game/snake.db ist beschädigt (sie wurde abgeschnitten) und ließ "
+                   "sich nicht ersetzen: Die Punktedatei /home/a/.config/snake-game/snake.db ließ sich nicht "
+                   "schreiben: disk I/O error. Nichts wurde verschoben: Ihre Einträge sind noch darin.\n\n") +
+                   kept;
+        m = {};
+        m.kind = StoreMessage::Kind::damaged_all_read;
+        m.why = Why{Why::Cause::no_score_table};
+        m.aside = "snake-damaged-20261214-101500.db";
+        const QString ru = QStringLiteral(
+            "Файл результатов был повреждён (в нём нет таблицы результатов). Все "
+            "результаты в нём удалось прочитать: %1 в новый файл результатов. "
+            "Повреждённый файл убран в сторону под именем:\n\n"
+            "snake-damaged-20261214-101500.db");
+        for (const auto& [count, carried] : {std::pair{1, "1 результат перенесён"},
+                                             {3, "3 результата перенесены"},
+                                             {11, "11 результатов перенесено"},
+                                             {21, "21 результат перенесён"}}) {
+            m.count = std::uint64_t(count);
+            QTest::addRow("ru: %d carried over", count)
+                << QStringLiteral("ru") << m << false << ru.arg(QString::fromUtf8(carried));
+        }
+        m.kind = StoreMessage::Kind::damaged_some_read;
+        m.timed_out = true;
+        m.count = 22;
+        QTest::newRow("pl: 22 carried over, others not in time")
+            << QStringLiteral("pl") << m << false
+            << QStringLiteral(
+                   "Plik wyników był uszkodzony (nie zawiera tabeli wyników). 22 wyniki przeniesiono do "
+                   "nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i "
+                   "wciąż są w uszkodzonym pliku, odłożonym pod nazwą:\n\nsnake-damaged-20261214-101500.db");
+        m = {};
+        m.kind = StoreMessage::Kind::damaged_all_read;
+        m.why = Why{Why::Cause::cut_short};
+        m.aside = "snake-damaged-20261214-101500.db";
+        m.count = 2;
+        QTest::newRow("ar: two carried over")
+            << QStringLiteral("ar") << m << false
+            << QStringLiteral(
+                   "كان ملف النتائج تالفًا (اقتُطع جزء منه). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى "
+                   "ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:\n\n\u2068snake-damaged-20261214-101500.db"
+                   "\u2069");
+        m = {};
+        m.kind = StoreMessage::Kind::beside_put_aside;
+        m.file = file;
+        m.path = file + "-wal";
+        m.why = Why{Why::Cause::log_beside};
+        m.aside = "snake-damaged-20261214-101500.wal";
+        QTest::newRow("ar: a file beside, put aside")
+            << QStringLiteral("ar") << m << false
+            << QStringLiteral(
+                   "الملف \u2068/home/a/.config/snake-game/snake.db-wal\u2069 بجانب ملف النتائج لم تكتبه "
+                   "هذه اللعبة (سجل كتابة مسبقة)، لذا لم يُستخدم. نُقل جانبًا باسم:\n\n"
+                   "\u2068snake-damaged-20261214-101500.wal\u2069");
+    }
+    void aStoreMessageIsToldInThePlayersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(StoreMessage, message);
+        QFETCH(bool, failed);
+        QFETCH(QString, told);
+        InLanguage in(language);
+        QtTestGame t;
+        (failed ? t.store.failure : t.store.notice) = text(message);
+        t.store.fail_writes = failed;
+        t.game.run([&] {
+            t.f.MNUnew_Click();
+            t.f.game_over();
+        });
+        QTest::keyClicks(t.scores().name_box(), QStringLiteral("Alice"));
+        QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
+        QCOMPARE(t.message_box.informed_texts.size(), size_t(1));
+        QCOMPARE(words(t.message_box.informed_texts[0]), told);
+        // English stays the store's own words.
+        QCOMPARE(QString::fromStdString(text(message).english()), QString::fromStdString(english(message)));
     }
 
 private:

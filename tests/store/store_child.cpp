@@ -138,7 +138,9 @@ int swap_names(const std::string& folder, const std::string& outside, int count,
     symlinkat((outside + "/landing.db").c_str(), dir, ".swap-new");
     symlinkat((outside + "/landing-old.db").c_str(), dir, ".swap-replacing");
     std::mt19937 rng(std::random_device{}());
-    auto pause = [&] { std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 800)(rng))); };
+    auto pause = [&] {
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 800)(rng)));
+    };
     auto in_and_out = [&](const char* staged, const char* name) {
         if (renameat2(dir, staged, dir, name, RENAME_NOREPLACE) != 0) return;
         pause();
@@ -148,7 +150,8 @@ int swap_names(const std::string& folder, const std::string& outside, int count,
         if (what.find("journal") != std::string::npos) {
             in_and_out(round % 2 ? ".swap-deleting" : ".swap-empty", "snake.db-journal");
         }
-        if (what.find("link") != std::string::npos && renameat2(dir, ".swap-link", dir, "snake.db", RENAME_EXCHANGE) == 0) {
+        if (what.find("link") != std::string::npos &&
+            renameat2(dir, ".swap-link", dir, "snake.db", RENAME_EXCHANGE) == 0) {
             pause();
             renameat2(dir, ".swap-link", dir, "snake.db", RENAME_EXCHANGE);
         }
@@ -187,12 +190,13 @@ int damage(const std::string& folder) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE, store_vfs());
     sqlite3_busy_timeout(db, 20000);
-    const int done = rc == SQLITE_OK ? sqlite3_exec(db,
-                                                    "BEGIN EXCLUSIVE; PRAGMA writable_schema=ON; "
-                                                    "UPDATE sqlite_schema SET sql = replace(sql, 'settings(', 'settings (') "
-                                                    "WHERE name = 'settings'; PRAGMA writable_schema=OFF; COMMIT",
-                                                    nullptr, nullptr, nullptr)
-                                     : rc;
+    const int done = rc == SQLITE_OK
+                         ? sqlite3_exec(db,
+                                        "BEGIN EXCLUSIVE; PRAGMA writable_schema=ON; "
+                                        "UPDATE sqlite_schema SET sql = replace(sql, 'settings(', 'settings (') "
+                                        "WHERE name = 'settings'; PRAGMA writable_schema=OFF; COMMIT",
+                                        nullptr, nullptr, nullptr)
+                         : rc;
     sqlite3_close(db);
     std::cout << (done == SQLITE_OK ? "damaged" : "not damaged") << std::endl;
     return done == SQLITE_OK ? 0 : 1;
@@ -230,9 +234,9 @@ int main(int argc, char** argv) {
     if (mode == "told" && argc == 4) {
         try {
             const ScoreEntry e = read_entry(store, unhex(argv[3]));
-            std::cout << "entry " << e.score << ' ' << e.level << "\n" << e.notice << std::endl;
+            std::cout << "entry " << e.score << ' ' << e.level << "\n" << e.notice.english() << std::endl;
         } catch (const StoreError& e) {
-            std::cout << "failed " << e.what() << "\n" << e.notice() << std::endl;
+            std::cout << "failed " << e.what() << "\n" << e.notice().english() << std::endl;
         }
         return 0;
     }

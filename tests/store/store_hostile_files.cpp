@@ -85,9 +85,7 @@ QByteArray naming(const QByteArray& victim) {
 
 // Combining marks that Unicode puts in one order or the other: a run of
 // them is what makes putting a name in its canonical form slow.
-QString marks(int acute, int below) {
-    return "a" + QString(acute, QChar(0x0301)) + QString(below, QChar(0x0316));
-}
+QString marks(int acute, int below) { return "a" + QString(acute, QChar(0x0301)) + QString(below, QChar(0x0316)); }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -198,7 +196,8 @@ class HostileFilesTest : public QObject {
                 "CREATE VIEW settings(app, section, key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                 "SELECT i + 1 FROM n) SELECT 'snake', 'scores', 'p' || i, i FROM n");
         }
-        if (kind == "text kept as UTF-16") make_file("PRAGMA encoding='UTF-16le'; " + std::string(table_sql) + entries_sql(300));
+        if (kind == "text kept as UTF-16")
+            make_file("PRAGMA encoding='UTF-16le'; " + std::string(table_sql) + entries_sql(300));
         if (kind == "page count in the header changed") {
             QByteArray bytes = file_bytes(q(file()));
             set_be32(bytes, 28, 3);
@@ -297,10 +296,11 @@ class HostileFilesTest : public QObject {
     // damaged store's second name; or a file someone else put at one of
     // those names.
     void plant_leftover(const QString& kind) {
-        const QString made = QDir(folder()).filePath("snake-new.db"), old = QDir(folder()).filePath("snake-replacing.db");
+        const QString made = QDir(folder()).filePath("snake-new.db"),
+                      old = QDir(folder()).filePath("snake-replacing.db");
         if (kind.contains("half made")) {
-            run_sql(made.toStdString(), std::string("PRAGMA application_id=") + std::to_string(store_application_id) +
-                                            "; " + table_sql);
+            run_sql(made.toStdString(),
+                    std::string("PRAGMA application_id=") + std::to_string(store_application_id) + "; " + table_sql);
         }
         if (kind.contains("empty")) put_file(made, "");
         if (kind.contains("second name")) {
@@ -324,16 +324,16 @@ class HostileFilesTest : public QObject {
     };
     static Said look_up(SqliteSettingsStore& store, const QString& name) {
         try {
-            return {q(read_entry(store, name.toStdString()).notice), false};
+            return {q(read_entry(store, name.toStdString()).notice.english()), false};
         } catch (const StoreError& e) {
-            return {q(e.what()) + q(e.notice()), true};
+            return {q(e.what()) + q(e.notice().english()), true};
         }
     }
     static Said save(SqliteSettingsStore& store, const QString& name) {
         try {
-            return {q(save_entry(store, name.toStdString(), "7", "Easy")), false};
+            return {q(save_entry(store, name.toStdString(), "7", "Easy").english()), false};
         } catch (const StoreError& e) {
-            return {q(e.what()) + q(e.notice()), true};
+            return {q(e.what()) + q(e.notice().english()), true};
         }
     }
 
@@ -356,7 +356,7 @@ class HostileFilesTest : public QObject {
         const ScoreEntry found = read_entry(store, "ALICE");
         QCOMPARE(found.score, alice ? std::string("99") : std::string());
         QCOMPARE(found.level, alice ? std::string("Hard") : std::string());
-        const std::string said = save_entry(store, "bob", "7", "Easy");
+        const std::string said = save_entry(store, "bob", "7", "Easy").english();
         QVERIFY2(said.empty(), said.c_str());
         QCOMPARE(read_entry(store, "Bob").score, std::string("7"));
         for (int i = 0; everyone && i < 300; i += 7)
@@ -371,12 +371,12 @@ private slots:
 
     void aHostileFileCannotHurtThePlayer_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("name");       // looked up (or saved, "save:NAME") first
-        QTest::addColumn<QString>("told");       // in the notice or the error of that call
-        QTest::addColumn<bool>("refused");       // that call fails
-        QTest::addColumn<bool>("alice");         // alice is found afterwards
-        QTest::addColumn<bool>("everyone");      // and every other player the store held
-        QTest::addColumn<bool>("posix");         // made with links, pipes, sockets or modes
+        QTest::addColumn<QString>("name");    // looked up (or saved, "save:NAME") first
+        QTest::addColumn<QString>("told");    // in the notice or the error of that call
+        QTest::addColumn<bool>("refused");    // that call fails
+        QTest::addColumn<bool>("alice");      // alice is found afterwards
+        QTest::addColumn<bool>("everyone");   // and every other player the store held
+        QTest::addColumn<bool>("posix");      // made with links, pipes, sockets or modes
 
         const QString put_aside = "beside the score file was not written by this game (";
         // Journals beside a sound store.
@@ -420,27 +420,31 @@ private slots:
                                           << "alice" << put_aside + "it is a socket)" << false << true << true << true;
         QTest::newRow("write-ahead log beside")
             << "log beside"
-            << "alice" << "snake.db-wal " + put_aside + "a write-ahead log)" << false << true << true << false;
+            << "alice"
+            << "snake.db-wal " + put_aside + "a write-ahead log)" << false << true << true << false;
         QTest::newRow("write-ahead log a named pipe")
             << "log a named pipe"
-            << "alice" << "snake.db-wal " + put_aside + "it is a named pipe)" << false << true << true << true;
+            << "alice"
+            << "snake.db-wal " + put_aside + "it is a named pipe)" << false << true << true << true;
         QTest::newRow("write-ahead log a link to nowhere")
             << "log a link to nowhere"
-            << "alice" << "snake.db-wal " + put_aside + "it is a link to DIR/nowhere/x)" << false << true << true
-            << true;
+            << "alice"
+            << "snake.db-wal " + put_aside + "it is a link to DIR/nowhere/x)" << false << true << true << true;
         QTest::newRow("write-ahead log's index a folder")
             << "log index a folder"
-            << "alice" << "snake.db-shm " + put_aside + "it is a folder)" << false << true << true << false;
+            << "alice"
+            << "snake.db-shm " + put_aside + "it is a folder)" << false << true << true << false;
 
         // The store itself.
-        QTest::newRow("settings an endless view") << "settings an endless view"
-                                                  << "alice"
-                                                  << "no score could be read from it" << false << false << false << false;
+        QTest::newRow("settings an endless view")
+            << "settings an endless view"
+            << "alice"
+            << "no score could be read from it" << false << false << false << false;
         QTest::newRow("text kept as UTF-16")
             << "text kept as UTF-16"
             << "alice"
-            << "(its text is not kept as UTF-8). Every score in it could be read: 301 scores were carried over"
-            << false << true << true << false;
+            << "(its text is not kept as UTF-8). Every score in it could be read: 301 scores were carried over" << false
+            << true << true << false;
         QTest::newRow("page count in the header changed")
             << "page count in the header changed"
             << "alice"
@@ -465,19 +469,21 @@ private slots:
             << "Every score in it could be read: 307 scores were carried" << false << true << true << false;
         QTest::newRow("names with long runs of marks, an earlier version's store")
             << "names with long runs of marks, an earlier version's store"
-            << "save:eve" << "" << false << true << true << false;
+            << "save:eve"
+            << "" << false << true << true << false;
         QTest::newRow("store a folder") << "store a folder"
                                         << "alice"
                                         << "is a folder, not a file, so the game does not open it." << true << false
                                         << false << false;
         QTest::newRow("store a link to nowhere")
             << "store a link to nowhere"
-            << "save:alice" << "is a link to DIR/nowhere/snake.db; the game opens no link in its folder" << true
-            << false << false << true;
+            << "save:alice"
+            << "is a link to DIR/nowhere/snake.db; the game opens no link in its folder" << true << false << false
+            << true;
         QTest::newRow("store a link to /proc")
             << "store a link to /proc"
-            << "alice" << "is a link to /proc/self/status; the game opens no link in its folder" << true << false
-            << false << true;
+            << "alice"
+            << "is a link to /proc/self/status; the game opens no link in its folder" << true << false << false << true;
 
         // The older INI file.
         QTest::newRow("old file a link to /proc") << "old file a link to /proc"
@@ -488,11 +494,12 @@ private slots:
             << "alice"
             << "is far larger than any that version wrote, so it was not read. It was put aside as:" << false << true
             << true << false;
-        QTest::newRow("old file with CR line ends")
-            << "old file with CR line ends"
-            << "bob" << "" << false << true << true << false;
+        QTest::newRow("old file with CR line ends") << "old file with CR line ends"
+                                                    << "bob"
+                                                    << "" << false << true << true << false;
         QTest::newRow("old file in UTF-16") << "old file in UTF-16"
-                                            << "bob" << "" << false << true << true << false;
+                                            << "bob"
+                                            << "" << false << true << true << false;
         QTest::newRow("old file holding no score")
             << "old file holding no score"
             << "alice"
@@ -500,41 +507,50 @@ private slots:
             << true << true << false;
         QTest::newRow("old file of names with long runs of marks, 240 KB")
             << "old file of names with long runs of marks"
-            << "bob" << "" << false << true << true << false;
+            << "bob"
+            << "" << false << true << true << false;
 
         // Names.
-        QTest::newRow("a name of 8,000 and 8,000 combining marks")
-            << "sound" << "marks:8000" << "" << false << true << true << false;
-        QTest::newRow("a name of 32,767 characters, the name box's most")
-            << "sound" << "save:marks:16383" << "" << false << true << true << false;
-        QTest::newRow("a name over that") << "sound"
-                                          << "save:marks:16384"
-                                          << "The name is too long to be kept: a name may have at most 32767 characters."
-                                          << true << true << true << false;
+        QTest::newRow("a name of 8,000 and 8,000 combining marks") << "sound"
+                                                                   << "marks:8000"
+                                                                   << "" << false << true << true << false;
+        QTest::newRow("a name of 32,767 characters, the name box's most") << "sound"
+                                                                          << "save:marks:16383"
+                                                                          << "" << false << true << true << false;
+        QTest::newRow("a name over that")
+            << "sound"
+            << "save:marks:16384"
+            << "The name is too long to be kept: a name may have at most 32767 characters." << true << true << true
+            << false;
 
         // What a replacement that died left behind.
-        QTest::newRow("left: new store half made, damaged store's second name")
-            << "left half made, second name"
-            << "save:eve" << "" << false << true << true << false;
+        QTest::newRow("left: new store half made, damaged store's second name") << "left half made, second name"
+                                                                                << "save:eve"
+                                                                                << "" << false << true << true << false;
         QTest::newRow("left: new store empty") << "left empty"
-                                               << "save:eve" << "" << false << true << true << false;
+                                               << "save:eve"
+                                               << "" << false << true << true << false;
         QTest::newRow("left: the damaged file's only name")
             << "left damaged file's only name"
-            << "save:eve" << "A score file left behind by a repair that did not finish was put aside as:" << false
-            << true << true << false;
+            << "save:eve"
+            << "A score file left behind by a repair that did not finish was put aside as:" << false << true << true
+            << false;
         QTest::newRow("left: someone's file at the new store's name")
             << "left someone's file"
-            << "save:eve" << "A score file left behind by a repair that did not finish was put aside as:" << false
-            << true << true << false;
+            << "save:eve"
+            << "A score file left behind by a repair that did not finish was put aside as:" << false << true << true
+            << false;
 
         // The folder.
         QTest::newRow("folder a link to nowhere")
             << "folder a link to nowhere"
-            << "save:alice" << "could not be made: it is a link to DIR/nowhere, which does not exist." << true << false
-            << false << true;
+            << "save:alice"
+            << "could not be made: it is a link to DIR/nowhere, which does not exist." << true << false << false
+            << true;
         QTest::newRow("folder others may write to")
             << "folder others may write to"
-            << "alice" << "everyone can change what is in that folder" << true << false << false << true;
+            << "alice"
+            << "everyone can change what is in that folder" << true << false << false << true;
     }
     void aHostileFileCannotHurtThePlayer() {
         QFETCH(QString, kind);

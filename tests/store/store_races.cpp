@@ -47,8 +47,9 @@ void check_confirmed(SqliteSettingsStore& store, const Told& told) {
         const ScoreEntry e = read_entry(store, name);
         bool ok = false;
         const int saved = QString::fromStdString(e.score).toInt(&ok);
-        QVERIFY2(ok && saved >= last,
-                 qPrintable(QString("%1: told %2 was saved, the store holds '%3'").arg(q(name)).arg(last).arg(q(e.score))));
+        QVERIFY2(
+            ok && saved >= last,
+            qPrintable(QString("%1: told %2 was saved, the store holds '%3'").arg(q(name)).arg(last).arg(q(e.score))));
         QCOMPARE(e.level, std::string(child_levels[saved % 3]));
     }
 }
@@ -136,7 +137,7 @@ private slots:
             }
             try {
                 const ScoreEntry e = read_entry(store, "alice");
-                replaced += e.notice.find("carried over") != std::string::npos;
+                replaced += e.notice.english().find("carried over") != std::string::npos;
                 if (!e.score.empty()) QCOMPARE(e.score, std::string("99"));
             } catch (const StoreError&) {
                 // The store's name was a link just then: refused, and said.
@@ -167,7 +168,8 @@ private slots:
         make_store(0);
         std::vector<std::unique_ptr<Child>> games;
         for (int g = 0; g < 6; ++g)
-            games.push_back(std::make_unique<Child>(QStringList{"try-loop", folder(), "w" + QString::number(g), "150", "10"}));
+            games.push_back(
+                std::make_unique<Child>(QStringList{"try-loop", folder(), "w" + QString::number(g), "150", "10"}));
         int damaged = 0;
         QElapsedTimer since;
         since.start();
@@ -200,7 +202,8 @@ private slots:
         QCOMPARE(int(told.confirmed.size()), 60);
         // A game may be told the store is in use; never that a save was
         // lost on the way, or a file it wrote became read-only.
-        for (const QString& failure : told.failures) QVERIFY2(failure.endsWith("is in use by another program."), qPrintable(failure));
+        for (const QString& failure : told.failures)
+            QVERIFY2(failure.endsWith("is in use by another program."), qPrintable(failure));
         SqliteSettingsStore store(folder());
         check_confirmed(store, told);
     }
@@ -229,7 +232,7 @@ private slots:
         std::string said;
         for (int tries = 0; tries < 3; ++tries) {
             try {
-                said = save_entry(store, "after", "1", "Easy");
+                said = save_entry(store, "after", "1", "Easy").english();
                 break;
             } catch (const StoreError& e) {
                 said = e.what();
@@ -237,10 +240,12 @@ private slots:
         }
         const QStringList left = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString& name : left)
-            QVERIFY2(name == "snake.db" || (name.startsWith("snake-damaged-") && name.endsWith(".db")), qPrintable(left.join(' ')));
+            QVERIFY2(name == "snake.db" || (name.startsWith("snake-damaged-") && name.endsWith(".db")),
+                     qPrintable(left.join(' ')));
         QVERIFY(left.size() <= 21);
         QCOMPARE(read_entry(store, "alice").score, std::string("99"));
-        for (int i = 0; i < 5000; i += 97) QCOMPARE(read_entry(store, "player " + std::to_string(i)).level, std::string("Easy"));
+        for (int i = 0; i < 5000; i += 97)
+            QCOMPARE(read_entry(store, "player " + std::to_string(i)).level, std::string("Easy"));
         qInfo("%d of 20 kills cut a replacement short; %d files left, %d of them damaged stores put aside", cut,
               int(left.size()), int(left.filter("snake-damaged-").size()));
         Q_UNUSED(said);

@@ -35,7 +35,6 @@
 
 namespace {
 
-
 ino_t inode(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -401,7 +400,7 @@ private slots:
             check_loop_entries(store, "p", names, last);
             // What the child left behind does not stop the next save, and
             // is gone after it.
-            const std::string said = save_entry(store, "after", "1", "Easy");
+            const std::string said = save_entry(store, "after", "1", "Easy").english();
             QVERIFY2(said.empty(), said.c_str());
             QCOMPARE(read_entry(store, "after").score, std::string("1"));
             QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -466,7 +465,8 @@ private slots:
         QByteArray said;
         {
             const LentToNobody lent({folder(), q(store.database_file())});
-            said = as_nobody([&] { return store_error([&] { (void)save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
+            said =
+                as_nobody([&] { return store_error([&] { (void)save_entry(store, "Bob", "1", "Easy"); }).toUtf8(); });
         }
         chmod(folder().toUtf8().constData(), 0755);
         QVERIFY2(said.startsWith("The score file ") && said.contains("could not be written: ") &&
@@ -527,7 +527,8 @@ private slots:
         {
             SqliteSettingsStore store(folder());
             for (int i = 0; i < 30; ++i)
-                QVERIFY(save_entry(store, "player " + std::to_string(i), std::to_string(i), child_levels[i % 3]).empty());
+                QVERIFY(
+                    save_entry(store, "player " + std::to_string(i), std::to_string(i), child_levels[i % 3]).empty());
             QVERIFY(save_entry(store, "victim", "1", "Hard").empty());
         }
         Child child({"full-disk", folder(), hex("victim"), hex("other")});
@@ -616,7 +617,7 @@ private slots:
         int found = 0;
         for (int i = 0; i < count; ++i) {
             const ScoreEntry e = read_entry(store, "player " + std::to_string(i));
-            notice += q(e.notice);
+            notice += q(e.notice.english());
             if (e.score.empty()) continue;
             QCOMPARE(e.score, std::to_string(i));   // never a wrong one
             QVERIFY(e.level == "Hard" || e.level.empty());
@@ -661,7 +662,7 @@ private slots:
 
         QString notice;
         for (const char* name : {"p105", "p117", "p129"}) {
-            notice += q(save_entry(store, name, "999", "Hard"));
+            notice += q(save_entry(store, name, "999", "Hard").english());
             QCOMPARE(read_entry(store, name).score, std::string("999"));
             QCOMPARE(read_entry(store, name).level, std::string("Hard"));
         }
@@ -807,7 +808,7 @@ private slots:
                 "'Easy'), ('snake', 'scores', 'bob', '9')");
         // (ﬁ folded simply stays ﬁ; "fish" was saved under today's key as well.)
         const ScoreEntry e = read_entry(store, "STRASSE");
-        QCOMPARE(e.score + " " + e.level + e.notice, std::string("35 Medium"));
+        QCOMPARE(e.score + " " + e.level + e.notice.english(), std::string("35 Medium"));
         // "fish" under today's key wins over "ﬁsh" under the earlier one.
         for (const auto& [typed, found] : {std::pair{"CAFÉ", "12 Hard"}, {"ﬁsh", "2 "}, {"BOB", "9 Easy"}}) {
             const ScoreEntry entry = read_entry(store, typed);
@@ -840,7 +841,8 @@ private slots:
 
         SqliteSettingsStore store(folder());
         const ScoreEntry e = read_entry(store, "alice");
-        QCOMPARE(e.score + " " + e.level + "; " + e.notice.substr(0, e.notice.rfind(':')),
+        const std::string notice = e.notice.english();
+        QCOMPARE(e.score + " " + e.level + "; " + notice.substr(0, notice.rfind(':')),
                  std::string("99 Hard; The score file was damaged (it holds no score table). Every score in it "
                              "could be read: 31 scores were carried over to a new score file. The damaged file was "
                              "put aside as"));

@@ -69,17 +69,19 @@ std::string address(const std::string& app, const std::string& section, const st
 }   // namespace
 
 StoreRead MemoryStore::read(const std::string& app, const std::string& section, const std::string& key) {
-    std::string told;
-    told.swap(notice);
-    if (fail_reads) throw StoreError("The store cannot be read.").with_notice(told);
+    Text told;
+    std::swap(told, notice);
+    if (fail_reads)
+        throw StoreError(failure.empty() ? Text::value("The store cannot be read.") : failure).with_notice(told);
     const auto it = values.find(address(app, section, key));
     return {it == values.end() ? std::string() : it->second, told};
 }
 
-std::string MemoryStore::write(const std::vector<SettingWrite>& v) {
-    std::string told;
-    told.swap(notice);
-    if (fail_writes) throw StoreError("The store cannot be written.").with_notice(told);
+Text MemoryStore::write(const std::vector<SettingWrite>& v) {
+    Text told;
+    std::swap(told, notice);
+    if (fail_writes)
+        throw StoreError(failure.empty() ? Text::value("The store cannot be written.") : failure).with_notice(told);
     ++writes;
     for (const SettingWrite& w : v) values[address(w.app, w.section, w.key)] = w.value;
     return told;

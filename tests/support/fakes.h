@@ -53,11 +53,12 @@ public:
 class MemoryStore : public SettingsStore {
 public:
     StoreRead read(const std::string& app, const std::string& section, const std::string& key) override;
-    std::string write(const std::vector<SettingWrite>& values) override;
+    Text write(const std::vector<SettingWrite>& values) override;
 
     bool fail_writes = false;
     bool fail_reads = false;
-    std::string notice;   // what the next call hands out with its result (or its failure)
+    Text notice;    // what the next call hands out with its result (or its failure)
+    Text failure;   // what a failing call says (the fake's own words when empty)
     int writes = 0;
     std::map<std::string, std::string> values;
 };

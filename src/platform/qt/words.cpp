@@ -24,6 +24,18 @@ QString fill(const QString& source, const QStringList& values) {
     return out;
 }
 
+// In a language written from right to left, a value such as a path is put
+// in as an isolate (first strong isolate ... pop directional isolate), so
+// that its own letters give its direction and the text around it does not
+// move its "/" or "." to the other end.
+QString value_words(const Text& text) {
+    QString shown = QString::fromStdString(text.source());
+    const bool right_to_left =
+        QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+    if (!text.is_isolated() || !right_to_left || shown.isEmpty()) return shown;
+    return QChar(0x2068) + shown + QChar(0x2069);
+}
+
 QString message_words(const Text& text) {
     QStringList values;
     for (const Text& part : text.parts()) values << words(part);
@@ -45,7 +57,7 @@ QString message_words(const Text& text) {
 
 QString words(const Text& text) {
     switch (text.kind()) {
-        case Text::Kind::value: return QString::fromStdString(text.source());
+        case Text::Kind::value: return value_words(text);
         case Text::Kind::paragraphs: {
             QStringList all;
             for (const Text& part : text.parts()) all << words(part);
