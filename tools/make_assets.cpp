@@ -9,15 +9,14 @@
 // --preview also writes PNGs that show the pictures the way the game shows
 // them (status line, snake, score window), for checking by eye.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QBuffer>
 #include <QImage>
-#include <QtEndian>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +24,7 @@
 #include <QRadialGradient>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 #include <QTextStream>
 
 #include <algorithm>
@@ -304,8 +304,6 @@ QImage renderTitle(int scale) {
     constexpr double kLogoTop = 100;
     constexpr double kLogoSize = 60;
     constexpr double kSnakeTop = 154;
-    constexpr double kPillTop = 206;
-    constexpr double kHintTop = 237;
 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -441,40 +439,22 @@ QImage renderTitle(int scale) {
         p.fillRect(QRectF(food + QPointF(2, 2), QSizeF(2, 2)), QColor(255, 190, 180));
     }
 
-    // The invitation, on a light pill, with the keys picked out.
-    {
-        struct Run {
-            QString text;
-            bool key;
-        };
-        const std::vector<Run> runs{
-            {"Press ", false}, {"F2", true}, {" or choose ", false}, {"New", true}, {" to play", false}};
-        const QFont f = font(gSansFamily, 14, QFont::Bold);
-        const QFontMetricsF fm(f);
-        double textW = 0;
-        for (const Run& r : runs) textW += fm.horizontalAdvance(r.text);
-        const QRectF pill(cx - textW / 2 - 13, kPillTop, textW + 26, 25);
-        p.setPen(QPen(QColor(56, 118, 52), 1.3));
-        p.setBrush(QColor(255, 255, 255, 215));
-        p.drawRoundedRect(pill, 12.5, 12.5);
-        p.setFont(f);
-        double x = cx - textW / 2;
-        const double baseline = pill.center().y() + (fm.ascent() - fm.descent()) / 2;
-        for (const Run& r : runs) {
-            p.setPen(r.key ? QColor(190, 30, 20) : QColor(28, 52, 30));
-            p.drawText(QPointF(x, baseline), r.text);
-            x += fm.horizontalAdvance(r.text);
-        }
-    }
+    // Below the snake (box y 206 to 255) the game writes the invitation on a
+    // light pill and the keys under it, in the player's language
+    // (src/qt/title_words.cpp): the picture leaves that band to it.
+    return img;
+}
 
-    // The controls, quietly.
-    {
-        const QFont f = font(gSansFamily, 12, QFont::Normal);
-        p.setFont(f);
-        p.setPen(QColor(58, 78, 56));
-        p.drawText(QRectF(0, kHintTop, kBoxW, 18), Qt::AlignHCenter | Qt::AlignVCenter,
-                   QString::fromUtf8("Arrow keys steer  \u00b7  P pauses"));
-    }
+// The title as the game shows it at scales 1 and 2: stretched into its box
+// here, exactly as the game's painter would stretch it, so that the first
+// frame has no picture to scale.
+QImage fitToBox(const QImage& title, int scale) {
+    const QImage source = title.convertToFormat(QImage::Format_RGB32);
+    QImage img(static_cast<int>(kBoxW) * scale, static_cast<int>(kBoxH) * scale, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(img.rect()), source, QRectF(source.rect()));
     return img;
 }
 
@@ -877,6 +857,8 @@ int main(int argc, char** argv) {
     ok &= savePixels(background2, pictures + "/background@2x.rgb32");
     ok &= savePixels(title, pictures + "/title.rgb32");
     ok &= savePixels(title2, pictures + "/title@2x.rgb32");
+    ok &= savePixels(fitToBox(title, 1), pictures + "/title-fitted.rgb32");
+    ok &= savePixels(fitToBox(title2, 2), pictures + "/title-fitted@2x.rgb32");
 
     std::vector<QImage> iconImages;
     for (int size : {32, 48, 64, 128, 256}) {

@@ -846,4 +846,17 @@ La partie continue, et les scores enregistrés avant sont inchangés.</translati
         <translation>Champ du score</translation>
     </message>
 </context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Press %1 or choose %2 to play</source>
+        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
+        <translation>Appuyez sur %1 ou choisissez %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys steer  ·  P pauses</source>
+        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <translation>Flèches : diriger  ·  P : pause</translation>
+    </message>
+</context>
 </TS>

@@ -857,4 +857,17 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
         <translation>Pole wyniku</translation>
     </message>
 </context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Press %1 or choose %2 to play</source>
+        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
+        <translation>Naciśnij %1 lub wybierz %2, aby grać</translation>
+    </message>
+    <message>
+        <source>Arrow keys steer  ·  P pauses</source>
+        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <translation>Strzałki sterują  ·  P – pauza</translation>
+    </message>
+</context>
 </TS>

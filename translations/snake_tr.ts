@@ -835,4 +835,17 @@ Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
         <translation>Puan alanı</translation>
     </message>
 </context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>Press %1 or choose %2 to play</source>
+        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
+        <translation>%1 tuşu ya da %2 ile başlayın</translation>
+    </message>
+    <message>
+        <source>Arrow keys steer  ·  P pauses</source>
+        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <translation>Oklar yön verir  ·  P duraklatır</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,12 @@
 #include "app/game_app.h"
 
+#include <future>
 #include <QApplication>
+#include <QScreen>
+
+#ifdef SNAKE_SESSION_BUS_AHEAD
+#include <QDBusConnection>
+#endif
 
 #include "app/store_on_first_use.h"
 #include "game/game.h"
@@ -11,6 +17,7 @@
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/qt_url_opener.h"
 #include "platform/qt/words.h"
+#include "qt/drawn_ahead.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
@@ -74,20 +81,45 @@ std::string words_for_terminal(const Text& text) {
     return words(text).toLocal8Bit().toStdString();
 }
 
+namespace {
+// Reaching the session bus can mean starting a program that finds or starts
+// it (dbus-launch), which the accessibility bridge and the menu bar's
+// platform code then wait for on the way to the first frame. Asked for on
+// another thread at once, the bus is reached while the fonts are read.
+std::future<void> reach_session_bus() {
+#ifdef SNAKE_SESSION_BUS_AHEAD
+    return std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
+#else
+    return {};
+#endif
+}
+}   // namespace
+
 int run_game(int& argc, char** argv) {
     QApplication app(argc, argv);
     mark_stage("application");
+    // Waited for before the application ends.
+    const std::future<void> bus = reach_session_bus();
     name_application();
     // Before any window is made: each takes its words as it is built.
     language::install();
     // Windows are hidden and shown by the game; only Exit ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     init_game_resources();
-    // The status line's face, registered before any widget looks up a font:
-    // registering later makes Qt build its font list a second time.
+    // The status line's face and the title's, registered before any widget
+    // looks up a font: registering later makes Qt build its font list a
+    // second time.
     fonts::font_for(designed_main_window().score1lbl.font);
+    drawn_ahead::register_fonts();
     mark_stage("fonts");
+    // The first frame's text, drawn meanwhile on another thread for the
+    // screen the window opens on.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        drawn_ahead::start(QGuiApplication::layoutDirection(), screen->devicePixelRatio());
     GameApp game;
     mark_stage("windows built");
-    return game.exec();
+    const int status = game.exec();
+    // Not left running past the application's end, whatever happened.
+    drawn_ahead::drop();
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -50,9 +51,12 @@ QString family_for(const std::string& design_family) {
 
 namespace {
 // Whether the font's own face has every letter of the text (the system's
-// fallbacks left out); kept, as labels ask on every refresh.
+// fallbacks left out); kept, as labels ask on every refresh. The first
+// frame's labels are drawn on a thread of their own (drawn_ahead.h).
 bool covers(const QFont& font, const QString& text) {
     static QHash<QString, bool> known;
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
     const QString key = font.key() + QChar(0) + text;
     if (const auto it = known.constFind(key); it != known.cend()) return *it;
     const QRawFont raw = QRawFont::fromFont(font);

@@ -73,6 +73,14 @@ QImage background(qreal device_pixel_ratio) { return load(QStringLiteral("backgr
 
 QImage title(qreal device_pixel_ratio) { return load(QStringLiteral("title.rgb32"), device_pixel_ratio); }
 
+QImage title_fitted(qreal device_pixel_ratio) {
+    if (device_pixel_ratio != 1.0 && device_pixel_ratio != 2.0) return {};
+    QImage image = read_pixels(device_pixel_ratio == 1.0 ? QStringLiteral(":/pictures/title-fitted.rgb32")
+                                                         : QStringLiteral(":/pictures/title-fitted@2x.rgb32"));
+    if (!image.isNull()) image.setDevicePixelRatio(device_pixel_ratio);
+    return image;
+}
+
 QIcon window_icon() {
     // The window system is handed every size the icon has; the large ones
     // are for the desktop's launchers, which get them from the installed

@@ -9,9 +9,11 @@
 #include "game/main_window.h"
 #include "platform/qt/words.h"
 #include "qt/colors.h"
+#include "qt/drawn_ahead.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
 #include "qt/pictures.h"
+#include "qt/title_words.h"
 #include "qt/twips.h"
 
 namespace {
@@ -77,6 +79,19 @@ PlayfieldWidget::PlayfieldWidget(const Form1& form, QWidget* parent)
     update_description();
 }
 
+PlayfieldWidget::~PlayfieldWidget() = default;
+
+const TitleWords& PlayfieldWidget::title_words() {
+    const qreal ratio = devicePixelRatioF();
+    if (!title_words_ || title_words_->ratio() != ratio || title_words_direction_ != layoutDirection()) {
+        const QRectF box = twips::rect_px(form_.controls.BACKGROUND);
+        title_words_ = drawn_ahead::title_words(box, layoutDirection(), ratio);
+        if (!title_words_) title_words_ = std::make_unique<TitleWords>(box, layoutDirection(), ratio);
+        title_words_direction_ = layoutDirection();
+    }
+    return *title_words_;
+}
+
 void PlayfieldWidget::update_description() {
     const auto& c = form_.controls;
     //: What a screen reader reads of the status line: %1 the score, %2 the level.
@@ -97,6 +112,7 @@ void PlayfieldWidget::load_pictures() {
     pictures_ratio_ = ratio;
     background_ = pictures::background(ratio);
     title_ = pictures::title(ratio);
+    title_fitted_ = pictures::title_fitted(ratio);
 
     // One segment, drawn once: a repaint copies it instead of filling twice.
     const QSizeF size(twips::to_px(main_window::segment_size), twips::to_px(main_window::segment_size));
@@ -119,19 +135,15 @@ QString PlayfieldWidget::label_text(const Label& label, const char* context) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-const QPixmap& PlayfieldWidget::label_picture(const Label& label, const char* context, LabelCache& cache) {
-    const qreal ratio = devicePixelRatioF();
-    const QString text = label_text(label, context);
-    if (cache.text == text && cache.ratio == ratio && cache.mirrored == mirrored() && !cache.picture.isNull())
-        return cache.picture;
-
+QImage PlayfieldWidget::draw_label(const Label& label, const QString& text, qreal ratio,
+                                   Qt::LayoutDirection direction) {
     const QRectF box = twips::rect_px(label);
-    QPixmap picture((box.size() * ratio).toSize());
+    QImage picture((box.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setLayoutDirection(layoutDirection());
+    p.setLayoutDirection(direction);
     const QFont font = fonts::font_for(label.font, text);
     p.setFont(font);
     p.setPen(color_of(label.color));
@@ -139,9 +151,38 @@ const QPixmap& PlayfieldWidget::label_picture(const Label& label, const char* co
     // come from.
     const qreal drop = fonts::fallback_drop(font, text);
     p.drawText(QRectF(QPointF(0, -drop), box.size() + QSizeF(0, drop)),
-               static_cast<int>(text_flags(label.align, layoutDirection())), text);
-    p.end();
-    cache = {text, ratio, mirrored(), picture};
+               static_cast<int>(text_flags(label.align, direction)), text);
+    return picture;
+}
+
+std::vector<PlayfieldWidget::LabelPicture> PlayfieldWidget::draw_labels(const MainWindowControls& layout, qreal ratio,
+                                                                        Qt::LayoutDirection direction) {
+    std::vector<LabelPicture> pictures(element_count);
+    for (size_t i = 0; i < element_count; ++i) {
+        if (const auto* member = std::get_if<Label C::*>(&elements[i])) {
+            const Label& label = layout.**member;
+            if (area_of(label).isEmpty()) continue;
+            const QString text = label_text(label, caption_context(*member));
+            pictures[i] = {text, ratio, direction == Qt::RightToLeft, draw_label(label, text, ratio, direction)};
+        }
+    }
+    return pictures;
+}
+
+const QImage& PlayfieldWidget::label_picture(const Label& label, const char* context, LabelPicture& cache) {
+    const qreal ratio = devicePixelRatioF();
+    const QString text = label_text(label, context);
+    const auto fits = [&](const LabelPicture& drawn) {
+        return drawn.text == text && drawn.ratio == ratio && drawn.mirrored == mirrored() && !drawn.picture.isNull();
+    };
+    if (fits(cache)) return cache.picture;
+    if (labels_ahead_.empty()) labels_ahead_ = drawn_ahead::labels(ratio, layoutDirection());
+    const size_t index = static_cast<size_t>(&cache - labels_.data());
+    if (index < labels_ahead_.size() && fits(labels_ahead_[index])) {
+        cache = std::move(labels_ahead_[index]);
+        return cache.picture;
+    }
+    cache = {text, ratio, mirrored(), draw_label(label, text, ratio, layoutDirection())};
     return cache.picture;
 }
 
@@ -155,14 +196,9 @@ void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
             const auto& control = c.*member;
             using Control = std::decay_t<decltype(control)>;
             if constexpr (std::is_same_v<Control, Label>) {
-                p.drawPixmap(area.topLeft(), label_picture(control, caption_context(member), labels_[index]));
+                p.drawImage(area.topLeft(), label_picture(control, caption_context(member), labels_[index]));
             } else if constexpr (std::is_same_v<Control, Image>) {
-                // The title picture, stretched to the image's box.
-                if (title_.isNull()) {
-                    p.fillRect(area, pictures::title_fallback);
-                } else {
-                    p.drawImage(area, title_, QRectF(title_.rect()));
-                }
+                paint_title(p, area);
             } else if constexpr (std::is_same_v<Control, Line>) {
                 p.fillRect(area, outline);
             } else if constexpr (std::is_same_v<Control, RectShape>) {
@@ -173,6 +209,20 @@ void PlayfieldWidget::paint_element(QPainter& p, size_t index) {
             }
         },
         elements[index]);
+}
+
+void PlayfieldWidget::paint_title(QPainter& p, const QRectF& area) {
+    // The title picture, stretched to the image's box: at a scale of 1 or 2
+    // the picture already stretched to those pixels, copied.
+    if (!title_fitted_.isNull() && title_fitted_.deviceIndependentSize() == area.size() &&
+        is_whole_device_pixel(area.topLeft())) {
+        p.drawImage(area.topLeft(), title_fitted_);
+    } else if (!title_.isNull()) {
+        p.drawImage(area, title_, QRectF(title_.rect()));
+    } else {
+        p.fillRect(area, pictures::title_fallback);
+    }
+    title_words().paint(p);
 }
 
 void PlayfieldWidget::note_change(QRegion& dirty, const QRectF& was, const QRectF& is) const {

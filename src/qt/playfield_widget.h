@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -7,6 +8,8 @@
 #include <vector>
 
 class Form1;
+struct MainWindowControls;
+class TitleWords;
 struct Label;
 struct Image;
 
@@ -18,6 +21,22 @@ class PlayfieldWidget : public QWidget {
     Q_OBJECT
 public:
     explicit PlayfieldWidget(const Form1& form, QWidget* parent = nullptr);
+    ~PlayfieldWidget() override;
+
+    // The words over the title picture, as laid out for the present scale.
+    const TitleWords& title_words();
+
+    // A label's text drawn on transparency, as a repaint copies it.
+    struct LabelPicture {
+        QString text;
+        qreal ratio = 0;
+        bool mirrored = false;
+        QImage picture;
+    };
+    // The pictures of the labels a window of this layout shows, each as it
+    // would be drawn; in any thread (as the first frame's are, ahead).
+    static std::vector<LabelPicture> draw_labels(const MainWindowControls& layout, qreal ratio,
+                                                 Qt::LayoutDirection direction);
 
     // Tells assistive technology what the picture shows.
     void update_description();
@@ -28,15 +47,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A label's text drawn once into a transparent picture, so a repaint
-    // only copies it; drawn again when the caption or the scale changes.
-    struct LabelCache {
-        QString text;
-        qreal ratio = 0;
-        bool mirrored = false;
-        QPixmap picture;
-    };
-
     // What one element puts on the screen; a change in any of it redraws
     // the element's old and new areas.
     struct Drawn {
@@ -52,15 +62,24 @@ private:
     bool is_whole_device_pixel(QPointF logical) const;
     bool mirrored() const;
     static QString label_text(const Label& label, const char* context);
-    const QPixmap& label_picture(const Label& label, const char* context, LabelCache& cache);
+    static QImage draw_label(const Label& label, const QString& text, qreal ratio, Qt::LayoutDirection direction);
+    const QImage& label_picture(const Label& label, const char* context, LabelPicture& cache);
     void paint_element(QPainter& p, size_t index);
+    void paint_title(QPainter& p, const QRectF& area);
 
     const Form1& form_;
     qreal pictures_ratio_ = 0;
     QImage background_;
     QImage title_;
+    QImage title_fitted_;   // the title at its box's pixels, where there is one
+    std::unique_ptr<TitleWords> title_words_;
+    Qt::LayoutDirection title_words_direction_ = Qt::LeftToRight;
     QPixmap tile_;
-    std::vector<LabelCache> labels_;   // by element; used by the labels
+    // By element, used by the labels: each label's text drawn once, so a
+    // repaint only copies it; drawn again when the caption or the scale
+    // changes.
+    std::vector<LabelPicture> labels_;
+    std::vector<LabelPicture> labels_ahead_;   // the first frame's, drawn ahead
 
     QImage scene_;
     QRegion pending_;                // areas of the scene still to redraw

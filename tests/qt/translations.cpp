@@ -19,6 +19,7 @@
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
 #include "qt/name_box.h"
+#include "qt/title_words.h"
 #include "store/store_message.h"
 #include "support/qt_test_game.h"
 
@@ -91,6 +92,27 @@ QStringList main_window_misfits(QtTestGame& t) {
     for (const Level* level : levels) playfield_label(misfits, "level", c.levellbl2, "Level", level->caption);
     playfield_label(misfits, "paused", c.Label1, "MainWindow", "Game paused!");
     playfield_label(misfits, "lost", c.Label1, "MainWindow", "You lost!\r(F2 for a new game)");
+
+    // The words over the title picture: each on its one line across the
+    // playfield, at the size the design sets them (a smaller one is only
+    // for words that could not fit).
+    const TitleWords& words_over = t.main().playfield()->title_words();
+    const qreal room = words_over.room();
+    const qreal centre = twips::to_px(c.Shape1.width) / 2;
+    if (words_over.pill().width() > room || std::abs(words_over.pill().center().x() - centre) > 1)
+        misfits << misfit("invitation", words_over.invitation(), words_over.pill().width(), room);
+    if (words_over.hint().width() > room || std::abs(words_over.hint().center().x() - centre) > 1)
+        misfits << misfit("keys", words_over.keys(), words_over.hint().width(), room);
+    for (const QRectF& marked : words_over.marked()) {
+        if (!words_over.pill().contains(marked))
+            misfits << misfit("invitation's red words", words_over.invitation(), 0, 0);
+    }
+    if (words_over.invitation_size() != TitleWords::designed_invitation_size)
+        misfits << misfit("invitation size", words_over.invitation(), TitleWords::designed_invitation_size,
+                          words_over.invitation_size(), "px font");
+    if (words_over.keys_size() != TitleWords::designed_keys_size)
+        misfits << misfit("keys size", words_over.keys(), TitleWords::designed_keys_size, words_over.keys_size(),
+                          "px font");
 
     // The menu bar's titles in its one row, none past the window's edge.
     QMenuBar* bar = t.main().menuBar();
@@ -170,8 +192,10 @@ private slots:
         // Every text 40 % longer finds the places that cannot grow: these,
         // whose size the design fixes and whose translations are kept short.
         // Any other is a place that a longer word would cut.
-        const QStringList cannot_grow{"Score:", "Level:", "menu bar", "Level_lbl",
-                                      "Label2", "Label3", "Label4",   "lblurl"};
+        // The title's words set smaller, to stay on their line, are
+        // expected too.
+        const QStringList cannot_grow{"Score:", "Level:", "menu bar", "Level_lbl",       "Label2",
+                                      "Label3", "Label4", "lblurl",   "invitation size", "keys size"};
         QStringList unexpected;
         for (const QString& m : misfits) {
             if (!cannot_grow.contains(m.section(QStringLiteral(": "), 0, 0))) unexpected << m;
@@ -225,11 +249,24 @@ private slots:
         QtTestGame t;
         QCOMPARE(t.main().layoutDirection(), Qt::RightToLeft);
         QCOMPARE(t.scores().layoutDirection(), Qt::RightToLeft);
-        // The title picture below the status line is the same, unflipped.
+        // The title picture below the status line is the same, unflipped,
+        // but for the lines of words on it.
         const QImage right_to_left = t.playfield_image();
-        const int status_line = int(twips::to_px(600) * t.ratio());
-        QCOMPARE(right_to_left.copy(0, status_line, right_to_left.width(), right_to_left.height() - status_line),
-                 left_to_right.copy(0, status_line, left_to_right.width(), left_to_right.height() - status_line));
+        const auto rows = [&](qreal from, qreal to) {
+            const int top = int(from * t.ratio()), bottom = int(to * t.ratio());
+            return std::pair{right_to_left.copy(0, top, right_to_left.width(), bottom - top),
+                             left_to_right.copy(0, top, left_to_right.width(), bottom - top)};
+        };
+        const TitleWords& title = t.main().playfield()->title_words();
+        const auto [above_rtl, above_ltr] = rows(twips::to_px(600), title.pill().top() - 1);
+        QCOMPARE(above_rtl, above_ltr);
+        const auto [below_rtl, below_ltr] = rows(title.hint().bottom() + 1, right_to_left.height() / t.ratio());
+        QCOMPARE(below_rtl, below_ltr);
+        // The invitation reads from the right: the key it names first stands
+        // right of the command.
+        const QList<QRectF> marked = title.marked();
+        QCOMPARE(marked.size(), qsizetype(2));
+        QVERIFY2(marked[0].left() >= marked[1].right(), qPrintable(title.invitation()));
         // The score window's columns read from the right: name, level, score.
         lose_and_look(t);
         const auto x = [&](const char* label) { return t.scores().label(label)->geometry().center().x(); };
@@ -247,6 +284,58 @@ private slots:
         step();
         QCOMPARE(t.f.dx, int16_t(-1));
         QVERIFY(t.front().left < head_left);
+    }
+
+    // The title's words in the player's language, the key and the command
+    // in red, the command named as the menu names it; in English in the
+    // order the design writes them.
+    void theTitleInvitesInThePlayersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("invitation");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("en") << ""
+                            << "Press F2 or choose New to play"
+                            << "Arrow keys steer  ·  P pauses";
+        QTest::newRow("de") << "de"
+                            << "Drücke F2 oder wähle Neu zum Spielen"
+                            << "Pfeiltasten lenken  ·  P pausiert";
+        QTest::newRow("ja") << "ja"
+                            << "F2 キーか「新規」でスタート"
+                            << "矢印キーで操作  ·  P で一時停止";
+        QTest::newRow("ar") << "ar"
+                            << "اضغط F2 أو اختر «جديد» للعب"
+                            << "الأسهم للتوجيه  ·  P للإيقاف المؤقت";
+    }
+    void theTitleInvitesInThePlayersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, invitation);
+        QFETCH(QString, keys);
+        InLanguage in(language);
+        QtTestGame t;
+        t.main().show();
+        const TitleWords& title = t.main().playfield()->title_words();
+        QCOMPARE(title.invitation(), invitation);
+        QCOMPARE(title.keys(), keys);
+        const QImage image = t.playfield_image();
+        const auto reds = [&](const QRectF& area) {
+            int n = 0;
+            const QRect device = QRectF(area.topLeft() * t.ratio(), area.size() * t.ratio()).toAlignedRect();
+            for (int y = device.top(); y <= device.bottom(); ++y) {
+                for (int x = device.left(); x <= device.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+                }
+            }
+            return n;
+        };
+        const QList<QRectF> marked = title.marked();
+        QCOMPARE(marked.size(), qsizetype(2));
+        for (const QRectF& word : marked) QVERIFY2(reds(word) > 10 * t.ratio() * t.ratio(), qPrintable(invitation));
+        // Nothing else on the pill is red.
+        QRectF rest = title.pill();
+        rest.setRight(std::min(marked[0].left(), marked[1].left()) - 1);
+        QCOMPARE(reds(rest), 0);
+        if (language.isEmpty()) QVERIFY(marked[0].right() <= marked[1].left());
     }
 
     // The level is stored as the design names it, whatever the language, so
