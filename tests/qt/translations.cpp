@@ -316,6 +316,12 @@ private slots:
         const TitleWords& title = t.main().playfield()->title_words();
         QCOMPARE(title.invitation(), invitation);
         QCOMPARE(title.keys(), keys);
+#ifdef Q_OS_WIN
+        // Letters the bundled fonts lack come from system fonts, which the
+        // offscreen platform here does not find (see everyTextFits).
+        if (language == QLatin1String("ja") || language == QLatin1String("ar"))
+            QSKIP("no system fonts on the offscreen platform here: these letters are drawn as boxes");
+#endif
         const QImage image = t.playfield_image();
         const auto reds = [&](const QRectF& area) {
             int n = 0;
