@@ -193,6 +193,53 @@ def case_first_page_huge(folder):
     return first_page_journal(folder, change, 'gives 2^28 pages (a 1 TiB file)')
 
 
+def case_first_page_two_pages(folder):
+    store(folder, players=1500)
+    page = first_page(folder)
+    page[28:32] = be32(2)   # the change counter kept: only byte 31 differs
+    size = journal(folder, journal_header(1, 2) + record(1, bytes(page)))
+    return f'{size}-byte journal, checksums right, whose first page keeps the change counter of a 3,002-entry ' \
+        'store and says 2 pages'
+
+
+def case_root_page_emptied(folder):
+    store(folder, players=1500)
+    leaf = bytearray(PAGE)
+    leaf[0] = 0x0a
+    leaf[5] = PAGE >> 8
+    size = journal(folder, journal_header(2, pages(folder)) + record(1, bytes(first_page(folder))) +
+                   record(2, bytes(leaf)))
+    return f'{size}-byte journal, checksums right, the first page as it is, the table\'s root page an empty leaf'
+
+
+def case_store_hard_link(folder):
+    store(folder)
+    outside = os.path.join(WORK, 'outside-copy.db')
+    shutil.copy(os.path.join(folder, 'snake.db'), outside)
+    os.remove(os.path.join(folder, 'snake.db'))
+    os.link(outside, os.path.join(folder, 'snake.db'))
+    return 'snake.db a second name of a copy outside the folder, a save', ('save', hexed('alice'))
+
+
+def case_backup_at_new_name(folder):
+    store(folder)
+    shutil.copy(os.path.join(folder, 'snake.db'), os.path.join(folder, 'snake-new.db'))
+    put(os.path.join(folder, 'snake-new.db-journal'), b'my notes\n')
+    return 'a backup of the store as snake-new.db, a text as snake-new.db-journal, a save', ('save', hexed('bob'))
+
+
+def case_earlier_400000(folder):
+    by_hand(folder, TABLE, players=200000, version=0,
+            extra="INSERT INTO settings VALUES('snake', 'scores', 'straße7', '7'), ('snake', 'level', 'straße7', "
+                  "'Easy'), ('snake', 'scores', 'émile', '8')")
+    return 'an earlier version\'s store of 400,000 entries, its first save', ('save', hexed('bob'))
+
+
+def case_omega_32767_save(folder):
+    store(folder)
+    return 'save of 32,767 x "\u1faf" (the name box\'s most)', ('save', name_file(folder, '\u1faf' * 32767))
+
+
 def case_journal_dangling(folder):
     store(folder)
     os.symlink(os.path.join(WORK, 'nowhere'), os.path.join(folder, 'snake.db-journal'))
@@ -408,7 +455,8 @@ CASES = [
     case_floor, case_journal_names, case_journal_cuts, case_first_page_one_page, case_first_page_view,
     case_first_page_utf16, case_first_page_wal, case_first_page_huge, case_journal_dangling, case_journal_fifo,
     case_journal_folder, case_journal_socket, case_wal_dangling, case_endless_view, case_null_rows, case_generated,
-    case_utf16, case_page_count, case_one_space, case_value_300mb, case_damaged_marks, case_earlier_marks,
+    case_first_page_two_pages, case_root_page_emptied, case_store_hard_link, case_backup_at_new_name,
+    case_earlier_400000, case_omega_32767_save, case_utf16, case_page_count, case_one_space, case_value_300mb, case_damaged_marks, case_earlier_marks,
     case_marks_8000, case_marks_16383, case_marks_16383_save, case_name_1mb, case_ini_marks, case_proc_link,
     case_sparse, case_old_many, case_old_read_only, case_ini_cr, case_ini_utf16, case_folder_dangling,
     case_folder_open, case_aside_10, case_aside_100000,

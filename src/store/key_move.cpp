@@ -1,50 +1,117 @@
 #include "store/key_move.h"
 
+#include <optional>
+#include <vector>
+
 #include "store/name_key.h"
 
 namespace {
 
-// SQL functions for carrying names kept under their earlier key over.
-void result_name(sqlite3_context* ctx, const StoredName& n) {
-    if (n.text) sqlite3_result_text(ctx, n.bytes.data(), int(n.bytes.size()), SQLITE_TRANSIENT);
-    else sqlite3_result_blob(ctx, n.bytes.data(), int(n.bytes.size()), SQLITE_TRANSIENT);
-}
+// A row kept under an earlier key, and its key of today.
+struct Move {
+    StoredName app, section, key;   // as kept
+    StoredName to_app, to_section, to_key;
+};
 
-StoredName kept(sqlite3_value* v) {
-    const auto* data = static_cast<const char*>(sqlite3_value_blob(v));
-    const std::string_view bytes(data ? data : "", std::size_t(sqlite3_value_bytes(v)));
-    return {std::string(bytes), sqlite3_value_type(v) == SQLITE_TEXT};
-}
-
-void key_function(sqlite3_context* ctx, int, sqlite3_value** argv) { result_name(ctx, name_key(kept(argv[0]).bytes)); }
-
-void key_changed_function(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    bool changed = false;
-    for (int i = 0; i < argc && !changed; ++i) {
-        const StoredName now = kept(argv[i]);
-        changed = !(name_key(now.bytes) == now);
+// Whether a name is ASCII only: its key is the same in every version, so
+// the row is passed over inside SQLite, at little cost per row.
+void plain_function(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i) {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(argv[i]));
+        const int size = sqlite3_value_bytes(argv[i]);
+        for (int at = 0; at < size; ++at) {
+            if (bytes[at] >= 0x80) {
+                sqlite3_result_int(ctx, 0);
+                return;
+            }
+        }
     }
-    sqlite3_result_int(ctx, changed ? 1 : 0);
+    sqlite3_result_int(ctx, 1);
+}
+
+StoredName kept(SqliteStatement& s, int column) {
+    return {s.column_bytes(column), s.column_type(column) == SQLITE_TEXT};
+}
+
+int bind_place(SqliteStatement& s, int first, const StoredName& app, const StoredName& section, const StoredName& key) {
+    int rc = s.bind(first, app.bytes, app.text);
+    if (rc == SQLITE_OK) rc = s.bind(first + 1, section.bytes, section.text);
+    if (rc == SQLITE_OK) rc = s.bind(first + 2, key.bytes, key.text);
+    return rc;
+}
+
+// The next few rows in the table's order after `after` (from the start
+// when there is none), with the keys that change.
+int next_batch(const SqliteDb& db, const std::optional<Move>& after, const Deadline& until, std::vector<Move>& moves,
+               std::optional<Move>& last) {
+    constexpr const char* first_rows =
+        "SELECT app, section, key FROM settings WHERE NOT snake_plain(app, section, key) "
+        "ORDER BY app, section, key LIMIT 64";
+    constexpr const char* later_rows =
+        "SELECT app, section, key FROM settings WHERE (app, section, key) > (?1, ?2, ?3) "
+        "AND NOT snake_plain(app, section, key) ORDER BY app, section, key LIMIT 64";
+    SqliteStatement s(db, after ? later_rows : first_rows);
+    int rc = s.prepared();
+    if (rc == SQLITE_OK && after) rc = bind_place(s, 1, after->app, after->section, after->key);
+    last.reset();
+    while (rc == SQLITE_OK && (rc = s.step()) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        Move m{kept(s, 0), kept(s, 1), kept(s, 2), {}, {}, {}};
+        m.to_app = name_key(m.app.bytes);
+        m.to_section = name_key(m.section.bytes);
+        m.to_key = name_key(m.key.bytes);
+        if (!(m.to_app == m.app && m.to_section == m.section && m.to_key == m.key)) moves.push_back(m);
+        last = std::move(m);
+        if (until.passed()) break;   // a name may take a while to key
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Moves the rows; where the key of today already holds a newer save, that
+// one wins and the old row goes.
+int move_rows(const SqliteDb& db, const std::vector<Move>& moves) {
+    SqliteStatement update(db,
+                           "UPDATE OR IGNORE settings SET app = ?4, section = ?5, key = ?6 "
+                           "WHERE app = ?1 AND section = ?2 AND key = ?3");
+    SqliteStatement remove(db, "DELETE FROM settings WHERE app = ?1 AND section = ?2 AND key = ?3");
+    int rc = update.prepared() != SQLITE_OK ? update.prepared() : remove.prepared();
+    for (const Move& m : moves) {
+        if (rc == SQLITE_OK) rc = bind_place(update, 1, m.app, m.section, m.key);
+        if (rc == SQLITE_OK) rc = bind_place(update, 4, m.to_app, m.to_section, m.to_key);
+        if (rc == SQLITE_OK && (rc = update.step()) == SQLITE_DONE) rc = update.reset();
+        if (rc == SQLITE_OK && sqlite3_changes(db.get()) == 0) {
+            rc = bind_place(remove, 1, m.app, m.section, m.key);
+            if (rc == SQLITE_OK && (rc = remove.step()) == SQLITE_DONE) rc = remove.reset();
+        }
+        if (rc != SQLITE_OK) break;
+    }
+    return rc;
 }
 
 }   // namespace
 
-void move_keys(StoreSession& s, const Deadline& until) {
-    sqlite3* db = s.db.get();
-    sqlite3_create_function(db, "snake_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, key_function, nullptr,
-                            nullptr);
-    sqlite3_create_function(db, "snake_key_changed", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            key_changed_function, nullptr, nullptr);
-    const Deadline whole = s.db.deadline();
-    s.db.set_deadline(until);
-    // A newer save under the new key wins over the old one.
-    const int rc = s.db.exec(
-        "SAVEPOINT keys; "
-        "UPDATE OR IGNORE settings SET app = snake_key(app), section = snake_key(section), key = snake_key(key) "
-        "WHERE snake_key_changed(app, section, key); "
-        "DELETE FROM settings WHERE snake_key_changed(app, section, key); "
-        "PRAGMA user_version=1; RELEASE keys");
-    if (rc != SQLITE_OK) s.db.exec("ROLLBACK TO keys; RELEASE keys");
-    else s.old_keys = false;
-    s.db.set_deadline(whole);
+int move_keys(StoreSession& s, const Deadline& until) {
+    SqliteDb& db = s.db;
+    int rc = sqlite3_create_function(db.get(), "snake_plain", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                     plain_function, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = db.exec("SAVEPOINT keys");
+    std::optional<Move> after;
+    bool done = false;
+    while (rc == SQLITE_OK && !done) {
+        if (until.passed()) break;   // the rest moves at a later save
+        std::vector<Move> moves;
+        std::optional<Move> last;
+        rc = next_batch(db, after, until, moves, last);
+        if (rc == SQLITE_OK) rc = move_rows(db, moves);
+        done = !last;
+        after = std::move(last);
+    }
+    if (rc == SQLITE_OK && done) rc = db.exec("PRAGMA user_version=1");
+    if (rc == SQLITE_OK) rc = db.exec("RELEASE keys");
+    if (rc == SQLITE_OK) s.old_keys = !done;
+    // Stopped by the call's deadline (SQLite then rolls back the whole
+    // transaction, as it does for any write it interrupts) or by a damaged
+    // page: the caller hears it, and nothing of the save is kept.
+    if (rc == SQLITE_OK && sqlite3_get_autocommit(db.get())) return SQLITE_ABORT;
+    return rc;
 }

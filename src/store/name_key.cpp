@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <vector>
 
 #include "store/case_fold.h"
 
@@ -87,6 +88,50 @@ std::u32string stream_safe(const QString& text) {
     return out;
 }
 
+// Qt puts a string in a normal form in place, moving the rest of the string
+// at each character it changes: the square of the length for a name of
+// such characters. So the form is made piece by piece, each piece short,
+// cut only where no character after the cut can combine with one before
+// it: before a starter (a character whose decomposition begins with one
+// that combines with nothing before it), which for the composed form must
+// not be the second half of any composition either (Hangul's vowels and
+// trailing consonants, a few vowel signs).
+bool second_of_a_composition(char32_t ch) {
+    static const std::vector<bool> seconds = [] {
+        std::vector<bool> all(0x30000, false);
+        for (char32_t c = 0x1161; c <= 0x11c2; ++c) all[c] = true;   // Hangul vowels and trailing consonants
+        for (char32_t c = 0xc0; c < all.size(); ++c) {
+            if (QChar::decompositionTag(c) != QChar::Canonical) continue;
+            const QList<uint> parts = QChar::decomposition(c).toUcs4();
+            if (parts.size() == 2 && parts[1] < all.size() && QChar::combiningClass(parts[1]) == 0)
+                all[parts[1]] = true;
+        }
+        return all;
+    }();
+    return ch < seconds.size() && seconds[ch];
+}
+
+QString normalized_in_pieces(const std::u32string& text, QString::NormalizationForm form) {
+    constexpr std::size_t piece = 64;
+    QString out;
+    out.reserve(qsizetype(text.size()));
+    std::size_t from = 0;
+    auto flush = [&](std::size_t to) {
+        out += QString::fromUcs4(text.data() + from, qsizetype(to - from)).normalized(form);
+        from = to;
+    };
+    std::u32string parts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i - from < piece) continue;
+        parts.clear();
+        decompose(text[i], parts);
+        const bool starter = QChar::combiningClass(parts.front()) == 0;
+        if (starter && (form == QString::NormalizationForm_D || !second_of_a_composition(parts.front()))) flush(i);
+    }
+    flush(text.size());
+    return out;
+}
+
 StoredName from_text(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return stored_value(std::string_view(utf8.constData(), std::size_t(utf8.size())));
@@ -97,16 +142,16 @@ StoredName from_text(const QString& text) {
 StoredName name_key(std::string_view name) {
     if (is_ascii(name)) return ascii_key(name);
     QString text;
+    // A name longer than any the store takes is never looked up: kept as
+    // it is, it costs nothing to key.
+    if (too_long(name)) return stored_value(name);
     if (!utf8_text(name, text)) return {std::string(name), false};   // matched byte for byte
     // Unicode's caseless match: fold the decomposed form, then compose.
-    const std::u32string safe = stream_safe(text);
-    const QString decomposed =
-        QString::fromUcs4(safe.data(), qsizetype(safe.size())).normalized(QString::NormalizationForm_D);
+    const QString decomposed = normalized_in_pieces(stream_safe(text), QString::NormalizationForm_D);
     std::u32string folded;
     folded.reserve(std::size_t(decomposed.size()));
     for (const char32_t ch : decomposed.toUcs4()) append_case_fold(ch, folded);
-    return from_text(
-        QString::fromUcs4(folded.data(), qsizetype(folded.size())).normalized(QString::NormalizationForm_C));
+    return from_text(normalized_in_pieces(folded, QString::NormalizationForm_C));
 }
 
 bool too_long(std::string_view text) {

@@ -11,10 +11,6 @@ constexpr const char* old_app = "snake";
 
 constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
 
-int bind(SqliteStatement& s, int index, const StoredName& v) {
-    return v.text ? s.bind_text(index, v.bytes) : s.bind_blob(index, v.bytes);
-}
-
 // Puts a file that is not read aside, and tells why.
 void not_read(StoreCall& call, const files::Folder& folder, StoreMessage m, const char* what) {
     m.path = folder.path_of(StoreNames::old_file);
@@ -31,10 +27,11 @@ int carry(StoreSession& s, const std::vector<OldFileImport::Entry>& entries) {
     const StoredName app = name_key(old_app);
     int rc = ins.prepared();
     for (const auto& e : entries) {
-        if (rc == SQLITE_OK) rc = bind(ins, 1, app);
-        if (rc == SQLITE_OK) rc = bind(ins, 2, e.section);
-        if (rc == SQLITE_OK) rc = bind(ins, 3, e.key);
-        if (rc == SQLITE_OK) rc = bind(ins, 4, stored_value(e.value));
+        const StoredName value = stored_value(e.value);
+        if (rc == SQLITE_OK) rc = ins.bind(1, app.bytes, app.text);
+        if (rc == SQLITE_OK) rc = ins.bind(2, e.section.bytes, e.section.text);
+        if (rc == SQLITE_OK) rc = ins.bind(3, e.key.bytes, e.key.text);
+        if (rc == SQLITE_OK) rc = ins.bind(4, value.bytes, value.text);
         if (rc == SQLITE_OK && (rc = ins.step()) == SQLITE_DONE) rc = ins.reset();
         if (rc != SQLITE_OK) break;
     }
@@ -71,7 +68,13 @@ void OldFileImport::read(StoreCall& call) {
         not_read(call, *folder, std::move(m), "not-imported");
         return;
     }
-    for (OldSetting& e : found) entries_.push_back({name_key(e.section), name_key(e.key), std::move(e.value)});
+    // A name or value longer than the store keeps is no score: no save of
+    // the game could have written it, and SQLite would take its row for
+    // damage. It stays in the old file, which is kept.
+    for (OldSetting& e : found) {
+        if (too_long(e.section) || too_long(e.key) || too_long(e.value)) continue;
+        entries_.push_back({name_key(e.section), name_key(e.key), std::move(e.value)});
+    }
     state_ = State::pending;
 }
 

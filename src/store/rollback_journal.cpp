@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "store/first_page.h"
 #include "store/store_schema.h"
@@ -36,10 +37,17 @@ std::uint32_t record_checksum(std::uint32_t nonce, const unsigned char* page, st
     return sum;
 }
 
+// What the records say, gathered on the way: where each is, and the change
+// counter the file had when the save began (from its first page).
+struct Records {
+    std::vector<std::uint64_t> at;   // where each record's page number is
+    std::optional<std::uint32_t> counter_before;
+};
+
 // Checks the records of one segment: pages of the database as it was, each
 // whole; every first page among them must be one of this game's stores.
 std::optional<Why> check_records(std::span<const unsigned char> journal, std::uint64_t at, const SegmentHeader& h,
-                                 const JournaledFile& database, bool& first_page_seen) {
+                                 const JournaledFile& database, Records& seen) {
     const std::uint64_t record = std::uint64_t(h.page_size) + 8;
     if (at + h.records * record > journal.size()) return Why{Cause::lost_end};
     const std::uint32_t lock_page = pending_byte / h.page_size + 1;
@@ -49,8 +57,9 @@ std::optional<Why> check_records(std::span<const unsigned char> journal, std::ui
         if (page == 0 || page > h.initial_pages || page == lock_page) return Why{Cause::pages_never_had};
         if (read_be32(p + 4 + h.page_size) != record_checksum(h.nonce, p + 4, h.page_size))
             return Why{Cause::page_damaged};
+        seen.at.push_back(at);
         if (page == 1) {
-            first_page_seen = true;
+            seen.counter_before = read_be32(p + 4 + 24);
             if (auto why = first_page_problem({p + 4, h.page_size}, h.initial_pages)) return why;
             // The save it belongs to was the file's last: the file's change
             // counter is the page's, or one more where the save had begun
@@ -90,7 +99,7 @@ std::optional<Why> check_length(const SegmentHeader& first, const JournaledFile&
 // Every marked segment, from the start: SQLite stops where no header is
 // marked.
 std::optional<Why> check_segments(std::span<const unsigned char> journal, const SegmentHeader& first,
-                                  const JournaledFile& database, bool& first_page_seen) {
+                                  const JournaledFile& database, Records& seen) {
     std::uint64_t at = 0;
     for (bool first_segment = true; at + header_bytes <= journal.size(); first_segment = false) {
         const unsigned char* p = journal.data() + at;
@@ -99,9 +108,34 @@ std::optional<Why> check_segments(std::span<const unsigned char> journal, const 
         if (!first_segment && (h.records == 0xffffffff || h.page_size != first.page_size))
             return Why{Cause::not_journal_we_write};
         h.initial_pages = first.initial_pages;   // SQLite takes the length from the first header only
-        if (auto why = check_records(journal, at + first.sector_size, h, database, first_page_seen)) return why;
+        if (auto why = check_records(journal, at + first.sector_size, h, database, seen)) return why;
         const std::uint64_t end = at + first.sector_size + std::uint64_t(h.records) * (first.page_size + 8);
         at = (end + first.sector_size - 1) / first.sector_size * first.sector_size;
+    }
+    return std::nullopt;
+}
+
+// SQLite writes the first page of the file, its change counter one up,
+// before or with any other page of a save. So while the file's counter is
+// still the one the journal's first page had, the save wrote nothing yet:
+// the file must still be, page for page and in length, what the journal
+// says it was. A journal that says otherwise was made up; playing it back
+// would cut the store short or put foreign pages in, with nobody told.
+// (Only a power cut could leave a later page on the disk without the
+// first; that journal is put aside too, and kept, and the store is then
+// checked as any other.)
+std::optional<Why> check_unwritten(std::span<const unsigned char> journal, const SegmentHeader& first,
+                                   const JournaledFile& database, const Records& seen) {
+    if (!seen.counter_before || !database.header || database.header->change_counter != *seen.counter_before)
+        return std::nullopt;
+    if (std::uint64_t(first.initial_pages) * first.page_size != database.size || !database.read)
+        return Why{Cause::not_journal_of_file};
+    std::vector<unsigned char> page(first.page_size);
+    for (const std::uint64_t at : seen.at) {
+        const unsigned char* p = journal.data() + at;
+        const std::uint64_t offset = std::uint64_t(read_be32(p) - 1) * first.page_size;
+        if (!database.read(page.data(), page.size(), offset) || std::memcmp(page.data(), p + 4, page.size()) != 0)
+            return Why{Cause::not_journal_of_file};
     }
     return std::nullopt;
 }
@@ -152,10 +186,11 @@ JournalVerdict check_rollback_journal(std::span<const unsigned char> journal, co
     if (std::memcmp(journal.data(), journal_magic, 8) != 0) return not_ours(Cause::not_a_journal);
     if (auto why = check_length(first, database)) return not_ours(std::move(*why));
 
-    bool first_page_seen = false;
-    if (auto why = check_segments(journal, first, database, first_page_seen)) return not_ours(std::move(*why));
+    Records seen;
+    if (auto why = check_segments(journal, first, database, seen)) return not_ours(std::move(*why));
     // Every save journals the first page (its change counter changes), and
     // that page is what gives the file its length back.
-    if (first.initial_pages > 0 && !first_page_seen) return not_ours(Cause::would_cut_short);
+    if (first.initial_pages > 0 && !seen.counter_before) return not_ours(Cause::would_cut_short);
+    if (auto why = check_unwritten(journal, first, database, seen)) return not_ours(std::move(*why));
     return {JournalVerdict::Kind::rollback, {}};
 }

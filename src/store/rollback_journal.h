@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,10 +30,12 @@ struct JournalVerdict {
 inline constexpr std::uint64_t largest_journal = 8u << 20;
 
 // The database the journal sits beside, as it is now: its header (none when
-// the file is empty or missing) and its length.
+// the file is empty or missing), its length, and a way to read its bytes
+// (true when all `count` came).
 struct JournaledFile {
     std::optional<DatabaseHeader> header;
     std::uint64_t size = 0;
+    std::function<bool(unsigned char* into, std::size_t count, std::uint64_t offset)> read;
 };
 
 // The journal's bytes (the whole file).

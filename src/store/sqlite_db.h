@@ -115,6 +115,10 @@ public:
     int prepared() const { return prepared_; }
     int bind_text(int index, std::string_view text);
     int bind_blob(int index, std::string_view bytes);
+    // Text or a blob, as the bytes are kept (see StoredName).
+    int bind(int index, std::string_view bytes, bool text) {
+        return text ? bind_text(index, bytes) : bind_blob(index, bytes);
+    }
     // SQLITE_ROW, SQLITE_DONE or a failure.
     int step() { return sqlite3_step(stmt_); }
     int reset() {

@@ -21,14 +21,10 @@ std::string from_q(const QString& s) {
     return store_files::paths_are_utf8() ? s.toStdString() : QFile::encodeName(s).toStdString();
 }
 
-int bind(SqliteStatement& s, int index, const StoredName& v) {
-    return v.text ? s.bind_text(index, v.bytes) : s.bind_blob(index, v.bytes);
-}
-
 int bind_row(SqliteStatement& s, const StoredName& app, const StoredName& section, const StoredName& key) {
-    int rc = bind(s, 1, app);
-    if (rc == SQLITE_OK) rc = bind(s, 2, section);
-    if (rc == SQLITE_OK) rc = bind(s, 3, key);
+    int rc = s.bind(1, app.bytes, app.text);
+    if (rc == SQLITE_OK) rc = s.bind(2, section.bytes, section.text);
+    if (rc == SQLITE_OK) rc = s.bind(3, key.bytes, key.text);
     return rc;
 }
 
@@ -150,8 +146,9 @@ void move_keys_if_possible(StoreCall& call) {
     try {
         with_store(call, Use::write, [&](StoreSession* s) {
             s->statement.reset();
-            if (s->old_keys) move_keys(*s, call.deadline().earlier(std::chrono::milliseconds(300)));
-            return s->db.exec("COMMIT");
+            const int rc =
+                s->old_keys ? move_keys(*s, call.deadline().earlier(std::chrono::milliseconds(300))) : SQLITE_OK;
+            return rc == SQLITE_OK ? s->db.exec("COMMIT") : rc;
         });
     } catch (const StoreFailure&) {
     }
@@ -173,13 +170,17 @@ int save(StoreSession& s, const std::vector<SettingWrite>& values, const StoreCa
     // Keys first, so that this save's values are not moved after it.
     if (s.old_keys) {
         s.statement.reset();
-        move_keys(s, call.deadline().earlier(std::chrono::milliseconds(300)));
+        if (const int rc = move_keys(s, call.deadline().earlier(std::chrono::milliseconds(300)))) return rc;
         s.statement = std::make_unique<SqliteStatement>(s.db, save_sql);
     }
+    // Every row in the one transaction, or none: never a row committed
+    // on its own.
+    if (sqlite3_get_autocommit(s.db.get())) return SQLITE_ABORT;
     int rc = s.statement->prepared();
     for (const SettingWrite& v : values) {
+        const StoredName value = stored_value(v.value);
         if (rc == SQLITE_OK) rc = bind_row(*s.statement, name_key(v.app), name_key(v.section), name_key(v.key));
-        if (rc == SQLITE_OK) rc = bind(*s.statement, 4, stored_value(v.value));
+        if (rc == SQLITE_OK) rc = s.statement->bind(4, value.bytes, value.text);
         if (rc == SQLITE_OK && (rc = s.statement->step()) == SQLITE_DONE) rc = s.statement->reset();
         if (rc != SQLITE_OK) break;
     }

@@ -44,7 +44,6 @@ public:
         return folder_->is_open() ? &*folder_ : nullptr;
     }
     std::string file() const { return path_ + "/" + StoreNames::store; }
-    const std::string& path() const { return path_; }
 
     void tell(StoreMessage m) { told_.push_back(std::move(m)); }
     void tell(std::vector<StoreMessage> ms) {

@@ -112,7 +112,6 @@ public:
     // to run.
     static Folder open(const std::string& path, bool make);
     bool is_open() const;
-    const std::string& path() const { return path_; }
     // The full path of a name in it, for the player's eyes.
     std::string path_of(const std::string& name) const;
 
@@ -183,6 +182,7 @@ StoreMessage folder_message(StoreMessage::Kind kind, const std::string& path);
 std::string reason(int error);
 // The error numbers the store tells apart.
 int full_disk_error();
+int too_many_names_error();   // a file with a second name, where one name is all the store takes
 bool is_missing(int error);
 bool is_taken(int error);   // the name is there already
 

@@ -434,6 +434,8 @@ std::string reason(int error) { return std::strerror(error); }
 
 int full_disk_error() { return ENOSPC; }
 
+int too_many_names_error() { return EMLINK; }
+
 bool is_missing(int error) { return error == ENOENT || error == ENOTDIR; }
 
 bool is_taken(int error) { return error == EEXIST || error == ENOTEMPTY; }

@@ -540,6 +540,8 @@ std::string reason(int error) {
 
 int full_disk_error() { return int(ERROR_DISK_FULL); }
 
+int too_many_names_error() { return int(ERROR_TOO_MANY_LINKS); }
+
 bool is_missing(int error) { return error == int(ERROR_FILE_NOT_FOUND) || error == int(ERROR_PATH_NOT_FOUND); }
 
 bool is_taken(int error) { return error == int(ERROR_ALREADY_EXISTS) || error == int(ERROR_FILE_EXISTS); }

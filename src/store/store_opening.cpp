@@ -75,6 +75,13 @@ void clear_the_way(StoreCall& call, const files::Folder& folder) {
     call.fail(std::move(m));
 }
 
+// Whether the store's file has a name besides its own, other than the
+// second name a replacement gives the damaged store while it works.
+bool another_name(const files::Folder& folder, const files::File& file) {
+    const std::uint64_t names = file.names();
+    return names > 2 || (names == 2 && !(folder.look(StoreNames::replaced).identity == file.identity()));
+}
+
 // The store's file, opened once: never through a link, never waiting on a
 // lease another program holds (it is asked again within the call's wait).
 std::optional<files::File> open_database(StoreCall& call, const files::Folder& folder, bool writing) {
@@ -86,7 +93,13 @@ std::optional<files::File> open_database(StoreCall& call, const files::Folder& f
             if (!o.file && o.kind == files::Kind::regular && !o.in_use) continue;   // made by another game meanwhile
             if (!o.file && o.kind == files::Kind::missing) o.kind = files::Kind::regular;   // cannot be made: why
         }
-        if (o.file) return std::move(o.file);
+        if (o.file && !another_name(folder, *o.file)) return std::move(o.file);
+        if (o.file) {
+            // A second name of a file elsewhere: a save would write into
+            // that file too, wherever it is.
+            o.file.reset();
+            o.error = files::too_many_names_error();
+        }
         if (o.in_use && Deadline::Clock::now() + std::chrono::milliseconds(5) < call.busy_end()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
@@ -119,6 +132,17 @@ int user_version(const SqliteDb& db, int& rc) {
     if (rc != SQLITE_ROW) return 0;
     rc = SQLITE_OK;
     return int(s.column_int(0));
+}
+
+// The store's schema is its one table, a row on the first page. A schema
+// of more pages (a tree whose first page points to others) is no store of
+// the game's, and SQLite would read all of it, however long, before it
+// could tell; so it is taken for damage at once, and replaced.
+bool schema_beyond_first_page(const files::File& file) {
+    constexpr unsigned char interior_table_page = 0x05;
+    unsigned char kind = 0;
+    std::size_t got = 0;
+    return file.read(&kind, 1, DatabaseHeader::size, got) == 0 && got == 1 && kind == interior_table_page;
 }
 
 Opening damaged(Why what, Judged judged) {
@@ -168,7 +192,7 @@ Opening open_connection(StoreCall& call, Opening o, const std::string& name, boo
 }
 
 // Whether a file a replacement left behind is a half-made store of the
-// game's own: empty, or marked as this store marks the files it makes.
+// game's own: empty (made, nothing written yet), or marked as unfinished.
 bool half_made_store(const files::Folder& folder, const std::string& name) {
     const files::Opened o = folder.open_file(name, files::Access::read);
     if (!o.file) return false;
@@ -177,7 +201,7 @@ bool half_made_store(const files::Folder& folder, const std::string& name) {
     if (o.file->read(head, sizeof head, 0, got) != 0) return false;
     if (got == 0) return true;
     const HeaderVerdict v = check_database_header({head, got}, std::max<std::uint64_t>(got, 1), true);
-    return v.header && v.header->application_id == store_application_id;
+    return v.header && v.header->application_id == unfinished_application_id;
 }
 
 void put_leftover_aside(StoreCall& call, const files::Folder& folder, const std::string& name,
@@ -230,6 +254,7 @@ Opening open_store(StoreCall& call, Use use) {
     const bool journal = folder->look(StoreNames::journal).kind == files::Kind::regular;
     const HeaderVerdict header = check_database_header(as_bytes(judged.head), judged.size, journal);
     if (header.damage) return damaged(*header.damage, judged);
+    if (!journal && schema_beyond_first_page(*file)) return damaged(Why{Why::Cause::no_score_table}, judged);
 
     Opening o;
     o.session.files = std::make_unique<VfsFolder>(*folder);
@@ -238,23 +263,19 @@ Opening open_store(StoreCall& call, Use use) {
 }
 
 void clean_up_after_replacements(const files::Folder& folder, const files::Identity& store, StoreCall& call) {
-    // The new store: a second name of the damaged one once it took the
-    // store's place, or a half-made store that never did.
+    // The new store: the damaged one under its second name once the new
+    // one took the store's place, or a half-made store that never did.
+    // (The new store keeps its journal in memory: a file at its journal's
+    // name is none of the game's, and stays.)
     const files::Entry made = folder.look(StoreNames::new_store);
-    if (made.kind == files::Kind::regular && (made.names > 1 || half_made_store(folder, StoreNames::new_store)))
+    const files::Entry old = folder.look(StoreNames::replaced);
+    const bool damaged_one = made.names == 2 && old.kind == files::Kind::regular && old.identity == made.identity;
+    if (made.kind == files::Kind::regular && (damaged_one || half_made_store(folder, StoreNames::new_store)))
         folder.remove(StoreNames::new_store, made.identity);
-    else if (made.kind != files::Kind::missing)
-        put_leftover_aside(call, folder, StoreNames::new_store, made);
-    // A journal of its own, where one was ever written, goes with it.
-    const std::string journal = std::string(StoreNames::new_store) + "-journal";
-    const files::Entry made_journal = folder.look(journal);
-    if (made_journal.kind == files::Kind::regular && made_journal.names == 1 &&
-        folder.look(StoreNames::new_store).kind == files::Kind::missing)
-        folder.remove(journal, made_journal.identity);
+    else if (made.kind != files::Kind::missing) put_leftover_aside(call, folder, StoreNames::new_store, made);
     // The damaged store's second name: of the store itself (the new one
     // never took its place), or the damaged file's only name by now, which
     // goes aside as the replacement would have put it.
-    const files::Entry old = folder.look(StoreNames::replaced);
     if (old.kind == files::Kind::regular && old.identity == store) folder.remove(StoreNames::replaced, old.identity);
     else if (old.kind != files::Kind::missing) put_leftover_aside(call, folder, StoreNames::replaced, old);
 }

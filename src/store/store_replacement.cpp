@@ -51,7 +51,8 @@ void lock_for_writing(StoreCall& call, files::File& file) {
 
 // The new store, made and filled under its own name and on the disk when
 // this returns: first the table and the mark that says the game made it,
-// then every entry that can be read from the damaged file. Its journal is
+// then every entry that can be read from the damaged file, and the mark
+// that it is finished (see unfinished_application_id). Its journal is
 // kept in memory: a store that is not finished is never used, and goes when
 // the next save finds it.
 struct Files {
@@ -70,13 +71,15 @@ SalvageReport build(StoreCall& call, const files::Folder& folder, Files f, const
     if (rc == SQLITE_OK) {
         const std::string make = std::string("BEGIN; ") + table_sql +
                                  "; PRAGMA user_version=" + std::to_string(current_keys) +
-                                 "; PRAGMA application_id=" + std::to_string(store_application_id) + "; COMMIT";
+                                 "; PRAGMA application_id=" + std::to_string(unfinished_application_id) + "; COMMIT";
         rc = db.exec(make.c_str());
     }
     if (rc == SQLITE_OK) rc = db.exec("BEGIN");
     if (rc != SQLITE_OK) call.fail(not_replaced(call, why, failure(db, rc, call.file(), true)));
     const SalvageReport report = carry_rows(damaged, db, call.deadline().earlier(reserve));
     rc = report.target_failure;
+    // Complete: marked as a store of the game's, in the same transaction.
+    if (rc == SQLITE_OK) rc = db.exec(("PRAGMA application_id=" + std::to_string(store_application_id)).c_str());
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
     if (rc != SQLITE_OK) call.fail(not_replaced(call, why, failure(db, rc, call.file(), true)));
     return report;

@@ -15,10 +15,6 @@ constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, 
 // More columns than any table of settings would have.
 constexpr int most_columns = 100;
 
-int bind(SqliteStatement& s, int index, const StoredName& v) {
-    return v.text ? s.bind_text(index, v.bytes) : s.bind_blob(index, v.bytes);
-}
-
 // A column as the store keeps it: text as UTF-8 text, anything else as its
 // bytes (numbers as their decimal text).
 std::string column(SqliteStatement& s, int c) {
@@ -73,6 +69,28 @@ struct Declared {
     std::int64_t key = 0, hidden = 0;
 };
 
+// How the table keys its rows: by its primary key (without row ids), by a
+// row id that one of its columns is (INTEGER PRIMARY KEY, ascending), or by
+// a row id of its own, any primary key then an index beside it. Told by the
+// primary key's index: SQLite makes one for every primary key that is not
+// the row id, and its columns end with the row id (-1) in a table that has
+// one. (Not pragma_table_list: it prepares every view of the file first,
+// which a file of many views makes take minutes, without a stop.)
+enum class KeyKind { without_rowid, rowid_alias, rowid };
+
+std::optional<KeyKind> key_kind(const SqliteDb& db) {
+    SqliteStatement index(db, "SELECT name FROM pragma_index_list('settings') WHERE origin = 'pk'");
+    if (index.prepared() != SQLITE_OK) return std::nullopt;
+    const int rc = index.step();
+    if (rc == SQLITE_DONE) return KeyKind::rowid_alias;   // perhaps none: then no column is the row id
+    if (rc != SQLITE_ROW) return std::nullopt;
+    SqliteStatement columns(db, "SELECT count(*) FROM pragma_index_xinfo(?1) WHERE cid = -1");
+    if (columns.prepared() != SQLITE_OK || columns.bind_text(1, index.column_text(0)) != SQLITE_OK ||
+        columns.step() != SQLITE_ROW)
+        return std::nullopt;
+    return columns.column_int(0) > 0 ? KeyKind::rowid : KeyKind::without_rowid;
+}
+
 std::vector<Declared> declared_columns(const SqliteDb& db) {
     std::vector<Declared> declared;
     SqliteStatement s(db, "SELECT name, type, pk, hidden FROM pragma_table_xinfo('settings')");
@@ -83,8 +101,9 @@ std::vector<Declared> declared_columns(const SqliteDb& db) {
 
 // The stored columns in the order the rows hold them: of a table without
 // row ids, the primary key's first, in its order, then the others; of one
-// with row ids, all as declared, one of them perhaps the row id itself.
-void stored_columns(Layout& l, const std::vector<Declared>& declared) {
+// with row ids, all as declared, one of them perhaps the row id itself
+// (never one declared INTEGER PRIMARY KEY DESC, which SQLite keeps apart).
+void stored_columns(Layout& l, const std::vector<Declared>& declared, bool rowid_alias) {
     l.columns.clear();
     l.key_columns = 0;
     std::vector<const Declared*> keys;
@@ -97,7 +116,8 @@ void stored_columns(Layout& l, const std::vector<Declared>& declared) {
     }
     for (const Declared& d : declared) {
         if (d.hidden == 2 || (l.without_rowid && d.key > 0)) continue;
-        if (!l.without_rowid && keys.size() == 1 && d.key == 1 && sqlite3_stricmp(d.type.c_str(), "INTEGER") == 0)
+        if (!l.without_rowid && rowid_alias && keys.size() == 1 && d.key == 1 &&
+            sqlite3_stricmp(d.type.c_str(), "INTEGER") == 0)
             l.rowid_column = int(l.columns.size());
         l.columns.push_back(d.name);
     }
@@ -116,12 +136,12 @@ std::optional<Layout> layout_of(const store_files::File& file, const Deadline& u
     Layout l;
     l.root = table_root(db);
     if (l.root == 0) return std::nullopt;
-    SqliteStatement kind(db, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings' COLLATE NOCASE");
-    if (kind.prepared() != SQLITE_OK || kind.step() != SQLITE_ROW) return std::nullopt;
-    l.without_rowid = kind.column_int(0) != 0;
+    const std::optional<KeyKind> key = key_kind(db);
+    if (!key) return std::nullopt;
+    l.without_rowid = *key == KeyKind::without_rowid;
     const std::vector<Declared> declared = declared_columns(db);
     if (declared.empty()) return std::nullopt;
-    stored_columns(l, declared);
+    stored_columns(l, declared, *key == KeyKind::rowid_alias);
     return l;
 }
 
@@ -221,10 +241,11 @@ private:
 
     bool put(const StoredName& app, const StoredName& section, const StoredName& key, SqliteStatement& s,
              int value_column) {
-        int rc = bind(insert_, 1, app);
-        if (rc == SQLITE_OK) rc = bind(insert_, 2, section);
-        if (rc == SQLITE_OK) rc = bind(insert_, 3, key);
-        if (rc == SQLITE_OK) rc = bind(insert_, 4, stored_value(column(s, value_column)));
+        const StoredName value = stored_value(column(s, value_column));
+        int rc = insert_.bind(1, app.bytes, app.text);
+        if (rc == SQLITE_OK) rc = insert_.bind(2, section.bytes, section.text);
+        if (rc == SQLITE_OK) rc = insert_.bind(3, key.bytes, key.text);
+        if (rc == SQLITE_OK) rc = insert_.bind(4, value.bytes, value.text);
         if (rc == SQLITE_OK) rc = insert_.step();
         if (rc != SQLITE_DONE) {
             report_.target_failure = rc;

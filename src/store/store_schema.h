@@ -17,7 +17,11 @@ inline constexpr const char* save_sql =
 // The file's user_version once its names are kept as name_key keeps them.
 inline constexpr int current_keys = 1;
 
-// The application id the store writes into the files it makes ("Snk1"), so
-// that it can tell a new store of its own, left half made, from a file
-// someone else put there.
+// The application id the store writes into the files it makes ("Snk1").
 inline constexpr std::uint32_t store_application_id = 0x536e6b31;
+// The one a new store has while a replacement fills it ("Snk0"): it takes
+// store_application_id in the transaction that completes it. So a file at
+// the new store's name with this mark is one the game began and never
+// finished, and may go; a copy of a store (a backup someone kept there)
+// has the other, and is put aside.
+inline constexpr std::uint32_t unfinished_application_id = 0x536e6b30;

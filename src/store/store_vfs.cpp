@@ -248,6 +248,10 @@ JournaledFile now_of(const files::File& database) {
     std::size_t got = 0;
     if (database.read(head, sizeof head, 0, got) == 0 && database.size(now.size) == 0)
         now.header = check_database_header({head, got}, now.size, true).header;
+    now.read = [&database](unsigned char* into, std::size_t count, std::uint64_t offset) {
+        std::size_t got_here = 0;
+        return database.read(into, count, offset, got_here) == 0 && got_here == count;
+    };
     return now;
 }
 
@@ -266,18 +270,25 @@ bool left_by_a_save(VfsFolder& place, const std::string& name, const files::File
 
 // The journal SQLite is about to play back, while it holds the exclusive
 // lock: no live save can own it. Read once and checked against the file as
-// it is now; true when SQLite may play it back (from the bytes checked).
-bool check_left_journal(VfsFolder& place, const std::string& name, const files::File& database) {
+// it is now: SQLite may play it back (from the bytes checked), or there is
+// none to play; or another program holds it (a lease), and the store is in
+// use until it lets go: the journal may be a real one, and without it the
+// store is torn.
+enum class Left { none, play, held };
+
+Left check_left_journal(VfsFolder& place, const std::string& name, const files::File& database) {
     files::Opened o = place.folder().open_file(name, files::Access::read);
-    if (o.kind == files::Kind::missing) return false;
+    if (o.kind == files::Kind::missing) return Left::none;
+    if (o.in_use) return Left::held;
     if (!o.file) {
         files::Entry e = place.folder().look(name);
-        put_aside(place, name, e.kind == files::Kind::regular ? Why{Why::Cause::sqlite, files::reason(o.error)} : kind_why(e));
-        return false;
+        put_aside(place, name,
+                  e.kind == files::Kind::regular ? Why{Why::Cause::sqlite, files::reason(o.error)} : kind_why(e));
+        return Left::none;
     }
     if (o.file->names() > 1) {
         put_aside(place, name, Why{Why::Cause::second_name});
-        return false;
+        return Left::none;
     }
     const files::Bytes bytes = files::read_capped(*o.file, largest_journal);
     const JournaledFile now = now_of(database);
@@ -288,10 +299,10 @@ bool check_left_journal(VfsFolder& place, const std::string& name, const files::
                                                 now);
     if (v.kind == JournalVerdict::Kind::rollback) {
         place.checked[name] = {bytes.bytes, o.file->identity()};
-        return true;
+        return Left::play;
     }
     if (v.kind == JournalVerdict::Kind::not_ours) put_aside(place, name, v.why);
-    return false;
+    return Left::none;
 }
 
 // A save's own journal: SQLite holds the reserved lock, so a journal
@@ -392,8 +403,13 @@ int vfs_access(sqlite3_vfs*, const char* path, int, int* out) {
     // SQLite asks under its exclusive lock only when it is about to play a
     // journal back: the moment to read it and check it.
     if (main && main->file.lock_level() == files::Lock::exclusive) {
-        *out = place.checked.count(w.name) || check_left_journal(place, w.name, main->file);
-        return SQLITE_OK;
+        if (place.checked.count(w.name)) {
+            *out = 1;
+            return SQLITE_OK;
+        }
+        const Left left = check_left_journal(place, w.name, main->file);
+        *out = left == Left::play;
+        return left == Left::held ? SQLITE_BUSY : SQLITE_OK;
     }
     *out = place.folder().look(w.name).kind != files::Kind::missing;
     return SQLITE_OK;

@@ -54,8 +54,14 @@ Bytes first_page(std::uint32_t pages) {
     return b;
 }
 
+// The store as the journal check sees it; `store` must outlive it.
 JournaledFile file_of(const Bytes& store) {
-    return {check_database_header(store, store.size(), true).header, store.size()};
+    return {check_database_header(store, store.size(), true).header, store.size(),
+            [&store](unsigned char* into, std::size_t count, std::uint64_t offset) {
+                if (offset + count > store.size()) return false;
+                std::memcpy(into, store.data() + offset, count);
+                return true;
+            }};
 }
 
 std::uint32_t checksum(std::uint32_t nonce, const unsigned char* data) {
@@ -193,6 +199,13 @@ private slots:
         // that save and every one since.
         QTest::newRow("an older save's journal") << "older" << not_ours << "it is older than the saves in the file";
         QTest::newRow("the last save's journal, its first page written") << "last" << rollback << "";
+        // The file's first page not written yet (its change counter is the
+        // journal's), so no page of it was: a journal that says the file
+        // was otherwise was made up.
+        QTest::newRow("counter kept, the file two pages long")
+            << "counter kept, shorter" << not_ours << "it is not a journal of this file";
+        QTest::newRow("counter kept, a page that was otherwise")
+            << "counter kept, page changed" << not_ours << "it is not a journal of this file";
     }
     void journal() {
         QFETCH(QString, kind);
@@ -209,6 +222,15 @@ private slots:
             j = ::journal(store, n - 1, {1, 2},  true, changed_first_page("", store));
             put_be32(j, 512 + 4 + 28, n - 1);   // the first page as it was gave the shorter length
             put_be32(j, 512 + 4 + page, checksum(4711, j.data() + 512 + 4));
+            now.header->change_counter += 1;   // the file grew: its first page was written first
+        }
+        if (kind == "counter kept, shorter") {
+            j = ::journal(store, 2, {1}, true, changed_first_page("", store));
+            put_be32(j, 512 + 4 + 28, 2);
+            put_be32(j, 512 + 4 + page, checksum(4711, j.data() + 512 + 4));
+        }
+        if (kind == "counter kept, page changed") {
+            j[512 + 4 + 100] ^= 1;   // in page 3's record (the first): a byte the checksum does not sample
         }
         if (kind == "first save") {
             j = ::journal(store, 0, {});

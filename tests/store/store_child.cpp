@@ -205,10 +205,10 @@ int damage(const std::string& folder) {
 // Holds a read lease on the store until killed: a program that wants to
 // know when anyone opens the file for writing, and the kernel that makes
 // such an open wait until the lease is given back.
-int hold_a_lease(const std::string& file) {
+int hold_a_lease(const std::string& file, int kind) {
     std::signal(SIGIO, SIG_IGN);   // the lease is not given back when asked for
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || fcntl(fd, F_SETLEASE, F_RDLCK) != 0) {
+    if (fd < 0 || fcntl(fd, F_SETLEASE, kind) != 0) {
         std::perror("lease");
         return 1;
     }
@@ -287,7 +287,9 @@ int main(int argc, char** argv) {
     // damage FOLDER
     if (mode == "damage" && argc == 3) return damage(argv[2]);
     // lease FOLDER
-    if (mode == "lease" && argc == 3) return hold_a_lease(store.database_file());
+    if (mode == "lease" && argc == 3) return hold_a_lease(store.database_file(), F_RDLCK);
+    // lease-journal FOLDER: a write lease on the journal beside the store.
+    if (mode == "lease-journal" && argc == 3) return hold_a_lease(store.database_file() + "-journal", F_WRLCK);
     // hold-reserved FOLDER: a save of another program's that does not end.
     if (mode == "hold-reserved" && argc == 3) {
         sqlite3* db = nullptr;

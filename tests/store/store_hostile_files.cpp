@@ -3,6 +3,7 @@
 // a save comes back (within a generous bound: the benchmarks measure the
 // real one), no entry the store held before is lost, nothing outside the
 // folder is changed, and the message names the cause.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,38 +39,7 @@ std::string entries_sql(int players) {
     return sql + "COMMIT;";
 }
 
-void append_be32(QByteArray& b, quint32 v) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.append(char((v >> shift) & 0xff));
-}
-
-void set_be32(QByteArray& b, int at, quint32 v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (24 - 8 * i)) & 0xff);
-}
-
-const QByteArray journal_magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-constexpr int page = 4096;
-
-// A rollback journal's header, padded to its 512-byte sector.
-QByteArray journal_header(quint32 records, quint32 initial_pages) {
-    QByteArray j = journal_magic;
-    append_be32(j, records);
-    append_be32(j, 12345);   // checksum nonce
-    append_be32(j, initial_pages);
-    append_be32(j, 512);
-    append_be32(j, page);
-    return j.leftJustified(512, '\0');
-}
-
-// A journal record: the page as it was, and SQLite's checksum of it.
-QByteArray record(quint32 number, const QByteArray& content) {
-    QByteArray r;
-    append_be32(r, number);
-    r += content;
-    quint32 sum = 12345;
-    for (int i = page - 200; i > 0; i -= 200) sum += static_cast<unsigned char>(content[i]);
-    append_be32(r, sum);
-    return r;
-}
+constexpr int page = store_page;
 
 // The record that makes SQLite delete `victim` after rolling the journal back.
 QByteArray naming(const QByteArray& victim) {
@@ -102,14 +72,18 @@ StoreLimits limits_for(const QString& kind) {
 
 QString hex_of(const QString& s) { return QString::fromLatin1(s.toUtf8().toHex()); }
 
+const QByteArray someones_text = "not a store at all";
+
 }   // namespace
 
 class HostileFilesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;
+    QList<QByteArray> not_the_games_;   // files planted that the game never makes
     QString folder() const { return dir_->filePath("store"); }
     QString victim() const { return dir_->filePath("thesis.odt"); }
+    QString outside_copy() const { return dir_->filePath("scores-copy.db"); }
     std::string file() const { return QDir(folder()).filePath("snake.db").toStdString(); }
     QString journal() const { return q(file()) + "-journal"; }
     int pages() const { return int(QFileInfo(q(file())).size() / page); }
@@ -150,6 +124,21 @@ class HostileFilesTest : public QObject {
         if (kind.endsWith("one page long")) {
             initial = 1;
             set_be32(first, 28, 1);
+        }
+        if (kind.endsWith("keeps the file's change counter and makes it two pages long")) {
+            // Byte 31 and the initial size the only change: the table's
+            // root is page 2, so the page itself passes every check.
+            initial = 2;
+            set_be32(first, 28, 2);
+        }
+        if (kind.endsWith("keeps the file's change counter, and its second page is emptied")) {
+            // The first page as it is, the table's root page an empty leaf:
+            // the length is kept, every entry would go.
+            QByteArray empty_leaf(page, '\0');
+            empty_leaf[0] = 0x0a;
+            empty_leaf[5] = char(page >> 8);
+            put_file(journal(), journal_header(2, initial) + record(1, first) + record(2, empty_leaf));
+            return;
         }
         if (kind.endsWith("UTF-16")) set_be32(first, 56, 2);
         if (kind.endsWith("write-ahead log")) first[18] = first[19] = 2;
@@ -271,6 +260,10 @@ class HostileFilesTest : public QObject {
             put_file(old, bytes);
         }
         if (kind == "old file holding no score") put_file(old, "this is no score file\n");
+        if (kind == "old file with a value of 600 KB of commas") {
+            // Read as a list and joined with ", ", over SQLite's longest row.
+            put_file(old, "[scores]\nbig=" + QByteArray(600000, ',') + "\n" + entries);
+        }
         if (kind == "old file of names with long runs of marks") {
             QByteArray bytes = "[scores]\n";
             for (int i = 0; i < 7; ++i)
@@ -294,6 +287,15 @@ class HostileFilesTest : public QObject {
             QVERIFY(QFile::remove(q(file())));
             QVERIFY(QFile::link("/proc/self/status", q(file())));
         }
+        if (kind == "store a second name of a file outside") {
+            // An outside copy of the store, and the store's name made a
+            // second name of it: a save would land outside.
+            QVERIFY(QFile::copy(q(file()), outside_copy()));
+            QVERIFY(QFile::remove(q(file())));
+            std::error_code failed;
+            std::filesystem::create_hard_link(outside_copy().toStdU16String(), q(file()).toStdU16String(), failed);
+            QVERIFY2(!failed, failed.message().c_str());
+        }
         if (kind == "folder a link to nowhere") {
             QVERIFY(QDir(folder()).removeRecursively());
             QVERIFY(QFile::link(dir_->filePath("nowhere"), folder()));
@@ -310,8 +312,17 @@ class HostileFilesTest : public QObject {
         const QString made = QDir(folder()).filePath("snake-new.db"),
                       old = QDir(folder()).filePath("snake-replacing.db");
         if (kind.contains("half made")) {
-            run_sql(made.toStdString(),
-                    std::string("PRAGMA application_id=") + std::to_string(store_application_id) + "; " + table_sql);
+            run_sql(made.toStdString(), std::string("PRAGMA application_id=") +
+                                            std::to_string(unfinished_application_id) + "; " + table_sql);
+        }
+        if (kind.contains("a backup")) {
+            // A finished store of the game's, which someone keeps there.
+            QVERIFY(QFile::copy(q(file()), made));
+            not_the_games_.push_back(file_bytes(made));
+        }
+        if (kind.contains("a text at the new store's journal")) {
+            put_file(made + "-journal", someones_text);
+            not_the_games_.push_back(someones_text);
         }
         if (kind.contains("empty")) put_file(made, "");
         if (kind.contains("second name")) {
@@ -324,7 +335,10 @@ class HostileFilesTest : public QObject {
             // store has only this name left.
             QVERIFY(QFile::copy(q(file()), old));
         }
-        if (kind.contains("someone's file")) put_file(made, "not a store at all");
+        if (kind.contains("someone's file")) {
+            put_file(made, someones_text);
+            not_the_games_.push_back(someones_text);
+        }
     }
 
     // What the first call says (its notice, or its error with the notice
@@ -346,6 +360,35 @@ class HostileFilesTest : public QObject {
         } catch (const StoreError& e) {
             return {q(e.what()) + q(e.notice().english()), true};
         }
+    }
+
+    // Whether a file in the store's folder holds these bytes, under any name.
+    bool in_folder(const QByteArray& bytes) const {
+        QDirIterator it(folder(), QDir::Files | QDir::Hidden);
+        while (it.hasNext())
+            if (file_bytes(it.next()) == bytes) return true;
+        return false;
+    }
+
+    // Every name under the test's folder, and what it is: a case that
+    // plants nothing tests nothing.
+    QMap<QString, QString> tree() const {
+        QMap<QString, QString> all;
+        QDirIterator it(dir_->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            all[info.filePath()] =
+                QString("%1 %2 %3 %4")
+                    .arg(info.size())
+                    .arg(int(info.permissions()))
+                    .arg(info.symLinkTarget())
+                    .arg(QString::fromLatin1(
+                        QCryptographicHash::hash(info.isFile() && !info.isSymLink() ? file_bytes(info.filePath()) : "",
+                                                 QCryptographicHash::Sha1)
+                            .toHex()));
+        }
+        return all;
     }
 
     // Everything outside the store's folder, with its bytes.
@@ -377,6 +420,7 @@ class HostileFilesTest : public QObject {
 private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
+        not_the_games_.clear();
         put_file(victim(), "the player's own work");
     }
 
@@ -414,6 +458,12 @@ private slots:
         QTest::newRow("journal whose first page gives 2^28 pages")
             << "journal whose first page gives 2^28 pages"
             << "alice" << put_aside + "it would make the file longer than it is)" << false << true << true << false;
+        QTest::newRow("journal whose first page keeps the counter, two pages long")
+            << "journal whose first page keeps the file's change counter and makes it two pages long"
+            << "alice" << put_aside + "it is not a journal of this file)" << false << true << true << false;
+        QTest::newRow("journal whose first page keeps the counter, its second page emptied")
+            << "journal whose first page keeps the file's change counter, and its second page is emptied"
+            << "alice" << put_aside + "it is not a journal of this file)" << false << true << true << false;
         QTest::newRow("journal a second name")
             << "journal a second name"
             << "alice" << put_aside + "it is a second name of another file)" << false << true << true << false;
@@ -486,6 +536,10 @@ private slots:
                                         << "alice"
                                         << "is a folder, not a file, so the game does not open it." << true << false
                                         << false << false;
+        QTest::newRow("store a second name of a file outside")
+            << "store a second name of a file outside"
+            << "save:alice"
+            << "could not be opened: " << true << false << false << false;
         QTest::newRow("store a link to nowhere")
             << "store a link to nowhere"
             << "save:alice"
@@ -516,6 +570,9 @@ private slots:
             << "alice"
             << "could not be read (it holds no score in the form that version wrote). It was put aside as:" << false
             << true << true << false;
+        QTest::newRow("old file with a value of 600 KB of commas") << "old file with a value of 600 KB of commas"
+                                                                   << "bob"
+                                                                   << "" << false << true << true << false;
         QTest::newRow("old file of names with long runs of marks, 240 KB")
             << "old file of names with long runs of marks"
             << "bob"
@@ -528,6 +585,9 @@ private slots:
         QTest::newRow("a name of 32,767 characters, the name box's most") << "sound"
                                                                           << "save:marks:16383"
                                                                           << "" << false << true << true << false;
+        QTest::newRow("a name of 32,767 omegas with three marks each") << "sound"
+                                                                       << "save:omega:32767"
+                                                                       << "" << false << true << true << false;
         QTest::newRow("a name over that")
             << "sound"
             << "save:marks:16384"
@@ -551,6 +611,15 @@ private slots:
             << "save:eve"
             << "A score file left behind by a repair that did not finish was put aside as:" << false << true << true
             << false;
+
+        QTest::newRow("left: a backup of the store at the new store's name")
+            << "left a backup"
+            << "save:eve"
+            << "A score file left behind by a repair that did not finish was put aside as:" << false << true << true
+            << false;
+        QTest::newRow("left: a text at the new store's journal's name") << "left a text at the new store's journal"
+                                                                        << "save:eve"
+                                                                        << "" << false << true << true << false;
 
         // The folder.
         QTest::newRow("folder a link to nowhere")
@@ -579,7 +648,9 @@ private slots:
         Q_UNUSED(posix);
 #endif
         make_store();
+        const QMap<QString, QString> unplanted = tree();
         plant(kind);
+        if (kind != "sound") QVERIFY2(tree() != unplanted, "the case plants nothing");
         told.replace("DIR", dir_->path());
         const QMap<QString, QByteArray> before = outside();
         const QByteArray store_before = file_bytes(q(file()));
@@ -591,6 +662,9 @@ private slots:
             const int n = name.mid(6).toInt();
             name = marks(n, n);
         }
+        // Each one a letter of four code points once decomposed, composed
+        // again after folding: Qt's forms work in place, in square time.
+        if (name.startsWith("omega:")) name = QString(name.mid(6).toInt(), QChar(0x1faf));
         // How long each case takes is measured by bench/store_hostile.py,
         // against the store's bound of 2 s; here, what it does.
         const Said said = saving ? save(store, name) : look_up(store, name);
@@ -602,10 +676,54 @@ private slots:
         if (kind.startsWith("journal") && !refused) QCOMPARE(file_bytes(q(file())), store_before);   // as it was
         if (saving && !refused) QCOMPARE(read_entry(store, name.toStdString()).score, std::string("7"));
         if (!refused || kind == "sound") check_store_goes_on(store, alice, everyone);
+        // An older file is carried over or left, never taken for damage.
+        if (kind.startsWith("old file")) QVERIFY(QDir(folder()).entryList({"snake-damaged-*"}, QDir::Files).isEmpty());
         if (kind.startsWith("left")) {
             QVERIFY(!QFileInfo::exists(QDir(folder()).filePath("snake-new.db")));
             QVERIFY(!QFileInfo::exists(QDir(folder()).filePath("snake-replacing.db")));
+            // What the game did not make is still in the folder, whole.
+            for (const QByteArray& theirs : not_the_games_) QVERIFY(in_folder(theirs));
         }
+    }
+
+    // An earlier version's store whose names take longer to move to their
+    // keys of today than a save may take: each save moves what it can, and
+    // is reported as it is, written or not (never written and reported
+    // failed, nor the reverse); the keys move over the saves that follow.
+    void anEarlierStoreTooLargeToMoveAtOnce() {
+        QVERIFY(QDir().mkpath(folder()));
+        std::string sql = std::string(table_sql) + "; PRAGMA user_version=0; BEGIN;" +
+                          "INSERT INTO settings VALUES('snake', 'scores', 'straße7', '7');"
+                          "INSERT INTO settings VALUES('snake', 'scores', 'alice', '99');";
+        for (int i = 0; i < 30000; ++i) {
+            const std::string n = std::to_string(i);
+            sql += "INSERT INTO settings VALUES('snake', 'scores', 'émile " + n + "', '" + n + "');";
+        }
+        run_sql(file(), sql + "COMMIT;");
+        StoreLimits tight;
+        tight.call_time = std::chrono::milliseconds(450);   // the keys move by 150 ms into each call
+        SqliteSettingsStore store(folder(), tight);
+        int saved = 0;
+        for (int i = 0; i < 40; ++i) {
+            const std::string name = "saver " + std::to_string(i);
+            bool reported = true;
+            try {
+                (void)save_entry(store, name, "1", "Easy");
+            } catch (const StoreError&) {
+                reported = false;
+            }
+            // Looked at directly: a look-up of the store would move the keys.
+            const std::string rows = "SELECT count(*) FROM settings WHERE key = '" + name + "'";
+            QCOMPARE(sql_number(file(), rows.c_str()), reported ? 2 : 0);
+            saved += reported;
+        }
+        qInfo("%d of 40 saves within 450 ms", saved);
+        SqliteSettingsStore roomy(folder(), limits_for("roomy"));
+        QVERIFY(save_entry(roomy, "last", "2", "Easy").empty());
+        QCOMPARE(read_entry(roomy, "STRASSE7").score, std::string("7"));
+        QCOMPARE(read_entry(roomy, "EMILE 29999").score, std::string());   // an accent is no case
+        QCOMPARE(read_entry(roomy, "ÉMILE 29999").score, std::string("29999"));
+        QCOMPARE(sql_number(file(), "PRAGMA user_version"), 1);
     }
 };
 

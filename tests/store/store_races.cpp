@@ -166,11 +166,15 @@ private slots:
     // others wait; every last save a game was told of is in the new store.
     void sixGamesSaveWhileTheStoreIsReplaced() {
         make_store(0);
+        // Damaged once before the games start, so that at least one of them
+        // replaces it whatever the machine's timing.
+        Child first_damage({"damage", folder()});
+        QCOMPARE(first_damage.finish(), QStringList{"damaged"});
         std::vector<std::unique_ptr<Child>> games;
         for (int g = 0; g < 6; ++g)
             games.push_back(
                 std::make_unique<Child>(QStringList{"try-loop", folder(), "w" + QString::number(g), "150", "10"}));
-        int damaged = 0;
+        int damaged = 1;
         QElapsedTimer since;
         since.start();
         QElapsedTimer all;
@@ -198,7 +202,8 @@ private slots:
         }
         qInfo("%d times damaged, %d saves refused", damaged, int(told.failures.size()));
         for (const QString& f : told.failures.mid(0, 3)) qInfo("%s", qPrintable(f));
-        QVERIFY(damaged > 0);
+        // The damage was found and the damaged store put aside, each time.
+        QVERIFY(!QDir(folder()).entryList({"snake-damaged-*.db"}, QDir::Files).isEmpty());
         QCOMPARE(int(told.confirmed.size()), 60);
         // A game may be told the store is in use, or, when the damage came
         // back to the store it had just made in the damaged one's place
@@ -236,14 +241,23 @@ private slots:
         // The save puts right what the kills left; on a slow machine that
         // may take it past its time once.
         std::string said;
-        for (int tries = 0; tries < 3; ++tries) {
+        bool saved = false;
+        for (int tries = 0; tries < 3 && !saved; ++tries) {
             try {
                 said = save_entry(store, "after", "1", "Easy").english();
-                break;
+                saved = true;
             } catch (const StoreError& e) {
                 said = e.what();
             }
         }
+        // Saved, and what it said is what it put right: a damaged store
+        // that lost its name put back beside it, or a damaged store (the
+        // last damage, its repair killed) replaced; or nothing.
+        QVERIFY2(saved, said.c_str());
+        QVERIFY2(said.empty() || said.find("left behind by a repair that did not finish") != std::string::npos ||
+                     said.find("The score file was damaged (") != std::string::npos,
+                 said.c_str());
+        QCOMPARE(read_entry(store, "after").score, std::string("1"));
         const QStringList left = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString& name : left)
             QVERIFY2(name == "snake.db" || (name.startsWith("snake-damaged-") && name.endsWith(".db")),
@@ -254,7 +268,6 @@ private slots:
             QCOMPARE(read_entry(store, "player " + std::to_string(i)).level, std::string("Easy"));
         qInfo("%d of 20 kills cut a replacement short; %d files left, %d of them damaged stores put aside", cut,
               int(left.size()), int(left.filter("snake-damaged-").size()));
-        Q_UNUSED(said);
     }
 
     // Another program holds a read lease on the store: opening it for
@@ -275,6 +288,47 @@ private slots:
         holder.process.kill();
         holder.process.waitForFinished();
         QCOMPARE(read_entry(store, "alice").score, std::string("99"));
+    }
+
+    // The journal of a save killed just before it ended, which another
+    // program holds a write lease on: the journal cannot be read, and
+    // without it the store is torn. The store is "in use", as it was left;
+    // once the lease ends, the journal is played back.
+    void aLeaseOnAHotJournalIsInUse() {
+        make_store(2000);
+        const QString file = QDir(folder()).filePath("snake.db");
+        const QByteArray before = file_bytes(file);
+        SqliteSettingsStore store(folder());
+        QVERIFY(save_entry(store, "zed", "5", "Easy").empty());
+        const QByteArray after = file_bytes(file);
+        QByteArray records;
+        quint32 count = 0;
+        for (int at = 0; at < before.size(); at += store_page) {
+            if (before.mid(at, store_page) == after.mid(at, store_page)) continue;
+            records += record(quint32(at / store_page + 1), before.mid(at, store_page));
+            ++count;
+        }
+        const QByteArray journal = journal_header(count, quint32(before.size() / store_page)) + records;
+        put_file(file + "-journal", journal);
+
+        Child holder({"lease-journal", folder()});
+        if (!wait_for_line(holder, "leased")) QSKIP("no lease could be taken here (a file system without leases)");
+        QString error;
+        try {
+            (void)read_entry(store, "alice");
+        } catch (const StoreError& e) {
+            error = e.what();
+        }
+        QVERIFY2(error.endsWith("is in use by another program."), qPrintable(error));
+        QCOMPARE(file_bytes(file), after);
+        QCOMPARE(file_bytes(file + "-journal"), journal);
+        holder.process.kill();
+        holder.process.waitForFinished();
+        // Played back: the store as it was before the save, whole.
+        QCOMPARE(read_entry(store, "zed").score, std::string());
+        QCOMPARE(read_entry(store, "alice").score, std::string("99"));
+        QCOMPARE(read_entry(store, "player 1999").level, std::string("Easy"));
+        QVERIFY(QDir(folder()).entryList({"snake-damaged-*"}).isEmpty());
     }
 
     // Another program in the middle of a save that does not end, and an

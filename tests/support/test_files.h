@@ -47,3 +47,38 @@ inline int sql_number(const std::string& file, const char* sql) {
     sqlite3_close(db);
     return n;
 }
+
+// Rollback journals made by hand, as SQLite writes them, for a store of
+// 4,096-byte pages.
+constexpr int store_page = 4096;
+inline const QByteArray journal_magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+
+inline void append_be32(QByteArray& b, quint32 v) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.append(char((v >> shift) & 0xff));
+}
+
+inline void set_be32(QByteArray& b, int at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (24 - 8 * i)) & 0xff);
+}
+
+// A rollback journal's header, padded to its 512-byte sector.
+inline QByteArray journal_header(quint32 records, quint32 initial_pages) {
+    QByteArray j = journal_magic;
+    append_be32(j, records);
+    append_be32(j, 12345);   // checksum nonce
+    append_be32(j, initial_pages);
+    append_be32(j, 512);
+    append_be32(j, store_page);
+    return j.leftJustified(512, '\0');
+}
+
+// A journal record: the page as it was, and SQLite's checksum of it.
+inline QByteArray record(quint32 number, const QByteArray& content) {
+    QByteArray r;
+    append_be32(r, number);
+    r += content;
+    quint32 sum = 12345;
+    for (int i = store_page - 200; i > 0; i -= 200) sum += static_cast<unsigned char>(content[i]);
+    append_be32(r, sum);
+    return r;
+}
