@@ -154,7 +154,8 @@ std::optional<std::string> value_of(std::string_view v) { return ValueReader(v).
 }   // namespace
 
 void OldScoreFileReader::line(std::string_view text) {
-    if (first_ && text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
+    // The mark that says the text is UTF-8; some editors write it twice.
+    while (first_ && text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
     first_ = false;
     text = trimmed(text);
     if (text.empty()) return;

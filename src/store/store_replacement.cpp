@@ -103,6 +103,18 @@ bool replace_damaged(StoreCall& call, const Why& why, const Judged& judged) {
     const files::Folder& folder = *call.folder(true);
     files::Opened store = folder.open_file(StoreNames::store, files::Access::read_write);
     if (!store.file || !(store.file->identity() == judged.identity)) return false;
+    if (store.file->read_only()) {
+        // The player may not write it (nor, then, replace it): the reason,
+        // not "in use" when its write lock is refused.
+        StoreMessage cannot;
+        cannot.kind = StoreMessage::Kind::sqlite_failure;
+        cannot.file = call.file();
+        cannot.writing = true;
+        cannot.reason = files::reason(store.file->why_read_only());
+        StoreMessage m = about(call, why, StoreMessage::Kind::not_replaced);
+        m.because.push_back(std::move(cannot));
+        call.fail(std::move(m));
+    }
     lock_for_writing(call, *store.file);
     // Under the lock: still the file judged, under the store's name, as it was.
     if (!(folder.look(StoreNames::store).identity == judged.identity) || !(judge(*store.file) == judged)) return false;

@@ -212,6 +212,20 @@ class HostileFilesTest : public QObject {
             make_file(table_sql + entries_sql(300) +
                       "INSERT INTO settings VALUES('snake', 'scores', 'big', zeroblob(3000000));");
         }
+        if (kind == "settings keyed by INTEGER PRIMARY KEY DESC") {
+            // Not the row id (SQLite's old quirk): a column of its own.
+            std::string entries = entries_sql(300);
+            for (std::size_t at = 0; (at = entries.find("settings VALUES(", at)) != std::string::npos;)
+                entries.replace(at, 16, "settings(app, section, key, value) VALUES(");
+            make_file("CREATE TABLE settings(id INTEGER PRIMARY KEY DESC, app, section, key, value)" + entries);
+        }
+        if (kind == "damaged, and the player may not write it") {
+            make_file(std::string(table_sql).replace(std::string(table_sql).find("settings("), 9, "settings (") +
+                      entries_sql(300));
+#ifdef Q_OS_UNIX
+            QCOMPARE(chmod(q(file()).toUtf8().constData(), 0400), 0);
+#endif
+        }
         if (kind == "generated columns that take long") {
             // Two rows, and columns made by a function call SQLite cannot
             // stop halfway: reading them would take a minute.
@@ -260,6 +274,7 @@ class HostileFilesTest : public QObject {
             put_file(old, bytes);
         }
         if (kind == "old file holding no score") put_file(old, "this is no score file\n");
+        if (kind == "old file with its UTF-8 mark twice") put_file(old, "\xef\xbb\xbf\xef\xbb\xbf" + entries);
         if (kind == "old file with a value of 600 KB of commas") {
             // Read as a list and joined with ", ", over SQLite's longest row.
             put_file(old, "[scores]\nbig=" + QByteArray(600000, ',') + "\n" + entries);
@@ -520,6 +535,15 @@ private slots:
             << "a value over a megabyte"
             << "big"
             << "(it holds a value far larger than any score)" << false << true << true << false;
+        QTest::newRow("settings keyed by INTEGER PRIMARY KEY DESC")
+            << "settings keyed by INTEGER PRIMARY KEY DESC"
+            << "alice"
+            << "(it holds no score table). Every score in it could be read: 301 scores were carried" << false << true
+            << true << false;
+        QTest::newRow("damaged, and the player may not write it")
+            << "damaged, and the player may not write it"
+            << "alice"
+            << "and it could not be replaced: The score file " << true << false << false << true;
         QTest::newRow("generated columns that take long")
             << "generated columns that take long"
             << "alice"
@@ -570,6 +594,9 @@ private slots:
             << "alice"
             << "could not be read (it holds no score in the form that version wrote). It was put aside as:" << false
             << true << true << false;
+        QTest::newRow("old file with its UTF-8 mark twice") << "old file with its UTF-8 mark twice"
+                                                            << "bob"
+                                                            << "" << false << true << true << false;
         QTest::newRow("old file with a value of 600 KB of commas") << "old file with a value of 600 KB of commas"
                                                                    << "bob"
                                                                    << "" << false << true << true << false;
@@ -647,6 +674,9 @@ private slots:
 #else
         Q_UNUSED(posix);
 #endif
+#ifdef Q_OS_UNIX
+        if (kind.contains("may not write") && geteuid() == 0) QSKIP("root may write any file");
+#endif
         make_store();
         const QMap<QString, QString> unplanted = tree();
         plant(kind);
@@ -675,6 +705,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir_->filePath("nowhere")));
         if (kind.startsWith("journal") && !refused) QCOMPARE(file_bytes(q(file())), store_before);   // as it was
         if (saving && !refused) QCOMPARE(read_entry(store, name.toStdString()).score, std::string("7"));
+        if (kind.startsWith("old file") && name == "bob") {
+            const ScoreEntry bob = read_entry(store, "bob");
+            QCOMPARE(q(bob.score + " " + bob.level), QString("35 Easy"));
+        }
         if (!refused || kind == "sound") check_store_goes_on(store, alice, everyone);
         // An older file is carried over or left, never taken for damage.
         if (kind.startsWith("old file")) QVERIFY(QDir(folder()).entryList({"snake-damaged-*"}, QDir::Files).isEmpty());
