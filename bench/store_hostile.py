@@ -240,6 +240,31 @@ def case_omega_32767_save(folder):
     return 'save of 32,767 x "\u1faf" (the name box\'s most)', ('save', name_file(folder, '\u1faf' * 32767))
 
 
+def case_ini_commas(folder):
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    put(os.path.join(folder, 'snake.ini'), b'[scores]\nalice=99\nbig=' + b',' * 600000 + b'\n[level]\nalice=Hard\n')
+    return 'snake.ini with a value of 600 KB of commas (read as a list: a row over SQLite\'s 1 MB)'
+
+
+def views(folder, count):
+    by_hand(folder, TABLE, players=150)
+    db = sqlite3.connect(os.path.join(folder, 'snake.db'), isolation_level=None)
+    db.execute('BEGIN')
+    for i in range(count):
+        db.execute(f'CREATE VIEW v{i} AS SELECT 1')
+    db.execute('COMMIT')
+    db.close()
+    return f'store of 302 entries beside {count:,} one-line views'
+
+
+def case_views_30000(folder):
+    return views(folder, 30000)
+
+
+def case_views_100000(folder):
+    return views(folder, 100000)
+
+
 def case_journal_dangling(folder):
     store(folder)
     os.symlink(os.path.join(WORK, 'nowhere'), os.path.join(folder, 'snake.db-journal'))
@@ -456,7 +481,7 @@ CASES = [
     case_first_page_utf16, case_first_page_wal, case_first_page_huge, case_journal_dangling, case_journal_fifo,
     case_journal_folder, case_journal_socket, case_wal_dangling, case_endless_view, case_null_rows, case_generated,
     case_first_page_two_pages, case_root_page_emptied, case_store_hard_link, case_backup_at_new_name,
-    case_earlier_400000, case_omega_32767_save, case_utf16, case_page_count, case_one_space, case_value_300mb, case_damaged_marks, case_earlier_marks,
+    case_earlier_400000, case_omega_32767_save, case_ini_commas, case_views_30000, case_views_100000, case_utf16, case_page_count, case_one_space, case_value_300mb, case_damaged_marks, case_earlier_marks,
     case_marks_8000, case_marks_16383, case_marks_16383_save, case_name_1mb, case_ini_marks, case_proc_link,
     case_sparse, case_old_many, case_old_read_only, case_ini_cr, case_ini_utf16, case_folder_dangling,
     case_folder_open, case_aside_10, case_aside_100000,
@@ -491,6 +516,10 @@ def run_case(make, index):
     seconds, peak, out = child(*args, user=user)
     if 'alice' not in name and mode == 'save':
         out += ' / ' + child('told', folder, hexed('alice'), user=user)[2]
+    if 'snake-new' in what or '400,000' in what:
+        out += ' / the folder holds: ' + ', '.join(sorted(os.listdir(folder)))
+    if '400,000' in what:
+        out += ' / STRASSE7: ' + child('told', folder, hexed('STRASSE7'))[2]
     if '2^28' in what:
         out += f' / snake.db is {os.path.getsize(os.path.join(folder, "snake.db"))} bytes'
     row(what, seconds, peak, out)
