@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -64,12 +64,12 @@ per player name.
   -h, --help     اعرض هذه المساعدة واخرج
   -v, --version  اعرض الإصدار واخرج
 
-تعمل خيارات Qt القياسية أيضًا، مثل -style اسم و-platform اسم
-و-reverse و-qwindowgeometry WxH+X+Y.
+تعمل خيارات Qt القياسية أيضًا، مثل -style اسم، و -platform اسم،
+و -reverse، و -qwindowgeometry WxH+X+Y.
 
 في اللعبة: الأسهم توجّه، P يوقف مؤقتًا، وأي مفتاح آخر يتابع،
 F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحفظ النتائج
-باسم اللاعب.
+لكل اسم لاعب على حدة.
 </translation>
     </message>
     <message>
@@ -335,21 +335,21 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <translation>ملف النتائج %1 رابط إلى %2؛ لا تفتح اللعبة أي رابط في مجلدها، لذا تتركه كما هو.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>ملف النتائج %1 ليس ملفًا عاديًا، لذا لا تفتحه اللعبة.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك للمستخدم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك للحساب رقم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -358,7 +358,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -367,7 +367,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -376,7 +376,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -385,7 +385,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -394,7 +394,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -403,7 +403,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -412,16 +412,16 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك للمستخدم %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك للحساب رقم %3، ويمكن لصاحبه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
@@ -505,11 +505,11 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <translation>لا يمكن استخدام ملف النتائج %1: الملف %2 بجانبه لم تكتبه هذه اللعبة (%3)، وتعذّر نقله جانبًا: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفًا واحدًا على الأكثر.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: لا يمكن أن يحتوي الاسم على أي حرف.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرف واحد على الأكثر.</numerusform>
             <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفين على الأكثر.</numerusform>
             <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n أحرف على الأكثر.</numerusform>
             <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرفًا على الأكثر.</numerusform>
@@ -517,11 +517,11 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفًا واحدًا على الأكثر.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: لا يمكن أن تحتوي القيمة على أي حرف.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرف واحد على الأكثر.</numerusform>
             <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفين على الأكثر.</numerusform>
             <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n أحرف على الأكثر.</numerusform>
             <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرفًا على الأكثر.</numerusform>
@@ -677,14 +677,14 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <translation>ترويسته تالفة</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>نصه غير محفوظ بترميز UTF-8</translation>
+        <translation>نصه غير مرمّز بترميز UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>يُدار بسجل كتابة مسبقة، وهذه اللعبة لا تكتبه</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>يستخدم سجل الكتابة المسبقة، وهذه اللعبة لا تكتبه</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -767,9 +767,9 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <translation>سيحوّل جدول النتائج إلى شيء آخر</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>سيجعل النص محفوظًا بترميز UTF-16</translation>
+        <translation>سيجعل النص مرمّزًا بترميز UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -67,8 +67,8 @@ Optionen:
 Auch Qts Standardoptionen gehen, etwa -style NAME, -platform NAME,
 -reverse und -qwindowgeometry BxH+X+Y.
 
-Im Spiel: Pfeiltasten lenken, P hält an, jede andere Taste macht weiter,
-F2 startet ein neues Spiel, F10 oder Alt führt zu den Menüs. Punktestände
+Im Spiel: Pfeiltasten lenken, P pausiert, jede andere Taste macht weiter,
+F2 startet ein neues Spiel, F10 oder Alt führt zu den Menüs. Ergebnisse
 werden je Spielername gespeichert.
 </translation>
     </message>
@@ -335,99 +335,99 @@ werden je Spielername gespeichert.
         <translation>Die Punktedatei %1 ist eine Verknüpfung auf %2; das Spiel öffnet keine Verknüpfung in seinem Ordner und lässt sie, wie sie ist.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Die Punktedatei %1 ist keine gewöhnliche Datei, daher öffnet das Spiel sie nicht.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört dem Benutzer %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört dem Konto mit der Nummer %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört einem anderen Konto, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört einem anderen Konto, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Jeder kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Jeder kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Die Gruppe %2 kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Die Gruppe %2 kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Ein anderes Konto kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Ein anderes Konto kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: %2 kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: %2 kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber kann von anderen geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Den Ordner %2, in dem er liegt, können andere ändern und einen anderen Ordner an seine Stelle setzen. Um ihn zu sichern, führe aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber gehört dem Benutzer %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der Ordner %2, in dem er liegt, gehört dem Konto mit der Nummer %3, das einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
 
-    %4   # oder ein anderer Ordner, der dir gehört</translation>
+    %4   # oder einen anderen Ordner, der dir gehört</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber gehört %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der Ordner %2, in dem er liegt, gehört %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
 
-    %4   # oder ein anderer Ordner, der dir gehört</translation>
+    %4   # oder einen anderen Ordner, der dir gehört</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
@@ -505,19 +505,19 @@ werden je Spielername gespeichert.
         <translation>Die Punktedatei %1 ist nicht nutzbar: Die Datei %2 daneben stammt nicht von diesem Spiel (%3) und ließ sich nicht beiseitelegen: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
-            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Name ist zu lang, um gespeichert zu werden: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Name ist zu lang, um gespeichert zu werden: Ein Name darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
-            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Wert ist zu lang, um gespeichert zu werden: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Wert ist zu lang, um gespeichert zu werden: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message>
@@ -633,14 +633,14 @@ werden je Spielername gespeichert.
         <translation>ihr Kopf ist beschädigt</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>ihr Text ist nicht als UTF-8 gespeichert</translation>
+        <translation>ihr Text ist nicht als UTF-8 kodiert</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>sie wird mit einem Write-Ahead-Log geführt, das dieses Spiel nicht schreibt</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>sie verwendet ein Write-Ahead-Log, das dieses Spiel nicht schreibt</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -723,9 +723,9 @@ werden je Spielername gespeichert.
         <translation>es würde die Punktetabelle in etwas anderes verwandeln</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es würde den Text als UTF-16 speichern lassen</translation>
+        <translation>sie würde den Text als UTF-16 kodieren lassen</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,21 +53,21 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
         <translation>Uso: snake [OPCIÓN]...
-Guía la serpiente a la comida con las flechas; no choques con el muro ni contigo.
+Guía la serpiente hasta la comida con las flechas; evita el muro y a ti misma.
 
 Opciones:
   -h, --help     mostrar esta ayuda y salir
   -v, --version  mostrar la versión y salir
 
-También valen las opciones estándar de Qt, como -style NOMBRE, -platform NOMBRE,
--reverse y -qwindowgeometry AxA+X+Y.
+También valen las opciones estándar de Qt, como -style NOMBRE,
+-platform NOMBRE, -reverse y -qwindowgeometry ANCHOxALTO+X+Y.
 
-En el juego: las flechas guían, P pausa, cualquier otra tecla sigue,
+Durante la partida: las flechas guían, P pausa, cualquier otra tecla sigue,
 F2 empieza una partida nueva, F10 o Alt lleva a los menús. Las puntuaciones
 se guardan por nombre de jugador.
 </translation>
@@ -335,21 +335,21 @@ se guardan por nombre de jugador.
         <translation>El archivo de puntuaciones %1 es un enlace a %2; el juego no abre enlaces en su carpeta, así que lo deja como está.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>El archivo de puntuaciones %1 no es un archivo normal, así que el juego no lo abre.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece al usuario %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a la cuenta con número %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -358,7 +358,7 @@ se guardan por nombre de jugador.
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -367,7 +367,7 @@ se guardan por nombre de jugador.
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -376,7 +376,7 @@ se guardan por nombre de jugador.
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -385,7 +385,7 @@ se guardan por nombre de jugador.
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -394,7 +394,7 @@ se guardan por nombre de jugador.
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -403,7 +403,7 @@ se guardan por nombre de jugador.
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -412,16 +412,16 @@ se guardan por nombre de jugador.
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece al usuario %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a la cuenta con número %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
 
     %4   # u otra carpeta tuya</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
@@ -505,7 +505,7 @@ se guardan por nombre de jugador.
         <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 a su lado no lo escribió este juego (%3), y no se pudo apartar: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
             <numerusform>El nombre es demasiado largo para guardarlo: un nombre puede tener como máximo %n carácter.</numerusform>
@@ -513,7 +513,7 @@ se guardan por nombre de jugador.
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
             <numerusform>El valor es demasiado largo para guardarlo: un valor puede tener como máximo %n carácter.</numerusform>
@@ -633,14 +633,14 @@ se guardan por nombre de jugador.
         <translation>su cabecera está dañada</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>su texto no está guardado en UTF-8</translation>
+        <translation>su texto no está codificado en UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>se lleva con un registro de escritura anticipada, que este juego no escribe</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>usa un registro de escritura anticipada, que este juego no escribe</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -723,9 +723,9 @@ se guardan por nombre de jugador.
         <translation>convertiría la tabla de puntuaciones en otra cosa</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>haría guardar el texto en UTF-16</translation>
+        <translation>haría que el texto se codificara en UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

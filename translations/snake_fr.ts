@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,23 +53,24 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
-        <translation>Usage : snake [OPTION]...
-Guidez le serpent vers la nourriture avec les flèches ; évitez le mur et vous-même.
+        <translation>Usage&#x202f;: snake [OPTION]...
+Guidez le serpent vers la nourriture avec les flèches, sans toucher le mur
+ni vous-même.
 
-Options :
+Options&#x202f;:
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
 Les options standard de Qt marchent aussi, comme -style NOM, -platform NOM,
 -reverse et -qwindowgeometry LxH+X+Y.
 
-En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
+En jeu&#x202f;: les flèches dirigent, P met en pause, toute autre touche reprend,
 F2 lance une nouvelle partie, F10 ou Alt ouvre les menus. Les scores sont
-gardés par nom de joueur.
+enregistrés par nom de joueur.
 </translation>
     </message>
     <message>
@@ -335,97 +336,97 @@ gardés par nom de joueur.
         <translation>Le fichier des scores %1 est un lien vers %2 ; le jeu n’ouvre aucun lien dans son dossier, il le laisse donc tel quel.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire, donc le jeu ne l’ouvre pas.</translation>
+        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire, le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à l’utilisateur %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: ce dossier appartient au compte numéro %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez&#x202f;:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez&#x202f;:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez&#x202f;:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le dossier %2 qui le contient peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, lancez&#x202f;:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus appartient à l’utilisateur %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le dossier %2 qui le contient appartient au compte numéro %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez&#x202f;:
 
     %4   # ou un autre dossier à vous</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le dossier %2 qui le contient appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez&#x202f;:
 
     %4   # ou un autre dossier à vous</translation>
     </message>
@@ -505,19 +506,19 @@ gardés par nom de joueur.
         <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3), et il n’a pas pu être mis de côté : %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Le nom est trop long pour être gardé : un nom peut avoir au plus %n caractère.</numerusform>
-            <numerusform>Le nom est trop long pour être gardé : un nom peut avoir au plus %n caractères.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré&#x202f;: un nom peut compter au plus %n caractère.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré&#x202f;: un nom peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>La valeur est trop longue pour être gardée : une valeur peut avoir au plus %n caractère.</numerusform>
-            <numerusform>La valeur est trop longue pour être gardée : une valeur peut avoir au plus %n caractères.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée&#x202f;: une valeur peut compter au plus %n caractère.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée&#x202f;: une valeur peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message>
@@ -633,14 +634,14 @@ gardés par nom de joueur.
         <translation>son en-tête est endommagé</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>son texte n’est pas gardé en UTF-8</translation>
+        <translation>son texte n’est pas encodé en UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>il est tenu avec un journal d’écriture anticipée, que ce jeu n’écrit pas</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>il utilise un journal d’écriture anticipée, que ce jeu n’écrit pas</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -723,9 +724,9 @@ gardés par nom de joueur.
         <translation>il changerait la table des scores en autre chose</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il ferait garder le texte en UTF-16</translation>
+        <translation>il ferait encoder le texte en UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

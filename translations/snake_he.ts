@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -65,10 +65,10 @@ per player name.
   -v, --version  הצגת הגרסה ויציאה
 
 גם האפשרויות הרגילות של Qt עובדות, כמו -style שם, -platform שם,
--reverse ו-qwindowgeometry WxH+X+Y.
+-reverse וגם -qwindowgeometry WxH+X+Y.
 
-במשחק: החצים מכוונים, P עוצר, כל מקש אחר ממשיך,
-F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. הניקוד נשמר
+במשחק: החצים מכוונים, P משהה, כל מקש אחר ממשיך,
+F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. התוצאות נשמרות
 לפי שם השחקן.
 </translation>
     </message>
@@ -335,99 +335,99 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
         <translation>קובץ הניקוד %1 הוא קישור אל %2; המשחק אינו פותח קישורים בתיקייה שלו, ולכן משאיר אותו כמו שהוא.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 אינו קובץ רגיל, ולכן המשחק אינו פותח אותו.</translation>
+        <translation>קובץ התוצאות %1 אינו קובץ רגיל, ולכן המשחק אינו פותח אותו.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: התיקייה הזו שייכת למשתמש %2 ולא לך, והבעלים שלה יכולים לשנות אותו. כדי שתהיה שלך, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: התיקייה הזו שייכת לחשבון מספר %2 ולא לכם, ומי שהיא שייכת לו יכול לשנות אותן. כדי שתהיה שלכם, הריצו:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: התיקייה הזו שייכת לחשבון אחר ולא לך, והבעלים שלה יכולים לשנות אותו. כדי שתהיה שלך, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: התיקייה הזו שייכת לחשבון אחר ולא לכם, ומי שהיא שייכת לו יכול לשנות אותן. כדי שתהיה שלכם, הריצו:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: התיקייה הזו שייכת ל־%2 ולא לך, והבעלים שלה יכולים לשנות אותו. כדי שתהיה שלך, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: התיקייה הזו שייכת ל־%2 ולא לכם, ומי שהיא שייכת לו יכול לשנות אותן. כדי שתהיה שלכם, הריצו:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: כל אחד יכול לשנות את תוכן התיקייה הזו, כך שהניקוד שלך לא יהיה בטוח בה. כדי שתהיה שלך בלבד, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: כל אחד יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: הקבוצה %2 יכולה לשנות את תוכן התיקייה הזו, כך שהניקוד שלך לא יהיה בטוח בה. כדי שתהיה שלך בלבד, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: הקבוצה %2 יכולה לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: חשבון אחר יכול לשנות את תוכן התיקייה הזו, כך שהניקוד שלך לא יהיה בטוח בה. כדי שתהיה שלך בלבד, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: חשבון אחר יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: %2 יכול לשנות את תוכן התיקייה הזו, כך שהניקוד שלך לא יהיה בטוח בה. כדי שתהיה שלך בלבד, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: %2 יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: אחרים יכולים לשנות את התיקייה %2 שמעליה ולשים תיקייה אחרת במקומה. כדי לאבטח אותה, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: אחרים יכולים לשנות את התיקייה %2 שמכילה אותה ולשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: התיקייה %2 שמעליה שייכת למשתמש %3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: התיקייה %2 שמכילה אותה שייכת לחשבון מספר %3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
 
-    %4   # או תיקייה אחרת משלך</translation>
+    %4   # או תיקייה אחרת משלכם</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>הניקוד אינו נשמר ב־%1: התיקייה %2 שמעליה שייכת ל־%3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, יש להריץ:
+        <translation>התוצאות אינן נשמרות ב־%1: התיקייה %2 שמכילה אותה שייכת ל־%3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
 
-    %4   # או תיקייה אחרת משלך</translation>
+    %4   # או תיקייה אחרת משלכם</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
@@ -505,7 +505,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
         <translation>אי אפשר להשתמש בקובץ הניקוד %1: הקובץ %2 שלצדו לא נכתב על ידי המשחק הזה (%3), ולא ניתן היה להעביר אותו הצידה: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
             <numerusform>השם ארוך מכדי להישמר: שם יכול להכיל לכל היותר תו אחד.</numerusform>
@@ -513,7 +513,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
             <numerusform>הערך ארוך מכדי להישמר: ערך יכול להכיל לכל היותר תו אחד.</numerusform>
@@ -633,14 +633,14 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
         <translation>הכותרת שלו פגומה</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>הטקסט שלו אינו שמור ב־UTF-8</translation>
+        <translation>הטקסט שלו אינו מקודד ב־UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>הוא מנוהל עם יומן כתיבה מוקדמת, שהמשחק הזה אינו כותב</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>הוא משתמש ביומן כתיבה מוקדמת, שהמשחק הזה אינו כותב</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -723,9 +723,9 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
         <translation>הוא היה הופך את טבלת הניקוד למשהו אחר</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>הוא היה גורם לשמירת הטקסט ב־UTF-16</translation>
+        <translation>הוא היה גורם לקידוד הטקסט ב־UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,12 +53,12 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
         <translation>Uso: snake [OPZIONE]...
-Guida il serpente al cibo con le frecce; non urtare il muro né te stesso.
+Guida il serpente al cibo con le frecce; evita il muro e te stesso.
 
 Opzioni:
   -h, --help     mostra questo aiuto ed esce
@@ -67,9 +67,9 @@ Opzioni:
 Valgono anche le opzioni standard di Qt, come -style NOME, -platform NOME,
 -reverse e -qwindowgeometry LxA+X+Y.
 
-Nel gioco: le frecce guidano, P mette in pausa, ogni altro tasto riprende,
-F2 avvia una nuova partita, F10 o Alt porta ai menu. I punteggi sono
-salvati per nome del giocatore.
+In partita: le frecce guidano, P mette in pausa, ogni altro tasto riprende,
+F2 avvia una nuova partita, F10 o Alt apre i menu. I punteggi sono salvati
+per nome del giocatore.
 </translation>
     </message>
     <message>
@@ -335,97 +335,97 @@ salvati per nome del giocatore.
         <translation>Il file dei punteggi %1 è un collegamento a %2; il gioco non apre collegamenti nella sua cartella, quindi lo lascia com’è.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Il file dei punteggi %1 non è un file normale, quindi il gioco non lo apre.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene all’utente %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene all’account con numero %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a un altro account, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene a un altro account, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene a %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: chiunque può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: chiunque può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: il gruppo %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: il gruppo %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: un altro account può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: un altro account può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene può essere cambiata da altri, che potrebbero mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene può essere cambiata da altri, che potrebbero mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene all’utente %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene all’account con numero %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %4   # o un’altra cartella tua</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene a %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene a %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %4   # o un’altra cartella tua</translation>
     </message>
@@ -505,19 +505,19 @@ salvati per nome del giocatore.
         <translation>Il file dei punteggi %1 non è utilizzabile: il file %2 accanto non è stato scritto da questo gioco (%3) e non è stato possibile metterlo da parte: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n carattere.</numerusform>
-            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n caratteri.</numerusform>
+            <numerusform>Il nome è troppo lungo per essere salvato: un nome può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il nome è troppo lungo per essere salvato: un nome può avere al massimo %n caratteri.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n carattere.</numerusform>
-            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n caratteri.</numerusform>
+            <numerusform>Il valore è troppo lungo per essere salvato: un valore può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il valore è troppo lungo per essere salvato: un valore può avere al massimo %n caratteri.</numerusform>
         </translation>
     </message>
     <message>
@@ -633,14 +633,14 @@ salvati per nome del giocatore.
         <translation>la sua intestazione è danneggiata</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>il suo testo non è tenuto in UTF-8</translation>
+        <translation>il suo testo non è codificato in UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>è tenuto con un registro write-ahead, che questo gioco non scrive</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>usa un registro write-ahead, che questo gioco non scrive</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -723,9 +723,9 @@ salvati per nome del giocatore.
         <translation>trasformerebbe la tabella dei punteggi in qualcos’altro</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>farebbe tenere il testo in UTF-16</translation>
+        <translation>farebbe codificare il testo in UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

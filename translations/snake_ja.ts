@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,22 +53,23 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
-        <translation>使い方: snake [オプション]...
-矢印キーでヘビをエサまで導きます。壁や自分の体にぶつからないように。
+        <translation>使い方：snake [オプション]...
+矢印キーでヘビをエサまで導きます。壁や自分の体にぶつからないように
+しましょう。
 
-オプション:
+オプション：
   -h, --help     このヘルプを表示して終了
   -v, --version  バージョンを表示して終了
 
 Qt の標準オプションも使えます（-style 名前、-platform 名前、
 -reverse、-qwindowgeometry 幅x高さ+X+Y など）。
 
-ゲーム中: 矢印キーで操作、P で一時停止、ほかのキーで再開、
-F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
+ゲーム中：矢印キーで操作、P で一時停止、ほかのキーで再開、
+F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 プレイヤー名ごとに保存されます。
 </translation>
     </message>
@@ -335,97 +336,97 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
         <translation>スコアファイル %1 は %2 へのリンクです。ゲームは自分のフォルダー内のリンクを開かないので、そのままにしておきます。</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>スコアファイル %1 は通常のファイルではないので、ゲームは開きません。</translation>
+        <translation>スコアファイル %1 は通常のファイルではないため、ゲームは開きません。</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>スコアは %1 には保存されません。このフォルダーはあなたではなくユーザー %2 のもので、その所有者はスコアを書き換えられます。自分のものにするには、次を実行してください:
+        <translation>記録は %1 には保存されません。このフォルダーはあなたではなく番号 %2 のアカウントのもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>スコアは %1 には保存されません。このフォルダーはあなたではなく別のアカウントのもので、その所有者はスコアを書き換えられます。自分のものにするには、次を実行してください:
+        <translation>記録は %1 には保存されません。このフォルダーはあなたではなく別のアカウントのもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>スコアは %1 には保存されません。このフォルダーはあなたではなく %2 のもので、その所有者はスコアを書き換えられます。自分のものにするには、次を実行してください:
+        <translation>記録は %1 には保存されません。このフォルダーはあなたではなく %2 のもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>スコアは %1 には保存されません。このフォルダーの中身は誰でも変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+        <translation>記録は %1 には保存されません。このフォルダーの中身は誰でも変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>スコアは %1 には保存されません。このフォルダーの中身はグループ %2 が変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+        <translation>記録は %1 には保存されません。このフォルダーの中身はグループ %2 が変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>スコアは %1 には保存されません。このフォルダーの中身は別のアカウントが変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+        <translation>記録は %1 には保存されません。このフォルダーの中身は別のアカウントが変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>スコアは %1 には保存されません。このフォルダーの中身は %2 が変更できるため、スコアが安全ではありません。自分だけのものにするには、次を実行してください:
+        <translation>記録は %1 には保存されません。このフォルダーの中身は %2 が変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>スコアは %1 には保存されません。その上のフォルダー %2 は他の人が変更でき、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください:
+        <translation>記録は %1 には保存されません。それを含むフォルダー %2 は他の人が変更でき、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>スコアは %1 には保存されません。その上のフォルダー %2 はユーザー %3 のもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください:
+        <translation>記録は %1 には保存されません。それを含むフォルダー %2 は番号 %3 のアカウントのもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
 
     %4   # または自分の別のフォルダー</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>スコアは %1 には保存されません。その上のフォルダー %2 は %3 のもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください:
+        <translation>記録は %1 には保存されません。それを含むフォルダー %2 は %3 のもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
 
     %4   # または自分の別のフォルダー</translation>
     </message>
@@ -505,17 +506,17 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
         <translation>スコアファイル %1 を使えません。隣のファイル %2 はこのゲームが書いたものではなく (%3)、よけておくこともできませんでした: %4。</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>名前が長すぎて保存できません。名前は最大 %n 文字までです。</numerusform>
+            <numerusform>名前が長すぎるため保存できません。名前は %n 文字までです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>値が長すぎて保存できません。値は最大 %n 文字までです。</numerusform>
+            <numerusform>値が長すぎるため保存できません。値は %n 文字までです。</numerusform>
         </translation>
     </message>
     <message>
@@ -622,14 +623,14 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
         <translation>ヘッダーが壊れています</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>テキストが UTF-8 で保存されていません</translation>
+        <translation>テキストが UTF-8 でエンコードされていません</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>このゲームが書かない先行書き込みログ方式になっています</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>このゲームが書き込まない先行書き込みログ（WAL）を使っています</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -712,9 +713,9 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
         <translation>スコアの表を別のものに変えてしまいます</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>テキストを UTF-16 で保存させてしまいます</translation>
+        <translation>テキストを UTF-16 でエンコードさせてしまいます</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

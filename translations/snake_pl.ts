@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -65,11 +65,11 @@ Opcje:
   -v, --version  pokaż wersję i zakończ
 
 Działają też standardowe opcje Qt, np. -style NAZWA, -platform NAZWA,
--reverse i -qwindowgeometry SxW+X+Y.
+-reverse i -qwindowgeometry SZERxWYS+X+Y.
 
 W grze: strzałki kierują, P wstrzymuje, każdy inny klawisz wznawia,
 F2 zaczyna nową grę, F10 lub Alt otwiera menu. Wyniki są zapisywane
-według imienia gracza.
+osobno dla każdego imienia gracza.
 </translation>
     </message>
     <message>
@@ -335,97 +335,97 @@ według imienia gracza.
         <translation>Plik wyników %1 jest dowiązaniem do %2; gra nie otwiera dowiązań w swoim folderze, więc zostawia go bez zmian.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Plik wyników %1 nie jest zwykłym plikiem, więc gra go nie otwiera.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do użytkownika %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: ten folder należy do konta o numerze %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim mogą zmieniać inni, którzy mogliby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: folder %2, w którym się znajduje, mogą zmieniać inni, a więc podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim należy do użytkownika %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: folder %2, w którym się znajduje, należy do konta o numerze %3, które mogłoby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim należy do %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Wyniki nie są zapisywane w %1: folder %2, w którym się znajduje, należy do %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
@@ -505,21 +505,21 @@ według imienia gracza.
         <translation>Nie można użyć pliku wyników %1: plik %2 obok niego nie został zapisany przez tę grę (%3) i nie udało się go odłożyć: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znak.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znaki.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znaków.</numerusform>
+            <numerusform>Nazwa jest za długa, by ją zapisać: nazwa może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Nazwa jest za długa, by ją zapisać: nazwa może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Nazwa jest za długa, by ją zapisać: nazwa może mieć najwyżej %n znaków.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znak.</numerusform>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znaki.</numerusform>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znaków.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znaków.</numerusform>
         </translation>
     </message>
     <message>
@@ -644,14 +644,14 @@ według imienia gracza.
         <translation>jego nagłówek jest uszkodzony</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>jego tekst nie jest zapisany w UTF-8</translation>
+        <translation>jego tekst nie jest zakodowany w UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>jest prowadzony z dziennikiem zapisu z wyprzedzeniem, którego ta gra nie zapisuje</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>używa dziennika zapisu z wyprzedzeniem, którego ta gra nie zapisuje</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -734,9 +734,9 @@ według imienia gracza.
         <translation>zmieniłby tabelę wyników w coś innego</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>kazałby zapisywać tekst w UTF-16</translation>
+        <translation>sprawiłby, że tekst byłby kodowany w UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

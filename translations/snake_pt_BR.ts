@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -69,7 +69,7 @@ As opções padrão do Qt também valem, como -style NOME, -platform NOME,
 
 No jogo: as setas guiam, P pausa, qualquer outra tecla continua,
 F2 começa um novo jogo, F10 ou Alt leva aos menus. As pontuações são
-guardadas por nome de jogador.
+salvas por nome de jogador.
 </translation>
     </message>
     <message>
@@ -335,97 +335,97 @@ guardadas por nome de jogador.
         <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na sua pasta, então o deixa como está.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>O arquivo de pontuações %1 não é um arquivo comum, então o jogo não o abre.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence ao usuário %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence à conta de número %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence a outra conta, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence a outra conta, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence a %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence a %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: qualquer pessoa pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: qualquer pessoa pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: o grupo %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: o grupo %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: outra conta pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: outra conta pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2 que a contém pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para deixá-la segura, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence ao usuário %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2 que a contém pertence à conta de número %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence a %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2 que a contém pertence a %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
@@ -505,19 +505,19 @@ guardadas por nome de jogador.
         <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado não foi gravado por este jogo (%3) e não pôde ser posto de lado: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caractere.</numerusform>
-            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caracteres.</numerusform>
+            <numerusform>O nome é longo demais para ser salvo: um nome pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O nome é longo demais para ser salvo: um nome pode ter no máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caractere.</numerusform>
-            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caracteres.</numerusform>
+            <numerusform>O valor é longo demais para ser salvo: um valor pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O valor é longo demais para ser salvo: um valor pode ter no máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
@@ -633,13 +633,13 @@ guardadas por nome de jogador.
         <translation>o cabeçalho dele está danificado</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>o texto dele não está guardado em UTF-8</translation>
+        <translation>o texto dele não está codificado em UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
         <translation>ele usa um log de escrita antecipada, que este jogo não grava</translation>
     </message>
     <message>
@@ -723,9 +723,9 @@ guardadas por nome de jogador.
         <translation>ele transformaria a tabela de pontuações em outra coisa</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ele faria o texto ser guardado em UTF-16</translation>
+        <translation>ele faria o texto ser codificado em UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -68,8 +68,8 @@ per player name.
 -reverse и -qwindowgeometry ШxВ+X+Y.
 
 В игре: стрелки ведут змейку, P — пауза, любая другая клавиша — дальше,
-F2 — новая игра, F10 или Alt — меню. Счёт хранится
-по имени игрока.
+F2 — новая игра, F10 или Alt — меню. Результаты хранятся
+отдельно для каждого имени игрока.
 </translation>
     </message>
     <message>
@@ -335,97 +335,97 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <translation>Файл результатов %1 — ссылка на %2; игра не открывает ссылок в своей папке, поэтому оставляет его как есть.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Файл результатов %1 — не обычный файл, поэтому игра его не открывает.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит пользователю %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Результаты не сохраняются в %1: эта папка принадлежит учётной записи с номером %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Результаты не сохраняются в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Результаты не сохраняются в %1: эта папка принадлежит %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: кто угодно может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Результаты не сохраняются в %1: кто угодно может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: группа %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Результаты не сохраняются в %1: группа %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: другая учётная запись может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Результаты не сохраняются в %1: другая учётная запись может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Результаты не сохраняются в %1: %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: папку %2 над ней могут менять другие и подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Результаты не сохраняются в %1: папку %2, в которой она находится, могут менять другие и подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не хранятся в %1: папка %2 над ней принадлежит пользователю %3, который мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Результаты не сохраняются в %1: папка %2, в которой она находится, принадлежит учётной записи с номером %3, и её владелец мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
 
     %4   # или другую свою папку</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не хранятся в %1: папка %2 над ней принадлежит %3, который мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Результаты не сохраняются в %1: папка %2, в которой она находится, принадлежит %3, и он мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
 
     %4   # или другую свою папку</translation>
     </message>
@@ -505,21 +505,21 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), и убрать его в сторону не удалось: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символа.</numerusform>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символов.</numerusform>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, его нельзя сохранить: в имени может быть не больше %n символа.</numerusform>
+            <numerusform>Имя слишком длинное, его нельзя сохранить: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, его нельзя сохранить: в имени может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символа.</numerusform>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символов.</numerusform>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, его нельзя сохранить: в значении может быть не больше %n символа.</numerusform>
+            <numerusform>Значение слишком длинное, его нельзя сохранить: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, его нельзя сохранить: в значении может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message>
@@ -644,14 +644,14 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <translation>его заголовок повреждён</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>его текст хранится не в UTF-8</translation>
+        <translation>его текст не в кодировке UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>он ведётся с журналом упреждающей записи, которого эта игра не пишет</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>он использует журнал упреждающей записи, которого эта игра не ведёт</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -734,9 +734,9 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <translation>он превратил бы таблицу результатов во что-то другое</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он заставил бы хранить текст в UTF-16</translation>
+        <translation>он перевёл бы текст в кодировку UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

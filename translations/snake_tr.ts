@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -65,10 +65,10 @@ Seçenekler:
   -v, --version  sürümü gösterip çık
 
 Qt&apos;nin standart seçenekleri de çalışır: -style AD, -platform AD,
--reverse ve -qwindowgeometry GxY+X+Y.
+-reverse ve -qwindowgeometry GENxYÜK+X+Y.
 
 Oyunda: ok tuşları yönlendirir, P duraklatır, başka her tuş sürdürür,
-F2 yeni oyun başlatır, F10 ya da Alt menülere götürür. Puanlar
+F2 yeni oyun başlatır, F10 ya da Alt menülere götürür. Skorlar
 oyuncu adına göre saklanır.
 </translation>
     </message>
@@ -335,97 +335,97 @@ oyuncu adına göre saklanır.
         <translation>Puan dosyası %1, %2 konumuna bir bağlantı; oyun kendi klasöründeki hiçbir bağlantıyı açmaz, bu yüzden onu olduğu gibi bırakıyor.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Puan dosyası %1 sıradan bir dosya değil; bu yüzden oyun onu açmıyor.</translation>
+        <translation>Puan dosyası %1 normal bir dosya değil, bu yüzden oyun onu açmıyor.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasör sizin değil, %2 kullanıcısının ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: o klasör sizin değil, %2 numaralı hesabın ve sahibi skorları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasör sizin değil, başka bir hesabın ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: o klasör sizin değil, başka bir hesabın ve sahibi skorları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasör sizin değil, %2 hesabının ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: o klasör sizin değil, %2 hesabının ve sahibi skorları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini herkes değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini herkes değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini %2 grubu değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini %2 grubu değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini başka bir hesap değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini başka bir hesap değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini %2 değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini %2 değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: onu içeren %2 klasörünü başkaları değiştirebilir ve yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: onu içeren %2 klasörünü başkaları değiştirebilir ve yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: onu içeren %2 klasörü %3 kullanıcısına ait; o, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: onu içeren %2 klasörü %3 numaralı hesaba ait; o hesap, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %4   # ya da size ait başka bir klasör</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: onu içeren %2 klasörü %3 hesabına ait; o, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Skorlar %1 içine kaydedilmiyor: onu içeren %2 klasörü %3 hesabına ait; o hesap, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %4   # ya da size ait başka bir klasör</translation>
     </message>
@@ -505,17 +505,17 @@ oyuncu adına göre saklanır.
         <translation>Puan dosyası %1 kullanılamıyor: yanındaki %2 dosyasını bu oyun yazmadı (%3) ve dosya kenara konamadı: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Ad saklanamayacak kadar uzun: bir ad en çok %n karakter olabilir.</numerusform>
+            <numerusform>Ad kaydedilemeyecek kadar uzun: bir ad en çok %n karakter olabilir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Değer saklanamayacak kadar uzun: bir değer en çok %n karakter olabilir.</numerusform>
+            <numerusform>Değer kaydedilemeyecek kadar uzun: bir değer en çok %n karakter olabilir.</numerusform>
         </translation>
     </message>
     <message>
@@ -622,14 +622,14 @@ oyuncu adına göre saklanır.
         <translation>başlığı hasarlı</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>metni UTF-8 olarak tutulmuyor</translation>
+        <translation>metni UTF-8 olarak kodlanmamış</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>bu oyunun yazmadığı bir önceden yazma günlüğüyle tutuluyor</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>bu oyunun yazmadığı bir önceden yazma günlüğü kullanıyor</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -712,9 +712,9 @@ oyuncu adına göre saklanır.
         <translation>puan tablosunu başka bir şeye dönüştürürdü</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>metnin UTF-16 olarak tutulmasına yol açardı</translation>
+        <translation>metnin UTF-16 olarak kodlanmasına yol açardı</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -68,8 +68,8 @@ per player name.
 -reverse і -qwindowgeometry ШxВ+X+Y.
 
 У грі: стрілки ведуть змійку, P — пауза, будь-яка інша клавіша — далі,
-F2 — нова гра, F10 або Alt — меню. Рахунок зберігається
-за ім&apos;ям гравця.
+F2 — нова гра, F10 або Alt — меню. Результати зберігаються
+окремо для кожного імені гравця.
 </translation>
     </message>
     <message>
@@ -335,97 +335,97 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
         <translation>Файл рахунків %1 — посилання на %2; гра не відкриває посилань у своїй теці, тому залишає його як є.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Файл рахунків %1 — не звичайний файл, тому гра його не відкриває.</translation>
+        <translation>Файл результатів %1 — не звичайний файл, тому гра його не відкриває.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Рахунки не зберігаються в %1: ця тека належить користувачеві %2, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
+        <translation>Результати не зберігаються в %1: ця тека належить обліковому запису з номером %2, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Рахунки не зберігаються в %1: ця тека належить іншому обліковому запису, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
+        <translation>Результати не зберігаються в %1: ця тека належить іншому обліковому запису, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Рахунки не зберігаються в %1: ця тека належить %2, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
+        <translation>Результати не зберігаються в %1: ця тека належить %2, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Рахунки не зберігаються в %1: будь-хто може змінювати вміст цієї теки, тож ваші рахунки були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Результати не зберігаються в %1: будь-хто може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Рахунки не зберігаються в %1: група %2 може змінювати вміст цієї теки, тож ваші рахунки були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Результати не зберігаються в %1: група %2 може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Рахунки не зберігаються в %1: інший обліковий запис може змінювати вміст цієї теки, тож ваші рахунки були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Результати не зберігаються в %1: інший обліковий запис може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Рахунки не зберігаються в %1: %2 може змінювати вміст цієї теки, тож ваші рахунки були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Результати не зберігаються в %1: %2 може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Рахунки не зберігаються в %1: теку %2 над нею можуть змінювати інші й підставити замість неї іншу теку. Щоб захистити її, виконайте:
+        <translation>Результати не зберігаються в %1: теку %2, у якій вона лежить, можуть змінювати інші й підставити замість неї іншу теку. Щоб захистити її, виконайте:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Рахунки не зберігаються в %1: тека %2 над нею належить користувачеві %3, який міг би підставити замість неї іншу теку. Щоб захистити її, виконайте:
+        <translation>Результати не зберігаються в %1: тека %2, у якій вона лежить, належить обліковому запису з номером %3, і його власник міг би підставити замість неї іншу теку. Щоб захистити її, виконайте:
 
     %4   # або іншу власну теку</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Рахунки не зберігаються в %1: тека %2 над нею належить %3, який міг би підставити замість неї іншу теку. Щоб захистити її, виконайте:
+        <translation>Результати не зберігаються в %1: тека %2, у якій вона лежить, належить %3, і він міг би підставити замість неї іншу теку. Щоб захистити її, виконайте:
 
     %4   # або іншу власну теку</translation>
     </message>
@@ -505,21 +505,21 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
         <translation>Файл рахунків %1 не можна використати: файл %2 поруч із ним записаний не цією грою (%3), і відкласти його не вдалося: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Ім’я задовге, щоб його зберегти: в імені може бути не більше %n символу.</numerusform>
-            <numerusform>Ім’я задовге, щоб його зберегти: в імені може бути не більше %n символів.</numerusform>
-            <numerusform>Ім’я задовге, щоб його зберегти: в імені може бути не більше %n символів.</numerusform>
+            <numerusform>Ім’я задовге, його не можна зберегти: в імені може бути не більше %n символу.</numerusform>
+            <numerusform>Ім’я задовге, його не можна зберегти: в імені може бути не більше %n символів.</numerusform>
+            <numerusform>Ім’я задовге, його не можна зберегти: в імені може бути не більше %n символів.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Значення задовге, щоб його зберегти: у значенні може бути не більше %n символу.</numerusform>
-            <numerusform>Значення задовге, щоб його зберегти: у значенні може бути не більше %n символів.</numerusform>
-            <numerusform>Значення задовге, щоб його зберегти: у значенні може бути не більше %n символів.</numerusform>
+            <numerusform>Значення задовге, його не можна зберегти: у значенні може бути не більше %n символу.</numerusform>
+            <numerusform>Значення задовге, його не можна зберегти: у значенні може бути не більше %n символів.</numerusform>
+            <numerusform>Значення задовге, його не можна зберегти: у значенні може бути не більше %n символів.</numerusform>
         </translation>
     </message>
     <message>
@@ -644,14 +644,14 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
         <translation>його заголовок пошкоджений</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>його текст зберігається не в UTF-8</translation>
+        <translation>його текст не в кодуванні UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>він ведеться з журналом попереднього запису, якого ця гра не пише</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
+        <translation>він використовує журнал попереднього запису, якого ця гра не веде</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -734,9 +734,9 @@ F2 — нова гра, F10 або Alt — меню. Рахунок зберіг
         <translation>він перетворив би таблицю рахунків на щось інше</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>він змусив би зберігати текст в UTF-16</translation>
+        <translation>він перевів би текст у кодування UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

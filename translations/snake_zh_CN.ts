@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,7 +53,7 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
@@ -68,8 +68,8 @@ Qt 的标准选项也可以用，例如 -style 名称、-platform 名称、
 -reverse 和 -qwindowgeometry 宽x高+X+Y。
 
 游戏中：方向键转向，P 暂停，其他任意键继续，
-F2 开始新游戏，F10 或 Alt 进入菜单。得分按
-玩家名字保存。
+F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
+玩家名字分别保存。
 </translation>
     </message>
     <message>
@@ -335,97 +335,97 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
         <translation>得分文件 %1 是指向 %2 的链接；游戏不会打开其文件夹中的任何链接，因此保持原样。</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>得分文件 %1 不是普通文件，因此游戏不会打开它。</translation>
+        <translation>成绩文件 %1 不是普通文件，因此游戏不会打开它。</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>得分没有保存在 %1 中：该文件夹属于用户 %2，而不是你，其所有者可能会改动得分。要让它归你所有，请运行：
+        <translation>成绩没有保存在 %1 中：该文件夹属于编号为 %2 的账户，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>得分没有保存在 %1 中：该文件夹属于另一个帐户，而不是你，其所有者可能会改动得分。要让它归你所有，请运行：
+        <translation>成绩没有保存在 %1 中：该文件夹属于另一个账户，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>得分没有保存在 %1 中：该文件夹属于 %2，而不是你，其所有者可能会改动得分。要让它归你所有，请运行：
+        <translation>成绩没有保存在 %1 中：该文件夹属于 %2，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>得分没有保存在 %1 中：任何人都能更改该文件夹中的内容，你的得分在那里不安全。要让它只归你所有，请运行：
+        <translation>成绩没有保存在 %1 中：任何人都能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>得分没有保存在 %1 中：用户组 %2 能更改该文件夹中的内容，你的得分在那里不安全。要让它只归你所有，请运行：
+        <translation>成绩没有保存在 %1 中：用户组 %2 能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>得分没有保存在 %1 中：另一个帐户能更改该文件夹中的内容，你的得分在那里不安全。要让它只归你所有，请运行：
+        <translation>成绩没有保存在 %1 中：另一个账户能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>得分没有保存在 %1 中：%2 能更改该文件夹中的内容，你的得分在那里不安全。要让它只归你所有，请运行：
+        <translation>成绩没有保存在 %1 中：%2 能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>得分没有保存在 %1 中：其上层文件夹 %2 可被他人更改，他们可能用另一个文件夹替换它。要确保安全，请运行：
+        <translation>成绩没有保存在 %1 中：包含它的文件夹 %2 可被他人更改，他们可能用另一个文件夹替换它。要确保安全，请运行：
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>得分没有保存在 %1 中：其上层文件夹 %2 属于用户 %3，此人可能用另一个文件夹替换它。要确保安全，请运行：
+        <translation>成绩没有保存在 %1 中：包含它的文件夹 %2 属于编号为 %3 的账户，此人可能用另一个文件夹替换它。要确保安全，请运行：
 
     %4   # 或你自己的其他文件夹</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>得分没有保存在 %1 中：其上层文件夹 %2 属于 %3，此人可能用另一个文件夹替换它。要确保安全，请运行：
+        <translation>成绩没有保存在 %1 中：包含它的文件夹 %2 属于 %3，此人可能用另一个文件夹替换它。要确保安全，请运行：
 
     %4   # 或你自己的其他文件夹</translation>
     </message>
@@ -505,14 +505,14 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
         <translation>无法使用得分文件 %1：旁边的文件 %2 不是本游戏写入的（%3），且无法将其移到一旁：%4。</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>名称太长，无法保存：名称最多只能有 %n 个字符。</numerusform>
+            <numerusform>名字太长，无法保存：名字最多只能有 %n 个字符。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
             <numerusform>值太长，无法保存：值最多只能有 %n 个字符。</numerusform>
@@ -622,13 +622,13 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
         <translation>它的文件头已损坏</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
+        <source>its text is not encoded as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>它的文本不是以 UTF-8 保存的</translation>
+        <translation>它的文本不是 UTF-8 编码</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database that uses a write-ahead log (a database term).</extracomment>
         <translation>它使用预写日志，而本游戏不写这种日志</translation>
     </message>
     <message>
@@ -712,9 +712,9 @@ F2 开始新游戏，F10 或 Alt 进入菜单。得分按
         <translation>它会把得分表变成别的东西</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
+        <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>它会让文本以 UTF-16 保存</translation>
+        <translation>它会让文本改用 UTF-16 编码</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>

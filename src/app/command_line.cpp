@@ -18,7 +18,7 @@ constexpr int usage_error = 2;
 constexpr TextSource help_text =
     TR("CommandLine",
        "Usage: snake [OPTION]...\n"
-       "Steer the snake to the food with the arrow keys; do not hit the wall or yourself.\n"
+       "Steer the snake to the food with the arrow keys; avoid the wall and yourself.\n"
        "\n"
        "Options:\n"
        "  -h, --help     show this help and exit\n"
@@ -28,7 +28,7 @@ constexpr TextSource help_text =
        "-reverse and -qwindowgeometry WxH+X+Y.\n"
        "\n"
        "In the game: arrow keys steer, P pauses, any other key resumes,\n"
-       "F2 starts a new game, F10 or Alt reaches the menus. Scores are kept\n"
+       "F2 starts a new game, F10 or Alt reaches the menus. Scores are stored\n"
        "per player name.\n");
 
 // The options Qt's applications take (QApplication, QGuiApplication and the

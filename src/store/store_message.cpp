@@ -78,7 +78,7 @@ Text odd_file(const StoreMessage& m) {
         default:
             //: The score file's name is taken by something else; %1 is the file (a path).
             return Text(
-                TR("ScoreStore", "The score file %1 is not a regular file, not a file, so the game does not open it."),
+                TR("ScoreStore", "The score file %1 is not a regular file, so the game does not open it."),
                 {file});
     }
 }
@@ -91,14 +91,14 @@ Text folder_not_players(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run
             //: (keep the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: that folder belongs to user %2, not to you, "
-                           "and whoever owns it could change them. To make it yours, run:\n\n    %3"),
+                           "The scores are not stored in %1: that folder belongs to the account with number %2, "
+                           "not to you, and whoever owns it could change them. To make it yours, run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
         case Who::unknown:
             //: %1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the
             //: four spaces before %2).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: that folder belongs to another account, not "
+                           "The scores are not stored in %1: that folder belongs to another account, not "
                            "to you, and whoever owns it could change them. To make it yours, "
                            "run:\n\n    %2"),
                         {path, v(m.command)});
@@ -106,7 +106,7 @@ Text folder_not_players(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run
             //: (keep the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: that folder belongs to %2, not to you, and "
+                           "The scores are not stored in %1: that folder belongs to %2, not to you, and "
                            "whoever owns it could change them. To make it yours, run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
     }
@@ -119,7 +119,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and
             //: the four spaces before %2).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: everyone can change what is in that folder, "
+                           "The scores are not stored in %1: everyone can change what is in that folder, "
                            "so your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %2"),
                         {path, v(m.command)});
@@ -127,7 +127,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep
             //: the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the group %2 can change what is in that "
+                           "The scores are not stored in %1: the group %2 can change what is in that "
                            "folder, so your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
@@ -135,7 +135,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and
             //: the four spaces before %2).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: another account can change what is in that "
+                           "The scores are not stored in %1: another account can change what is in that "
                            "folder, so your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %2"),
                         {path, v(m.command)});
@@ -143,7 +143,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a
             //: command to run (keep the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: %2 can change what is in that folder, so "
+                           "The scores are not stored in %1: %2 can change what is in that folder, so "
                            "your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
@@ -158,7 +158,7 @@ Text folder_above_unsafe(const StoreMessage& m) {
             //: %1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line
             //: break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the folder %2 above it can be changed by "
+                           "The scores are not stored in %1: the folder %2 that holds it can be changed by "
                            "others, who could put another folder in its place. To make it safe, "
                            "run:\n\n    %3"),
                         {file, path, v(m.command)});
@@ -167,8 +167,8 @@ Text folder_above_unsafe(const StoreMessage& m) {
             //: owns that folder, %4 a command to run, followed by a shell comment after "#" to translate
             //: (keep the line break, the blank line and the spaces).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the folder %2 above it belongs to user %3, "
-                           "who could put another folder in its place. To make it safe, "
+                           "The scores are not stored in %1: the folder %2 that holds it belongs to the account "
+                           "with number %3, who could put another folder in its place. To make it safe, "
                            "run:\n\n    %4   # or another folder of your own"),
                         {file, path, v(m.value), v(m.command)});
         default:
@@ -176,7 +176,7 @@ Text folder_above_unsafe(const StoreMessage& m) {
             //: that folder, %4 a command to run, followed by a shell comment after "#" to translate (keep the
             //: line break, the blank line and the spaces).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the folder %2 above it belongs to %3, who "
+                           "The scores are not stored in %1: the folder %2 that holds it belongs to %3, who "
                            "could put another folder in its place. To make it safe, "
                            "run:\n\n    %4   # or another folder of your own"),
                         {file, path, v(m.value), v(m.command)});
@@ -268,14 +268,14 @@ Text failure_text(const StoreMessage& m) {
         case Kind::name_too_long:
             //: %n is the most characters a player's name may have.
             return Text::counted(
-                TR_N("ScoreStore", "The name is too long to be kept: a name may have at most %n characters."),
-                "The name is too long to be kept: a name may have at most %n character.",
+                TR_N("ScoreStore", "The name is too long to be stored: a name may have at most %n characters."),
+                "The name is too long to be stored: a name may have at most %n character.",
                 static_cast<long long>(m.count));
         case Kind::value_too_long:
             //: %n is the most characters a stored value may have.
             return Text::counted(
-                TR_N("ScoreStore", "The value is too long to be kept: a value may have at most %n characters."),
-                "The value is too long to be kept: a value may have at most %n character.",
+                TR_N("ScoreStore", "The value is too long to be stored: a value may have at most %n characters."),
+                "The value is too long to be stored: a value may have at most %n character.",
                 static_cast<long long>(m.count));
         default: return {};
     }
@@ -384,11 +384,11 @@ Text text(const Why& why) {
         //: Why a file cannot be used, shown in parentheses after the file's name.
         case Cause::header_damaged: return Text(TR("ScoreStore", "its header is damaged"));
         //: Why a file cannot be used, shown in parentheses after the file's name.
-        case Cause::text_not_utf8: return Text(TR("ScoreStore", "its text is not kept as UTF-8"));
-        //: Why a file cannot be used, shown in parentheses after the file's name: a database kept with a
+        case Cause::text_not_utf8: return Text(TR("ScoreStore", "its text is not encoded as UTF-8"));
+        //: Why a file cannot be used, shown in parentheses after the file's name: a database that uses a
         //: write-ahead log (a database term).
         case Cause::write_ahead_log:
-            return Text(TR("ScoreStore", "it is kept with a write-ahead log, which this game does not write"));
+            return Text(TR("ScoreStore", "it uses a write-ahead log, which this game does not write"));
         //: Why a file cannot be used, shown in parentheses after the file's name.
         case Cause::cut_short: return Text(TR("ScoreStore", "it has been cut short"));
         //: Why a file cannot be used, shown in parentheses after the file's name.
@@ -424,7 +424,7 @@ Text text(const Why& why) {
         case Cause::first_page_not_ours:
             return Text(TR("ScoreStore", "it would turn the score table into something else"));
         //: Why a journal file beside the score file was not used, shown in parentheses after its name.
-        case Cause::first_page_text: return Text(TR("ScoreStore", "it would have the text kept as UTF-16"));
+        case Cause::first_page_text: return Text(TR("ScoreStore", "it would have the text encoded as UTF-16"));
         //: Why a journal file beside the score file was not used, shown in parentheses after its name.
         case Cause::first_page_log: return Text(TR("ScoreStore", "it would switch the file to a write-ahead log"));
         //: Why a journal file beside the score file was not used, shown in parentheses after its name.
