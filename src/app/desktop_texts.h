@@ -32,8 +32,7 @@ inline constexpr TextSource levels_point = TR("Desktop", "Three levels set the p
 inline constexpr TextSource keys_point = TR("Desktop", "Pause with P, start a new game with F2");
 //: A software centre's description: the third of three points; "your score" is the points of a game,
 //: saved as an entry of the score table.
-inline constexpr TextSource scores_point =
-    TR("Desktop", "Save your score under your name and look it up again later");
+inline constexpr TextSource scores_point = TR("Desktop", "Save your score under your name and look it up again later");
 //: A software centre: the caption under the picture of a game being played.
 inline constexpr TextSource playing_caption = TR("Desktop", "A game in play");
 //: A software centre: the caption under the picture of the title screen.

@@ -137,8 +137,7 @@ private slots:
         language::use(language);
         std::ostringstream out, err;
         const char* const argv[] = {"snake", "--help", nullptr};
-        const auto got =
-            handle_command_line(2, argv, out, err, [](const Text& t) { return words(t).toStdString(); });
+        const auto got = handle_command_line(2, argv, out, err, [](const Text& t) { return words(t).toStdString(); });
         language::use(QString());
         QCOMPARE(got.value_or(start_game), 0);
         const QString help = QString::fromStdString(out.str());
@@ -146,7 +145,8 @@ private slots:
         QVERIFY2(lines.size() > 10, qPrintable(help));
         for (const QString& line : lines)
             QVERIFY2(columns(line) <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(columns(line)).arg(line)));
-        for (const char* option : {"-h, --help", "-v, --version", "-style", "-platform", "-reverse", "-qwindowgeometry"})
+        for (const char* option :
+             {"-h, --help", "-v, --version", "-style", "-platform", "-reverse", "-qwindowgeometry"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 };
