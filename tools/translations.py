@@ -10,9 +10,11 @@
                                      from it, or one the code no longer has),
                                      on an unfinished or empty translation,
                                      on a translation whose %1... or %n
-                                     differ from its source text's, and on
+                                     differ from its source text's, on
                                      search words ("snake;arcade;") that
-                                     are not a list each ended by ';'
+                                     are not a list each ended by ';', and
+                                     on a text of the code with no note for
+                                     translators (a //: comment)
 
 The game marks its texts with TR, TR_N and TR_CAPTION (src/platform/text.h),
 which lupdate is told to read as Qt's own markers.
@@ -69,6 +71,16 @@ def messages(path):
     return out
 
 
+def without_note(path):
+    """The messages with no translator's note: where each stands, its room, what fills its %1..."""
+    out = set()
+    for context in ET.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            if not (message.findtext("extracomment") or "").strip():
+                out.add((context.findtext("name"), text_of(message.find("source"))))
+    return out
+
+
 def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
@@ -88,6 +100,8 @@ def check():
         shutil.copy(files[0], current)
         run_lupdate([current])
         in_code = set(messages(current))
+        for key in sorted(without_note(current)):
+            faults.append(f"src: {key[0]} {key[1]!r} has no note for translators (a //: comment before it)")
     for path in files:
         name = os.path.basename(path)
         have = messages(path)
