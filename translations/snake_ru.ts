@@ -31,7 +31,7 @@
     <message>
         <source>No score saved for %1</source>
         <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
-        <translation>Для %1 нет сохранённого счёта</translation>
+        <translation>Для %1 нет сохранённого результата</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -58,7 +58,7 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
         <translation>Использование: snake [ПАРАМЕТР]...
-Ведите змейку к еде стрелками; не врезайтесь в стену и в себя.
+Ведите змейку к еде стрелками; не врезайтесь ни в стену, ни в себя.
 
 Параметры:
   -h, --help     показать эту справку и выйти
@@ -67,9 +67,9 @@ per player name.
 Работают и стандартные параметры Qt: -style ИМЯ, -platform ИМЯ,
 -reverse и -qwindowgeometry ШxВ+X+Y.
 
-В игре: стрелки ведут змейку, P — пауза, любая другая клавиша — дальше,
-F2 — новая игра, F10 или Alt — меню. Счёт хранится
-по имени игрока.
+В игре: стрелки ведут змейку, P — пауза, любая другая клавиша — продолжить,
+F2 — новая игра, F10 или Alt — меню. Результаты хранятся отдельно
+для каждого имени игрока.
 </translation>
     </message>
     <message>
@@ -119,15 +119,15 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <name>Level</name>
     <message>
         <source>Medium</source>
-        <translation>Средне</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation>Легко</translation>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation>Трудно</translation>
+        <translation>Сложный</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
-        <translation>Очки %1, уровень %2</translation>
+        <translation>Очки: %1, уровень %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -177,7 +177,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>Новая</translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>Level</source>
@@ -187,7 +187,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>мой счёт</translation>
+        <translation>мой результат</translation>
     </message>
     <message>
         <source>Back</source>
@@ -254,12 +254,12 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
-        <translation>Сохранить этот счёт?</translation>
+        <translation>Сохранить этот результат?</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box.</extracomment>
-        <translation>сохранить счёт?</translation>
+        <translation>сохранить результат?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -344,7 +344,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит пользователю %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит учётной записи с номером %2, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит %2, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
@@ -371,7 +371,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: кто угодно может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять кто угодно, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
@@ -380,7 +380,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: группа %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять группа %2, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
@@ -389,7 +389,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: другая учётная запись может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять другая учётная запись, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
@@ -398,7 +398,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять %2, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: папку %2 над ней могут менять другие и подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папку %2, в которой она находится, могут изменять другие и подменить папку результатов. Чтобы защитить её, выполните:
 
     %3</translation>
     </message>
@@ -416,18 +416,18 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не хранятся в %1: папка %2 над ней принадлежит пользователю %3, который мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папка %2, в которой она находится, принадлежит учётной записи с номером %3, а её владелец может подменить папку результатов. Чтобы защитить её, выполните:
 
-    %4   # или другую свою папку</translation>
+    %4   # или любую другую свою папку</translation>
     </message>
     <message>
         <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не хранятся в %1: папка %2 над ней принадлежит %3, который мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папка %2, в которой она находится, принадлежит %3, а её владелец может подменить папку результатов. Чтобы защитить её, выполните:
 
-    %4   # или другую свою папку</translation>
+    %4   # или любую другую свою папку</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
@@ -502,24 +502,24 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), и убрать его в сторону не удалось: %4.</translation>
+        <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), а переименовать его не удалось: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символа.</numerusform>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символов.</numerusform>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символа.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be kept: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символа.</numerusform>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символов.</numerusform>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символа.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message>
@@ -527,21 +527,21 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл %1 рядом с файлом результатов записан не этой игрой (%2), поэтому он не использовался. Он убран в сторону под именем:
+        <translation>Файл %1 рядом с файлом результатов записан не этой игрой (%2), поэтому он не использовался. Он переименован в:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Файл результатов прежней версии, %1, намного больше любого, что писала та версия, поэтому он не прочитан. Он остаётся на месте.</translation>
+        <translation>Файл результатов прежней версии, %1, намного больше любого файла, который могла записать та версия, поэтому он не прочитан. Он остаётся на месте.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл результатов прежней версии, %1, намного больше любого, что писала та версия, поэтому он не прочитан. Он убран в сторону под именем:
+        <translation>Файл результатов прежней версии, %1, намного больше любого файла, который могла записать та версия, поэтому он не прочитан. Он переименован в:
 
 %2</translation>
     </message>
@@ -555,7 +555,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он убран в сторону под именем:
+        <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он переименован в:
 
 %3</translation>
     </message>
@@ -564,7 +564,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл результатов был повреждён (%1), и ни одного результата из него прочитать не удалось. Он убран в сторону под именем:
+        <translation>Файл результатов был повреждён (%1), и ни одного результата из него прочитать не удалось. Он переименован в:
 
 %2</translation>
     </message>
@@ -574,13 +574,13 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результат перенесён в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результат перенесён в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результата перенесены в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результата перенесены в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результатов перенесено в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результатов перенесено в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
         </translation>
@@ -591,13 +591,13 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
         </translation>
@@ -608,13 +608,13 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
         </translation>
@@ -624,7 +624,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл результатов, оставшийся после незавершённого восстановления, убран в сторону под именем:
+        <translation>Файл результатов, оставшийся после незавершённого восстановления, переименован в:
 
 %1</translation>
     </message>
@@ -646,12 +646,12 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>его текст хранится не в UTF-8</translation>
+        <translation>его текст не в кодировке UTF-8</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>он ведётся с журналом упреждающей записи, которого эта игра не пишет</translation>
+        <translation>он использует журнал упреждающей записи, а эта игра такого журнала не ведёт</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -661,7 +661,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>его заголовок не соответствует его длине</translation>
+        <translation>его заголовок не совпадает с его размером</translation>
     </message>
     <message>
         <source>it holds no score table</source>
@@ -671,22 +671,22 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>it holds a value far larger than any score</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>в нём есть значение, намного больше любого счёта</translation>
+        <translation>в нём есть значение, намного больше любого результата</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он указывает другой файл на удаление</translation>
+        <translation>он требует удалить другой файл</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он обрезал бы файл</translation>
+        <translation>он укоротил бы файл</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он сделал бы файл длиннее, чем тот есть</translation>
+        <translation>он удлинил бы файл сверх его размера</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
@@ -706,12 +706,12 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>у него потерян конец</translation>
+        <translation>его конец утерян</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>это не журнал этого файла</translation>
+        <translation>это журнал не этого файла</translation>
     </message>
     <message>
         <source>it is not a journal</source>
@@ -721,22 +721,22 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>it is not a journal this game writes</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>это не такой журнал, какой пишет эта игра</translation>
+        <translation>такие журналы эта игра не ведёт</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он намного больше любого журнала сохранения</translation>
+        <translation>он намного больше, чем бывает журнал одного сохранения</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он превратил бы таблицу результатов во что-то другое</translation>
+        <translation>он превратил бы таблицу результатов во что-то иное</translation>
     </message>
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он заставил бы хранить текст в UTF-16</translation>
+        <translation>он перевёл бы текст в кодировку UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -746,7 +746,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>it would give the file a length its header does not match</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он задал бы файлу длину, не соответствующую его заголовку</translation>
+        <translation>он задал бы файлу размер, не совпадающий с заголовком</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
@@ -756,17 +756,17 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>это второе имя другого файла</translation>
+        <translation>это жёсткая ссылка на другой файл</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
         <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
-        <translation>это не текст, который писала та версия</translation>
+        <translation>это не текст в формате той версии</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
-        <translation>в нём нет ни одного результата в том виде, в каком писала та версия</translation>
+        <translation>в нём нет ни одного результата в формате той версии</translation>
     </message>
 </context>
 <context>
@@ -776,7 +776,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
 %1</source>
         <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
-        <translation>Не удалось прочитать счёт.
+        <translation>Не удалось прочитать результаты.
 
 %1</translation>
     </message>
@@ -787,7 +787,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
 The game goes on, and the scores saved before are unchanged.</source>
         <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
-        <translation>Не удалось сохранить ваш счёт.
+        <translation>Не удалось сохранить ваш результат.
 
 %1
 
