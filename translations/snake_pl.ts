@@ -16,12 +16,12 @@
     <message>
         <source>Score %1</source>
         <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
-        <translation>Punkty %1</translation>
+        <translation>Punkty: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>Przegrana! Wynik końcowy %1. (F2 – nowa gra)</translation>
+        <translation>Przegrana! Zdobyte punkty: %1. (F2 – nowa gra)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -69,7 +69,7 @@ Działają też standardowe opcje Qt, np. -style NAZWA, -platform NAZWA,
 
 W grze: strzałki kierują, P wstrzymuje, każdy inny klawisz wznawia,
 F2 zaczyna nową grę, F10 lub Alt otwiera menu. Wyniki są zapisywane
-według imienia gracza.
+osobno dla każdego imienia gracza.
 </translation>
     </message>
     <message>
@@ -140,7 +140,7 @@ według imienia gracza.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Wynik:</translation>
+        <translation>Punkty:</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -164,7 +164,7 @@ według imienia gracza.
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
-        <translation>Wynik %1, poziom %2</translation>
+        <translation>Punkty: %1, poziom %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -177,7 +177,7 @@ według imienia gracza.
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>Nowa</translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Level</source>
@@ -344,7 +344,7 @@ według imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do użytkownika %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do konta o numerze %2, a nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ według imienia gracza.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do innego konta, a nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ według imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do %2, a nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
@@ -371,7 +371,7 @@ według imienia gracza.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
@@ -380,7 +380,7 @@ według imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
@@ -389,7 +389,7 @@ według imienia gracza.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
@@ -398,7 +398,7 @@ według imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ według imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim mogą zmieniać inni, którzy mogliby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, mogą zmieniać inni i podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %3</translation>
     </message>
@@ -416,7 +416,7 @@ według imienia gracza.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim należy do użytkownika %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, należy do konta o numerze %3, którego właściciel mógłby podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
@@ -425,7 +425,7 @@ według imienia gracza.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim należy do %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, należy do %3, który mógłby podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
@@ -502,24 +502,24 @@ według imienia gracza.
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Nie można użyć pliku wyników %1: plik %2 obok niego nie został zapisany przez tę grę (%3) i nie udało się go odłożyć: %4.</translation>
+        <translation>Nie można użyć pliku wyników %1: plik %2 obok niego nie został zapisany przez tę grę (%3), a nie udało się zmienić jego nazwy: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znak.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znaki.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znaków.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znaków.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be kept: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znak.</numerusform>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znaki.</numerusform>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znaków.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znaków.</numerusform>
         </translation>
     </message>
     <message>
@@ -527,7 +527,7 @@ według imienia gracza.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Plik %1 obok pliku wyników nie został zapisany przez tę grę (%2), więc nie został użyty. Odłożono go pod nazwą:
+        <translation>Plik %1 obok pliku wyników nie został zapisany przez tę grę (%2), więc nie został użyty. Zmieniono jego nazwę na:
 
 %3</translation>
     </message>
@@ -541,7 +541,7 @@ według imienia gracza.
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Plik wyników wcześniejszej wersji, %1, jest o wiele większy niż jakikolwiek zapisany przez tę wersję, więc nie został odczytany. Odłożono go pod nazwą:
+        <translation>Plik wyników wcześniejszej wersji, %1, jest o wiele większy niż jakikolwiek zapisany przez tę wersję, więc nie został odczytany. Zmieniono jego nazwę na:
 
 %2</translation>
     </message>
@@ -555,7 +555,7 @@ według imienia gracza.
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Nie udało się odczytać pliku wyników wcześniejszej wersji, %1 (%2). Odłożono go pod nazwą:
+        <translation>Nie udało się odczytać pliku wyników wcześniejszej wersji, %1 (%2). Zmieniono jego nazwę na:
 
 %3</translation>
     </message>
@@ -564,7 +564,7 @@ według imienia gracza.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Plik wyników był uszkodzony (%1) i nie udało się z niego odczytać żadnego wyniku. Odłożono go pod nazwą:
+        <translation>Plik wyników był uszkodzony (%1) i nie udało się z niego odczytać żadnego wyniku. Zmieniono jego nazwę na:
 
 %2</translation>
     </message>
@@ -574,13 +574,13 @@ według imienia gracza.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wynik przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wynik przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyniki przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyniki przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyników przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyników przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -591,13 +591,13 @@ według imienia gracza.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -608,13 +608,13 @@ według imienia gracza.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -624,7 +624,7 @@ według imienia gracza.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Plik wyników pozostawiony przez niedokończoną naprawę odłożono pod nazwą:
+        <translation>Nazwę pliku wyników pozostawionego przez niedokończoną naprawę zmieniono na:
 
 %1</translation>
     </message>
@@ -646,12 +646,12 @@ według imienia gracza.
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>jego tekst nie jest zapisany w UTF-8</translation>
+        <translation>jego tekst nie jest w kodowaniu UTF-8</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>jest prowadzony z dziennikiem zapisu z wyprzedzeniem, którego ta gra nie zapisuje</translation>
+        <translation>używa dziennika zapisu z wyprzedzeniem, a ta gra takiego nie prowadzi</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -661,7 +661,7 @@ według imienia gracza.
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>jego nagłówek nie pasuje do jego długości</translation>
+        <translation>jego nagłówek nie zgadza się z jego długością</translation>
     </message>
     <message>
         <source>it holds no score table</source>
@@ -721,7 +721,7 @@ według imienia gracza.
     <message>
         <source>it is not a journal this game writes</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>to nie jest dziennik, jaki zapisuje ta gra</translation>
+        <translation>ta gra nie prowadzi takich dzienników</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
@@ -736,7 +736,7 @@ według imienia gracza.
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>kazałby zapisywać tekst w UTF-16</translation>
+        <translation>zmieniłby kodowanie tekstu na UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -756,7 +756,7 @@ według imienia gracza.
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>to druga nazwa innego pliku</translation>
+        <translation>to dowiązanie twarde do innego pliku</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -819,7 +819,7 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <message>
         <source>Score</source>
         <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
-        <translation>Wynik</translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Play More Games</source>
@@ -854,7 +854,7 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <message>
         <source>Score field</source>
         <extracomment>What a screen reader says a field of the score table is for.</extracomment>
-        <translation>Pole wyniku</translation>
+        <translation>Pole punktów</translation>
     </message>
 </context>
 <context>
@@ -862,7 +862,7 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Naciśnij %1 lub wybierz %2, aby grać</translation>
+        <translation>Naciśnij %1 lub wybierz „%2”</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
