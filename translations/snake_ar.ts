@@ -64,32 +64,32 @@ per player name.
   -h, --help     اعرض هذه المساعدة واخرج
   -v, --version  اعرض الإصدار واخرج
 
-تعمل خيارات Qt القياسية أيضًا، مثل -style اسم و-platform اسم
-و-reverse و-qwindowgeometry WxH+X+Y.
+تعمل خيارات Qt القياسية أيضًا، مثل: -style اسم، -platform اسم،
+-reverse، -qwindowgeometry WxH+X+Y.
 
 في اللعبة: الأسهم توجّه، P يوقف مؤقتًا، وأي مفتاح آخر يتابع،
 F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحفظ النتائج
-باسم اللاعب.
+لكل اسم لاعب على حدة.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+        <translation>snake: الخيار «%1» يحتاج إلى قيمة</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation>snake: خيار غير معروف &apos;%1&apos;</translation>
+        <translation>snake: خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake: وسيط غير متوقع &apos;%1&apos; (اللعبة لا تأخذ وسائط)</translation>
+        <translation>snake: وسيط غير متوقع «%1» (اللعبة لا تأخذ وسائط)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>جرّب &apos;snake --help&apos; لمزيد من المعلومات.</translation>
+        <translation>جرّب «snake --help» لمزيد من المعلومات.</translation>
     </message>
 </context>
 <context>
@@ -135,16 +135,16 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
-        <translation>درجة:</translation>
+        <translation>المستوى:</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>نقاط:</translation>
+        <translation>النقاط:</translation>
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>اللعبة متوقفة!</translation>
+        <translation>اللعبة متوقفة مؤقتًا!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -177,7 +177,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>جديد</translation>
+        <translation>لعبة جديدة</translation>
     </message>
     <message>
         <source>Level</source>
@@ -344,7 +344,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك للمستخدم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك للحساب رقم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك لحساب آخر لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك لحساب آخر لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك لـ %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك لـ %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %3</translation>
     </message>
@@ -371,7 +371,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لأي شخص تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لأي شخص تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %2</translation>
     </message>
@@ -380,7 +380,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن للمجموعة %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن للمجموعة %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %3</translation>
     </message>
@@ -389,7 +389,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لحساب آخر تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لحساب آخر تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %2</translation>
     </message>
@@ -398,7 +398,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لـ %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لـ %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لآخرين تغيير المجلد %2 الذي يحتويه ووضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لآخرين تغيير المجلد %2 الذي يحتويه ووضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %3</translation>
     </message>
@@ -416,7 +416,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك للمستخدم %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك للحساب رقم %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
@@ -425,7 +425,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك لـ %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك لـ %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
@@ -502,30 +502,30 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>لا يمكن استخدام ملف النتائج %1: الملف %2 بجانبه لم تكتبه هذه اللعبة (%3)، وتعذّر نقله جانبًا: %4.</translation>
+        <translation>لا يمكن استخدام ملف النتائج %1: الملف %2 بجانبه لم تكتبه هذه اللعبة (%3)، وتعذّرت إعادة تسميته: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفًا واحدًا على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفين على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n أحرف على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرفًا على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف على الأكثر.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرف واحد كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفين كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n أحرف كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرفًا كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف كحد أقصى.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be kept: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفًا واحدًا على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفين على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n أحرف على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرفًا على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف على الأكثر.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرف واحد كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفين كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n أحرف كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرفًا كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف كحد أقصى.</numerusform>
         </translation>
     </message>
     <message>
@@ -533,7 +533,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>الملف %1 بجانب ملف النتائج لم تكتبه هذه اللعبة (%2)، لذا لم يُستخدم. نُقل جانبًا باسم:
+        <translation>الملف %1 بجانب ملف النتائج لم تكتبه هذه اللعبة (%2)، لذا لم يُستخدم. أُعيدت تسميته إلى:
 
 %3</translation>
     </message>
@@ -547,7 +547,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>ملف النتائج من إصدار سابق، %1، أكبر بكثير من أي ملف كتبه ذلك الإصدار، لذا لم يُقرأ. نُقل جانبًا باسم:
+        <translation>ملف النتائج من إصدار سابق، %1، أكبر بكثير من أي ملف كتبه ذلك الإصدار، لذا لم يُقرأ. أُعيدت تسميته إلى:
 
 %2</translation>
     </message>
@@ -561,7 +561,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>تعذّرت قراءة ملف النتائج من إصدار سابق، %1 (%2). نُقل جانبًا باسم:
+        <translation>تعذّرت قراءة ملف النتائج من إصدار سابق، %1 (%2). أُعيدت تسميته إلى:
 
 %3</translation>
     </message>
@@ -570,7 +570,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>كان ملف النتائج تالفًا (%1)، وتعذّرت قراءة أي نتيجة منه. نُقل جانبًا باسم:
+        <translation>كان ملف النتائج تالفًا (%1)، وتعذّرت قراءة أي نتيجة منه. أُعيدت تسميته إلى:
 
 %2</translation>
     </message>
@@ -580,22 +580,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: لم تُنقل أي نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: لم تُنقل أي نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجة واحدة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجة واحدة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتائج إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتائج إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
         </translation>
@@ -606,22 +606,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
         </translation>
@@ -632,22 +632,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
         </translation>
@@ -657,7 +657,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>نُقل جانبًا ملف نتائج خلّفه إصلاح لم يكتمل، باسم:
+        <translation>أُعيدت تسمية ملف نتائج خلّفه إصلاح لم يكتمل إلى:
 
 %1</translation>
     </message>
@@ -679,12 +679,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>نصه غير محفوظ بترميز UTF-8</translation>
+        <translation>نصه ليس بترميز UTF-8</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>يُدار بسجل كتابة مسبقة، وهذه اللعبة لا تكتبه</translation>
+        <translation>يستخدم سجل الكتابة المسبقة، وهذه اللعبة لا تكتب هذا السجل</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -769,7 +769,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>سيجعل النص محفوظًا بترميز UTF-16</translation>
+        <translation>سيحوّل ترميز النص إلى UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -789,7 +789,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>إنه اسم ثانٍ لملف آخر</translation>
+        <translation>إنه رابط صلب لملف آخر</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -847,7 +847,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level</source>
         <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
-        <translation>مستوى</translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <source>Score</source>
@@ -895,7 +895,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>اضغط %1 أو اختر «%2» للعب</translation>
+        <translation>اضغط %1 أو اختر «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
