@@ -829,7 +829,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Scores</source>
         <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
-        <translation>Рахунки</translation>
+        <translation>Результати</translation>
     </message>
     <message>
         <source>enter you name</source>
