@@ -344,7 +344,7 @@ osobno dla każdego imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Gra nie przechowuje wyników w %1: ten folder należy do konta o numerze %2, a nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do konta o numerze %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ osobno dla każdego imienia gracza.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Gra nie przechowuje wyników w %1: ten folder należy do innego konta, a nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ osobno dla każdego imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Gra nie przechowuje wyników w %1: ten folder należy do %2, a nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
