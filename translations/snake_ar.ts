@@ -16,12 +16,12 @@
     <message>
         <source>Score %1</source>
         <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
-        <translation>النقاط %1</translation>
+        <translation>النقاط: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>خسرت! النتيجة النهائية %1. (F2 للعبة جديدة)</translation>
+        <translation>خسرت! النقاط النهائية: %1. (F2 للعبة جديدة)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -240,7 +240,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>The message of an error that ends the program: %1 its number, %2 what went wrong.</extracomment>
-        <translation>خطأ في وقت التشغيل &apos;%1&apos;:
+        <translation>خطأ في وقت التشغيل «%1»:
 
 %2</translation>
     </message>
@@ -719,7 +719,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>سيجعل الملف أطول مما هو</translation>
+        <translation>سيجعل الملف أطول مما هو عليه</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
