@@ -65,7 +65,7 @@ per player name.
   -v, --version  הצגת הגרסה ויציאה
 
 גם האפשרויות הרגילות של Qt עובדות, כמו -style שם, -platform שם,
--reverse ו-qwindowgeometry WxH+X+Y.
+-reverse או -qwindowgeometry WxH+X+Y.
 
 במשחק: החצים מכוונים, P משהה, כל מקש אחר ממשיך,
 F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. התוצאות נשמרות
@@ -107,12 +107,12 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>הובילו נחש שגדל אל האוכל בלי להתנגש בקיר או בזנב שלו</translation>
+        <translation>הובילו נחש שהולך וגדל אל האוכל בלי להתנגש בקיר או בזנב שלו</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
-        <translation>הובילו נחש שגדל אל האוכל</translation>
+        <translation>הובילו נחש שהולך וגדל אל האוכל</translation>
     </message>
 </context>
 <context>
