@@ -58,7 +58,7 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
         <translation>使い方: snake [オプション]...
-矢印キーでヘビをエサまで導きます。壁や自分の体にぶつからないように。
+矢印キーでヘビをエサまで導きます。壁や自分の体にぶつけないでください。
 
 オプション:
   -h, --help     このヘルプを表示して終了
@@ -704,7 +704,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>保存のジャーナルとしてはあまりに大きすぎます</translation>
+        <translation>保存のジャーナルとしては大きすぎます</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
