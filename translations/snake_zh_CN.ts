@@ -669,7 +669,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it is older than the saves in the file</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>它比文件中的保存更旧</translation>
+        <translation>它比文件中已保存的内容更旧</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
@@ -724,7 +724,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it would give the file a length its header does not match</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>它会赋予文件一个与文件头不符的长度</translation>
+        <translation>它会使文件长度与文件头不符</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
