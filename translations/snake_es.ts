@@ -11,7 +11,7 @@
     <message>
         <source>Game resumed</source>
         <extracomment>Spoken by a screen reader as a paused game goes on.</extracomment>
-        <translation>La partida sigue</translation>
+        <translation>La partida continúa</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -58,17 +58,17 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
         <translation>Uso: snake [OPCIÓN]...
-Guía la serpiente a la comida con las flechas; no choques con el muro ni contigo.
+Guía la serpiente a la comida con las flechas sin chocar con el muro ni contigo.
 
 Opciones:
   -h, --help     mostrar esta ayuda y salir
   -v, --version  mostrar la versión y salir
 
-También valen las opciones estándar de Qt, como -style NOMBRE, -platform NOMBRE,
--reverse y -qwindowgeometry AxA+X+Y.
+También sirven las opciones estándar de Qt: -style NOMBRE, -platform NOMBRE,
+-reverse y -qwindowgeometry ANCHOxALTO+X+Y.
 
-En el juego: las flechas guían, P pausa, cualquier otra tecla sigue,
-F2 empieza una partida nueva, F10 o Alt lleva a los menús. Las puntuaciones
+En el juego: las flechas dirigen, P pausa, cualquier otra tecla reanuda,
+F2 empieza una partida nueva, F10 o Alt abre los menús. Las puntuaciones
 se guardan por nombre de jugador.
 </translation>
     </message>
@@ -89,7 +89,7 @@ se guardan por nombre de jugador.
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>Pruebe «snake --help» para más información.</translation>
+        <translation>Prueba «snake --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -102,7 +102,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Arcade Game</source>
         <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
-        <translation>Juego arcade</translation>
+        <translation>Juego de arcade</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
@@ -144,7 +144,7 @@ se guardan por nombre de jugador.
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>¡Juego en pausa!</translation>
+        <translation>¡Partida en pausa!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -159,7 +159,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Playfield</source>
         <extracomment>The name by which a screen reader calls the game&apos;s picture.</extracomment>
-        <translation>Tablero</translation>
+        <translation>Área de juego</translation>
     </message>
     <message>
         <source>Score %1, level %2</source>
@@ -187,7 +187,7 @@ se guardan por nombre de jugador.
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>mis puntos</translation>
+        <translation>mi puntuación</translation>
     </message>
     <message>
         <source>Back</source>
@@ -307,22 +307,22 @@ se guardan por nombre de jugador.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es una carpeta, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay una carpeta, así que el juego no la abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es una tubería con nombre, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay una tubería con nombre, así que el juego no la abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es un dispositivo, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay un dispositivo, así que el juego no lo abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es un socket, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay un socket, así que el juego no lo abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
@@ -344,7 +344,7 @@ se guardan por nombre de jugador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece al usuario %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a la cuenta con número %2, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ se guardan por nombre de jugador.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a otra cuenta, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a otra cuenta, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ se guardan por nombre de jugador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a %2, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ se guardan por nombre de jugador.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: otros pueden cambiar la carpeta %2 que la contiene y poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: otros pueden cambiar la carpeta %2 que la contiene y poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %3</translation>
     </message>
@@ -416,7 +416,7 @@ se guardan por nombre de jugador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece al usuario %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a la cuenta con número %3, que podría poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %4   # u otra carpeta tuya</translation>
     </message>
@@ -425,7 +425,7 @@ se guardan por nombre de jugador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a %3, que podría poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %4   # u otra carpeta tuya</translation>
     </message>
@@ -442,12 +442,12 @@ se guardan por nombre de jugador.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un archivo.</translation>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: en su lugar hay un archivo.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un enlace a %2, que no existe.</translation>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: en su lugar hay un enlace a %2, que no existe.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -502,7 +502,7 @@ se guardan por nombre de jugador.
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 a su lado no lo escribió este juego (%3), y no se pudo apartar: %4.</translation>
+        <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 que tiene al lado no lo escribió este juego (%3) y no se pudo apartar: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
@@ -525,21 +525,21 @@ se guardan por nombre de jugador.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>El archivo %1 junto al archivo de puntuaciones no lo escribió este juego (%2), así que no se usó. Se apartó con el nombre:
+        <translation>El archivo %1, junto al archivo de puntuaciones, no lo escribió este juego (%2), así que no se usó. Se apartó con el nombre:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se queda donde está.</translation>
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera de los que escribía esa versión, así que no se leyó. Se queda donde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se apartó con el nombre:
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera de los que escribía esa versión, así que no se leyó. Se apartó con el nombre:
 
 %2</translation>
     </message>
@@ -572,10 +572,10 @@ se guardan por nombre de jugador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuación pasó a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuación se pasó a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuaciones pasaron a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuaciones se pasaron a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
 
 %2</numerusform>
         </translation>
@@ -586,10 +586,10 @@ se guardan por nombre de jugador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación se pasó a un archivo de puntuaciones nuevo; las demás no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones se pasaron a un archivo de puntuaciones nuevo; las demás no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
         </translation>
@@ -600,10 +600,10 @@ se guardan por nombre de jugador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación se pasó a un archivo de puntuaciones nuevo; las demás no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones se pasaron a un archivo de puntuaciones nuevo; las demás no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
         </translation>
@@ -635,17 +635,17 @@ se guardan por nombre de jugador.
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>su texto no está guardado en UTF-8</translation>
+        <translation>su texto no está codificado en UTF-8</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>se lleva con un registro de escritura anticipada, que este juego no escribe</translation>
+        <translation>usa un registro de escritura anticipada (WAL), que este juego no escribe</translation>
     </message>
     <message>
         <source>it has been cut short</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>se ha cortado</translation>
+        <translation>está truncado</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
@@ -665,12 +665,12 @@ se guardan por nombre de jugador.
     <message>
         <source>it names another file for deletion</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>indica otro archivo para borrarlo</translation>
+        <translation>indica que se borre otro archivo</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>cortaría el archivo</translation>
+        <translation>truncaría el archivo</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
@@ -725,12 +725,12 @@ se guardan por nombre de jugador.
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>haría guardar el texto en UTF-16</translation>
+        <translation>haría que el texto se codificara en UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>pasaría el archivo a un registro de escritura anticipada</translation>
+        <translation>pasaría el archivo a un registro de escritura anticipada (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -740,7 +740,7 @@ se guardan por nombre de jugador.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>un registro de escritura anticipada</translation>
+        <translation>un registro de escritura anticipada (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -793,7 +793,7 @@ La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
     <message>
         <source>Top - score</source>
         <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
-        <translation>Mejores puntos</translation>
+        <translation>Mejores puntuaciones</translation>
     </message>
     <message>
         <source>Name</source>
@@ -851,12 +851,12 @@ La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Pulsa %1 o elige %2 para jugar</translation>
+        <translation>Pulsa %1 o elige «%2» para jugar</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
         <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
-        <translation>Las flechas guían  ·  P pausa</translation>
+        <translation>Las flechas dirigen  ·  P pausa</translation>
     </message>
 </context>
 </TS>

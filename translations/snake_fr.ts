@@ -21,12 +21,12 @@
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>Perdu ! Score final %1. (F2 pour une nouvelle partie)</translation>
+        <translation>Perdu ! Score final : %1. (F2 pour une nouvelle partie)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
         <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1 : %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
@@ -57,39 +57,39 @@ F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
-        <translation>Usage : snake [OPTION]...
-Guidez le serpent vers la nourriture avec les flèches ; évitez le mur et vous-même.
+        <translation>Usage : snake [OPTION]...
+Menez le serpent à la nourriture avec les flèches, sans toucher mur ni queue.
 
-Options :
+Options :
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
-Les options standard de Qt marchent aussi, comme -style NOM, -platform NOM,
+Les options standard de Qt sont aussi acceptées : -style NOM, -platform NOM,
 -reverse et -qwindowgeometry LxH+X+Y.
 
-En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
+En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
 F2 lance une nouvelle partie, F10 ou Alt ouvre les menus. Les scores sont
-gardés par nom de joueur.
+enregistrés par nom de joueur.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake : l’option « %1 » demande une valeur</translation>
+        <translation>snake : l’option « %1 » nécessite une valeur</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation>snake : option inconnue « %1 »</translation>
+        <translation>snake : option inconnue « %1 »</translation>
     </message>
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake : argument inattendu « %1 » (le jeu ne prend aucun argument)</translation>
+        <translation>snake : argument inattendu « %1 » (le jeu n’accepte aucun argument)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>Essayez « snake --help » pour en savoir plus.</translation>
+        <translation>Saisissez « snake --help » pour plus d’informations.</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@ gardés par nom de joueur.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Guidez un serpent qui grandit vers la nourriture sans toucher le mur ni sa queue</translation>
+        <translation>Guidez un serpent qui grandit vers la nourriture sans toucher le mur ni sa propre queue</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
@@ -135,21 +135,21 @@ gardés par nom de joueur.
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
-        <translation>Niv. :</translation>
+        <translation>Niv. :</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Score :</translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>Jeu en pause !</translation>
+        <translation>Partie en pause !</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
         <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
-        <translation>Perdu !<byte value="xd"/>(F2 pour une nouvelle partie)</translation>
+        <translation>Perdu !<byte value="xd"/>(F2 pour une nouvelle partie)</translation>
     </message>
     <message>
         <source>Snake</source>
@@ -205,14 +205,14 @@ gardés par nom de joueur.
     <message>
         <source>The page for more games could not be opened.</source>
         <extracomment>The link &quot;Play More Games&quot; found no page to open.</extracomment>
-        <translation>La page d’autres jeux n’a pas pu être ouverte.</translation>
+        <translation>Impossible d’ouvrir la page « Plus de jeux ».</translation>
     </message>
     <message>
         <source>The page for more games could not be opened.
 
 %1</source>
         <extracomment>The browser could not be started for the link&apos;s page; %1 is the page&apos;s web address.</extracomment>
-        <translation>La page d’autres jeux n’a pas pu être ouverte.
+        <translation>Impossible d’ouvrir la page « Plus de jeux ».
 
 %1</translation>
     </message>
@@ -240,7 +240,7 @@ gardés par nom de joueur.
 
 %2</source>
         <extracomment>The message of an error that ends the program: %1 its number, %2 what went wrong.</extracomment>
-        <translation>Erreur d’exécution « %1 » :
+        <translation>Erreur d’exécution « %1 » :
 
 %2</translation>
     </message>
@@ -254,12 +254,12 @@ gardés par nom de joueur.
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
-        <translation>Voulez-vous enregistrer ce score ?</translation>
+        <translation>Voulez-vous enregistrer ce score ?</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box.</extracomment>
-        <translation>enregistrer le score ?</translation>
+        <translation>enregistrer le score ?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -307,44 +307,44 @@ gardés par nom de joueur.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un dossier, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un dossier ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un tube nommé, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un tube nommé ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un périphérique, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un périphérique ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un socket, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un socket ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un lien ; le jeu n’ouvre aucun lien dans son dossier, il le laisse donc tel quel.</translation>
+        <translation>Le fichier des scores %1 est un lien ; le jeu n’ouvre aucun lien dans son dossier et le laisse donc tel quel.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>Le fichier des scores %1 est un lien vers %2 ; le jeu n’ouvre aucun lien dans son dossier, il le laisse donc tel quel.</translation>
+        <translation>Le fichier des scores %1 est un lien vers %2 ; le jeu n’ouvre aucun lien dans son dossier et le laisse donc tel quel.</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire, donc le jeu ne l’ouvre pas.</translation>
+        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à l’utilisateur %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient au compte numéro %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ gardés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ gardés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
@@ -371,7 +371,7 @@ gardés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
@@ -380,7 +380,7 @@ gardés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
@@ -389,7 +389,7 @@ gardés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
@@ -398,7 +398,7 @@ gardés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ gardés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %3</translation>
     </message>
@@ -416,7 +416,7 @@ gardés par nom de joueur.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus appartient à l’utilisateur %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient au compte numéro %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
@@ -425,29 +425,29 @@ gardés par nom de joueur.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : c’est un fichier.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : un fichier occupe déjà sa place.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : c’est un lien vers %2, qui n’existe pas.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : à sa place se trouve un lien vers %2, qui n’existe pas.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -457,22 +457,22 @@ gardés par nom de joueur.
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être écrit dans le temps permis à une consultation ou à un enregistrement.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être écrit dans le délai accordé à une consultation ou à un enregistrement.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être lu dans le temps permis à une consultation ou à un enregistrement.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être lu dans le délai accordé à une consultation ou à un enregistrement.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
@@ -487,37 +487,37 @@ gardés par nom de joueur.
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3), et il n’a pas pu être mis de côté : %4.</translation>
+        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3) et n’a pas pu être mis de côté : %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Le nom est trop long pour être gardé : un nom peut avoir au plus %n caractère.</numerusform>
-            <numerusform>Le nom est trop long pour être gardé : un nom peut avoir au plus %n caractères.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractère.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be kept: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>La valeur est trop longue pour être gardée : une valeur peut avoir au plus %n caractère.</numerusform>
-            <numerusform>La valeur est trop longue pour être gardée : une valeur peut avoir au plus %n caractères.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractère.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,35 +525,35 @@ gardés par nom de joueur.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2), il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
+        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2) ; il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tout ce que cette version écrivait, il n’a donc pas été lu. Il reste où il est.</translation>
+        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il est laissé en place.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tout ce que cette version écrivait, il n’a donc pas été lu. Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il reste où il est.</translation>
+        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il est laissé en place.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
@@ -562,7 +562,7 @@ gardés par nom de joueur.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores était endommagé (%1), et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores était endommagé (%1) et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
@@ -572,10 +572,10 @@ gardés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -586,10 +586,10 @@ gardés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus dans le temps permis à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus dans le temps permis à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -600,10 +600,10 @@ gardés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -613,7 +613,7 @@ gardés par nom de joueur.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
+        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
 
 %1</translation>
     </message>
@@ -635,12 +635,12 @@ gardés par nom de joueur.
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>son texte n’est pas gardé en UTF-8</translation>
+        <translation>son texte n’est pas encodé en UTF-8</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>il est tenu avec un journal d’écriture anticipée, que ce jeu n’écrit pas</translation>
+        <translation>il utilise un journal d’écriture anticipée (WAL), que ce jeu n’écrit pas</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -660,7 +660,7 @@ gardés par nom de joueur.
     <message>
         <source>it holds a value far larger than any score</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>il contient une valeur bien plus grande que tout score</translation>
+        <translation>il contient une valeur bien plus grande que n’importe quel score</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
@@ -715,22 +715,22 @@ gardés par nom de joueur.
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il est bien plus grand que tout journal d’un enregistrement</translation>
+        <translation>il est bien plus grand que n’importe quel journal d’enregistrement</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il changerait la table des scores en autre chose</translation>
+        <translation>il ferait de la table des scores tout autre chose</translation>
     </message>
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il ferait garder le texte en UTF-16</translation>
+        <translation>il ferait encoder le texte en UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il ferait passer le fichier à un journal d’écriture anticipée</translation>
+        <translation>il ferait passer le fichier au journal d’écriture anticipée (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -740,12 +740,12 @@ gardés par nom de joueur.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>un journal d’écriture anticipée</translation>
+        <translation>un journal d’écriture anticipée (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>c’est un second nom d’un autre fichier</translation>
+        <translation>c’est un second nom pour un autre fichier</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -780,7 +780,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-La partie continue, et les scores enregistrés avant sont inchangés.</translation>
+La partie continue ; les scores déjà enregistrés restent inchangés.</translation>
     </message>
 </context>
 <context>
@@ -828,7 +828,7 @@ La partie continue, et les scores enregistrés avant sont inchangés.</translati
     <message>
         <source>What is your name?</source>
         <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
-        <translation>Quel est votre nom ?</translation>
+        <translation>Quel est votre nom ?</translation>
     </message>
     <message>
         <source>Name field</source>
@@ -856,7 +856,7 @@ La partie continue, et les scores enregistrés avant sont inchangés.</translati
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
         <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
-        <translation>Flèches : diriger  ·  P : pause</translation>
+        <translation>Flèches : diriger  ·  P : pause</translation>
     </message>
 </context>
 </TS>

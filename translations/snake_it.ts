@@ -58,7 +58,7 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
         <translation>Uso: snake [OPZIONE]...
-Guida il serpente al cibo con le frecce; non urtare il muro né te stesso.
+Guida il serpente fino al cibo con le frecce; non urtare il muro né te stesso.
 
 Opzioni:
   -h, --help     mostra questo aiuto ed esce
@@ -68,7 +68,7 @@ Valgono anche le opzioni standard di Qt, come -style NOME, -platform NOME,
 -reverse e -qwindowgeometry LxA+X+Y.
 
 Nel gioco: le frecce guidano, P mette in pausa, ogni altro tasto riprende,
-F2 avvia una nuova partita, F10 o Alt porta ai menu. I punteggi sono
+F2 avvia una nuova partita, F10 o Alt apre i menu. I punteggi vengono
 salvati per nome del giocatore.
 </translation>
     </message>
@@ -89,7 +89,7 @@ salvati per nome del giocatore.
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>Prova «snake --help» per saperne di più.</translation>
+        <translation>Usa «snake --help» per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@ salvati per nome del giocatore.
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>Gioco in pausa!</translation>
+        <translation>Partita in pausa!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -177,7 +177,7 @@ salvati per nome del giocatore.
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>Nuova</translation>
+        <translation>Gioca</translation>
     </message>
     <message>
         <source>Level</source>
@@ -187,12 +187,12 @@ salvati per nome del giocatore.
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>i miei punti</translation>
+        <translation>il mio punteggio</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Menu bar: leave the game for the title screen.</extracomment>
-        <translation>Indietro</translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -307,22 +307,22 @@ salvati per nome del giocatore.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è una cartella, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è una cartella, quindi il gioco non la apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è una pipe con nome, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è una pipe con nome, quindi il gioco non la apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è un dispositivo, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è un dispositivo, quindi il gioco non lo apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è un socket, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è un socket, quindi il gioco non lo apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
@@ -344,7 +344,7 @@ salvati per nome del giocatore.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene all’utente %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene all’account numero %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ salvati per nome del giocatore.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a un altro account, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene a un altro account, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ salvati per nome del giocatore.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene a %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %3</translation>
     </message>
@@ -371,7 +371,7 @@ salvati per nome del giocatore.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: chiunque può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: chiunque può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %2</translation>
     </message>
@@ -380,7 +380,7 @@ salvati per nome del giocatore.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: il gruppo %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: il gruppo %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %3</translation>
     </message>
@@ -389,7 +389,7 @@ salvati per nome del giocatore.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: un altro account può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: un altro account può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %2</translation>
     </message>
@@ -398,7 +398,7 @@ salvati per nome del giocatore.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ salvati per nome del giocatore.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene può essere cambiata da altri, che potrebbero mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene può essere cambiata da altri, che potrebbero mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %3</translation>
     </message>
@@ -416,7 +416,7 @@ salvati per nome del giocatore.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene all’utente %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene all’account numero %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %4   # o un’altra cartella tua</translation>
     </message>
@@ -425,7 +425,7 @@ salvati per nome del giocatore.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene a %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene a %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %4   # o un’altra cartella tua</translation>
     </message>
@@ -442,12 +442,12 @@ salvati per nome del giocatore.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un file.</translation>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: al suo posto c’è un file.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un collegamento a %2, che non esiste.</translation>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: al suo posto c’è un collegamento a %2, che non esiste.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -508,16 +508,16 @@ salvati per nome del giocatore.
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n carattere.</numerusform>
-            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n caratteri.</numerusform>
+            <numerusform>Il nome è troppo lungo per essere salvato: un nome può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il nome è troppo lungo per essere salvato: un nome può avere al massimo %n caratteri.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be kept: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n carattere.</numerusform>
-            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n caratteri.</numerusform>
+            <numerusform>Il valore è troppo lungo per essere salvato: un valore può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il valore è troppo lungo per essere salvato: un valore può avere al massimo %n caratteri.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,7 +525,7 @@ salvati per nome del giocatore.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Il file %1 accanto al file dei punteggi non è stato scritto da questo gioco (%2), quindi non è stato usato. È stato messo da parte come:
+        <translation>Il file %1 accanto al file dei punteggi non è stato scritto da questo gioco (%2), quindi non è stato usato. È stato messo da parte con il nome:
 
 %3</translation>
     </message>
@@ -539,7 +539,7 @@ salvati per nome del giocatore.
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. È stato messo da parte come:
+        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. È stato messo da parte con il nome:
 
 %2</translation>
     </message>
@@ -553,7 +553,7 @@ salvati per nome del giocatore.
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). È stato messo da parte come:
+        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). È stato messo da parte con il nome:
 
 %3</translation>
     </message>
@@ -562,7 +562,7 @@ salvati per nome del giocatore.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Il file dei punteggi era danneggiato (%1) e non è stato possibile leggerne alcun punteggio. È stato messo da parte come:
+        <translation>Il file dei punteggi era danneggiato (%1) e non è stato possibile leggerne alcun punteggio. È stato messo da parte con il nome:
 
 %2</translation>
     </message>
@@ -572,10 +572,10 @@ salvati per nome del giocatore.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggio è passato in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggio è passato in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggi sono passati in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggi sono passati in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -586,10 +586,10 @@ salvati per nome del giocatore.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; gli altri non si sono potuti leggere nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; gli altri non si sono potuti leggere nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -600,10 +600,10 @@ salvati per nome del giocatore.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; gli altri non si sono potuti leggere e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; gli altri non si sono potuti leggere e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -613,7 +613,7 @@ salvati per nome del giocatore.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Un file dei punteggi lasciato da una riparazione non terminata è stato messo da parte come:
+        <translation>Un file dei punteggi lasciato da una riparazione non terminata è stato messo da parte con il nome:
 
 %1</translation>
     </message>
@@ -635,12 +635,12 @@ salvati per nome del giocatore.
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>il suo testo non è tenuto in UTF-8</translation>
+        <translation>il suo testo non è codificato in UTF-8</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>è tenuto con un registro write-ahead, che questo gioco non scrive</translation>
+        <translation>usa un registro write-ahead (WAL), che questo gioco non scrive</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -675,7 +675,7 @@ salvati per nome del giocatore.
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>renderebbe il file più lungo di quanto sia</translation>
+        <translation>renderebbe il file più lungo di quanto è</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
@@ -695,7 +695,7 @@ salvati per nome del giocatore.
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ha perso la sua parte finale</translation>
+        <translation>ha perso la parte finale</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
@@ -725,12 +725,12 @@ salvati per nome del giocatore.
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>farebbe tenere il testo in UTF-16</translation>
+        <translation>farebbe codificare il testo in UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>porterebbe il file a un registro write-ahead</translation>
+        <translation>passerebbe il file a un registro write-ahead (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -740,7 +740,7 @@ salvati per nome del giocatore.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>un registro write-ahead</translation>
+        <translation>un registro write-ahead (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -780,7 +780,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-La partita continua, e i punteggi salvati prima restano invariati.</translation>
+La partita continua e i punteggi salvati in precedenza restano invariati.</translation>
     </message>
 </context>
 <context>
@@ -851,7 +851,7 @@ La partita continua, e i punteggi salvati prima restano invariati.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Premi %1 o scegli %2 per giocare</translation>
+        <translation>Premi %1 o scegli «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

@@ -68,8 +68,8 @@ As opções padrão do Qt também valem, como -style NOME, -platform NOME,
 -reverse e -qwindowgeometry LxA+X+Y.
 
 No jogo: as setas guiam, P pausa, qualquer outra tecla continua,
-F2 começa um novo jogo, F10 ou Alt leva aos menus. As pontuações são
-guardadas por nome de jogador.
+F2 começa um novo jogo, F10 ou Alt abre os menus. As pontuações são
+salvas por nome de jogador.
 </translation>
     </message>
     <message>
@@ -140,7 +140,7 @@ guardadas por nome de jogador.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Placar:</translation>
+        <translation>Pts.:</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -187,7 +187,7 @@ guardadas por nome de jogador.
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>meus pontos</translation>
+        <translation>minha pontuação</translation>
     </message>
     <message>
         <source>Back</source>
@@ -307,32 +307,32 @@ guardadas por nome de jogador.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é uma pasta, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há uma pasta, então o jogo não a abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um pipe nomeado, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um pipe nomeado, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um dispositivo, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um dispositivo, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um socket, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um socket, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um link; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+        <translation>O arquivo de pontuações %1 é um link; o jogo não abre links na própria pasta, então o deixa como está.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+        <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na própria pasta, então o deixa como está.</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
@@ -344,7 +344,7 @@ guardadas por nome de jogador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence ao usuário %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence à conta de número %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ guardadas por nome de jogador.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence a outra conta, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence a outra conta, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ guardadas por nome de jogador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence a %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence a %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %3</translation>
     </message>
@@ -371,7 +371,7 @@ guardadas por nome de jogador.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: qualquer pessoa pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: qualquer pessoa pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %2</translation>
     </message>
@@ -380,7 +380,7 @@ guardadas por nome de jogador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: o grupo %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: o grupo %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %3</translation>
     </message>
@@ -389,7 +389,7 @@ guardadas por nome de jogador.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: outra conta pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: outra conta pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %2</translation>
     </message>
@@ -398,7 +398,7 @@ guardadas por nome de jogador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ guardadas por nome de jogador.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %3</translation>
     </message>
@@ -416,7 +416,7 @@ guardadas por nome de jogador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence ao usuário %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pertence à conta de número %3, que poderia pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
@@ -425,7 +425,7 @@ guardadas por nome de jogador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence a %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pertence a %3, que poderia pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
@@ -442,12 +442,12 @@ guardadas por nome de jogador.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um arquivo.</translation>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: no lugar dela há um arquivo.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um link para %2, que não existe.</translation>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: no lugar dela há um link para %2, que não existe.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -487,37 +487,37 @@ guardadas por nome de jogador.
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: %3 Nada foi movido: as entradas dele continuam nele.</translation>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: %3 Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: não foi possível criar um arquivo novo ao lado: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: não foi possível criar um arquivo novo ao lado dele: %3. Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: o novo não pôde tomar o lugar dele: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: o novo não pôde tomar o lugar dele: %3. Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado não foi gravado por este jogo (%3) e não pôde ser posto de lado: %4.</translation>
+        <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado dele não foi gravado por este jogo (%3) e não pôde ser separado: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caractere.</numerusform>
-            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caracteres.</numerusform>
+            <numerusform>O nome é longo demais para ser salvo: um nome pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O nome é longo demais para ser salvo: um nome pode ter no máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be kept: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caractere.</numerusform>
-            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caracteres.</numerusform>
+            <numerusform>O valor é longo demais para ser salvo: um valor pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O valor é longo demais para ser salvo: um valor pode ter no máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
@@ -525,35 +525,35 @@ guardadas por nome de jogador.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>O arquivo %1 ao lado do arquivo de pontuações não foi gravado por este jogo (%2), então não foi usado. Ele foi posto de lado como:
+        <translation>O arquivo %1 ao lado do arquivo de pontuações não foi gravado por este jogo (%2), então não foi usado. Ele foi separado com o nome:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele fica onde está.</translation>
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele continua onde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele foi posto de lado como:
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele foi separado com o nome:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
-        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele fica onde está.</translation>
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele continua onde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele foi posto de lado como:
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele foi separado com o nome:
 
 %3</translation>
     </message>
@@ -562,7 +562,7 @@ guardadas por nome de jogador.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>O arquivo de pontuações estava danificado (%1) e nenhuma pontuação pôde ser lida dele. Ele foi posto de lado como:
+        <translation>O arquivo de pontuações estava danificado (%1) e nenhuma pontuação pôde ser lida dele. Ele foi separado com o nome:
 
 %2</translation>
     </message>
@@ -572,10 +572,10 @@ guardadas por nome de jogador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuação foi levada para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuação foi levada para um novo arquivo de pontuações. O arquivo danificado foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuações foram levadas para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuações foram levadas para um novo arquivo de pontuações. O arquivo danificado foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -586,10 +586,10 @@ guardadas por nome de jogador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; as outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; as outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -600,10 +600,10 @@ guardadas por nome de jogador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; as outras não puderam ser lidas e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; as outras não puderam ser lidas e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -613,7 +613,7 @@ guardadas por nome de jogador.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Um arquivo de pontuações deixado por um reparo que não terminou foi posto de lado como:
+        <translation>Um arquivo de pontuações deixado por um reparo que não terminou foi separado com o nome:
 
 %1</translation>
     </message>
@@ -635,12 +635,12 @@ guardadas por nome de jogador.
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>o texto dele não está guardado em UTF-8</translation>
+        <translation>o texto dele não está codificado em UTF-8</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>ele usa um log de escrita antecipada, que este jogo não grava</translation>
+        <translation>ele usa um log de escrita antecipada (WAL), que este jogo não grava</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -650,7 +650,7 @@ guardadas por nome de jogador.
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>o cabeçalho dele não corresponde ao tamanho</translation>
+        <translation>o cabeçalho dele não corresponde ao tamanho dele</translation>
     </message>
     <message>
         <source>it holds no score table</source>
@@ -725,12 +725,12 @@ guardadas por nome de jogador.
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ele faria o texto ser guardado em UTF-16</translation>
+        <translation>ele faria o texto ser codificado em UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ele passaria o arquivo para um log de escrita antecipada</translation>
+        <translation>ele passaria o arquivo para um log de escrita antecipada (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -740,7 +740,7 @@ guardadas por nome de jogador.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>um log de escrita antecipada</translation>
+        <translation>um log de escrita antecipada (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -780,7 +780,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-O jogo continua, e as pontuações salvas antes não mudam.</translation>
+O jogo continua, e as pontuações salvas antes não mudaram.</translation>
     </message>
 </context>
 <context>
@@ -851,12 +851,12 @@ O jogo continua, e as pontuações salvas antes não mudam.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Aperte %1 ou escolha %2 para jogar</translation>
+        <translation>Aperte %1 ou escolha “%2”</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
         <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
-        <translation>Setas guiam  ·  P pausa</translation>
+        <translation>As setas guiam  ·  P pausa</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>New game, level %1</source>
         <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
-        <translation>Yeni oyun, seviye %1</translation>
+        <translation>Yeni oyun, %1 seviye</translation>
     </message>
     <message>
         <source>Game resumed</source>
         <extracomment>Spoken by a screen reader as a paused game goes on.</extracomment>
-        <translation>Oyun sürüyor</translation>
+        <translation>Oyun devam ediyor</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -21,7 +21,7 @@
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>Kaybettiniz! Son puan %1. (Yeni oyun için F2)</translation>
+        <translation>Kaybettiniz! Toplam puan: %1. (Yeni oyun için F2)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -64,12 +64,12 @@ Seçenekler:
   -h, --help     bu yardımı gösterip çık
   -v, --version  sürümü gösterip çık
 
-Qt&apos;nin standart seçenekleri de çalışır: -style AD, -platform AD,
--reverse ve -qwindowgeometry GxY+X+Y.
+Qt&apos;nin standart seçenekleri de geçerlidir: -style AD, -platform AD,
+-reverse ve -qwindowgeometry GENxYÜK+X+Y.
 
-Oyunda: ok tuşları yönlendirir, P duraklatır, başka her tuş sürdürür,
-F2 yeni oyun başlatır, F10 ya da Alt menülere götürür. Puanlar
-oyuncu adına göre saklanır.
+Oyunda: ok tuşları yönlendirir, P duraklatır, diğer tuşlar devam ettirir,
+F2 yeni oyun başlatır, F10 ya da Alt menüleri açar. Puanlar oyuncu adına
+göre kaydedilir.
 </translation>
     </message>
     <message>
@@ -89,7 +89,7 @@ oyuncu adına göre saklanır.
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>Ayrıntılar için &apos;snake --help&apos; deneyin.</translation>
+        <translation>Daha fazla bilgi için &apos;snake --help&apos; yazın.</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@ oyuncu adına göre saklanır.
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>Oyun durdu!</translation>
+        <translation>Oyun duraklatıldı!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -164,7 +164,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
-        <translation>Puan %1, seviye %2</translation>
+        <translation>Puan %1, %2 seviye</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -344,7 +344,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasör sizin değil, %2 kullanıcısının ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasör sizin değil, %2 numaralı hesabın ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -353,7 +353,7 @@ oyuncu adına göre saklanır.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasör sizin değil, başka bir hesabın ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasör sizin değil, başka bir hesabın ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
@@ -362,7 +362,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasör sizin değil, %2 hesabının ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasör sizin değil, %2 hesabının ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -371,7 +371,7 @@ oyuncu adına göre saklanır.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini herkes değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini herkes değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
@@ -380,7 +380,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini %2 grubu değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini %2 grubu değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -389,7 +389,7 @@ oyuncu adına göre saklanır.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini başka bir hesap değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini başka bir hesap değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
@@ -398,7 +398,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: o klasörün içeriğini %2 değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini %2 değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -407,7 +407,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: onu içeren %2 klasörünü başkaları değiştirebilir ve yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: onu içeren %2 klasörünü başkaları değiştirebilir ve yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -416,7 +416,7 @@ oyuncu adına göre saklanır.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: onu içeren %2 klasörü %3 kullanıcısına ait; o, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: onu içeren %2 klasörü %3 numaralı hesaba ait; bu hesap yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %4   # ya da size ait başka bir klasör</translation>
     </message>
@@ -425,7 +425,7 @@ oyuncu adına göre saklanır.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Puanlar %1 içinde tutulmuyor: onu içeren %2 klasörü %3 hesabına ait; o, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: onu içeren %2 klasörü %3 hesabına ait; bu hesap yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %4   # ya da size ait başka bir klasör</translation>
     </message>
@@ -508,14 +508,14 @@ oyuncu adına göre saklanır.
         <source>The name is too long to be kept: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Ad saklanamayacak kadar uzun: bir ad en çok %n karakter olabilir.</numerusform>
+            <numerusform>Ad kaydedilemeyecek kadar uzun: bir ad en çok %n karakter olabilir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be kept: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Değer saklanamayacak kadar uzun: bir değer en çok %n karakter olabilir.</numerusform>
+            <numerusform>Değer kaydedilemeyecek kadar uzun: bir değer en çok %n karakter olabilir.</numerusform>
         </translation>
     </message>
     <message>
@@ -624,12 +624,12 @@ oyuncu adına göre saklanır.
     <message>
         <source>its text is not kept as UTF-8</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>metni UTF-8 olarak tutulmuyor</translation>
+        <translation>metni UTF-8 ile kodlanmamış</translation>
     </message>
     <message>
         <source>it is kept with a write-ahead log, which this game does not write</source>
         <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>bu oyunun yazmadığı bir önceden yazma günlüğüyle tutuluyor</translation>
+        <translation>bu oyunun yazmadığı bir önceden yazma günlüğü (WAL) kullanıyor</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -669,7 +669,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>it is older than the saves in the file</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>dosyadaki kayıtlardan daha eski</translation>
+        <translation>dosyadaki son kayıtlardan daha eski</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
@@ -704,7 +704,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>bir kaydın her günlüğünden çok daha büyük</translation>
+        <translation>bir kaydın günlüğü olamayacak kadar büyük</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
@@ -714,12 +714,12 @@ oyuncu adına göre saklanır.
     <message>
         <source>it would have the text kept as UTF-16</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>metnin UTF-16 olarak tutulmasına yol açardı</translation>
+        <translation>metnin UTF-16 ile kodlanmasına yol açardı</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>dosyayı önceden yazma günlüğüne geçirirdi</translation>
+        <translation>dosyayı önceden yazma günlüğüne (WAL) geçirirdi</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -729,7 +729,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>bir önceden yazma günlüğü</translation>
+        <translation>bir önceden yazma günlüğü (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -769,7 +769,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
+Oyun devam ediyor; daha önce kaydedilen puanlar değişmedi.</translation>
     </message>
 </context>
 <context>
@@ -782,7 +782,7 @@ Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
     <message>
         <source>Top - score</source>
         <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
-        <translation>En iyiler</translation>
+        <translation>En yüksek puanlar</translation>
     </message>
     <message>
         <source>Name</source>
@@ -802,7 +802,7 @@ Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
     <message>
         <source>Play More Games</source>
         <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
-        <translation>Daha çok oyun</translation>
+        <translation>Daha fazla oyun</translation>
     </message>
     <message>
         <source>Scores</source>
@@ -840,7 +840,7 @@ Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>%1 tuşu ya da %2 ile başlayın</translation>
+        <translation>%1 ya da “%2” ile başlayın</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

@@ -297,7 +297,7 @@ private slots:
                             << "Press F2 or choose New to play"
                             << "Arrow keys steer  ·  P pauses";
         QTest::newRow("de") << "de"
-                            << "Drücke F2 oder wähle Neu zum Spielen"
+                            << "Drücke F2 oder wähle „Neu“"
                             << "Pfeiltasten lenken  ·  P pausiert";
         QTest::newRow("ja") << "ja"
                             << "F2 キーか「新規」でスタート"
@@ -501,8 +501,8 @@ private slots:
         QCOMPARE(t.message_box.informed_texts.size(), size_t(1));
         const QString told = words(t.message_box.informed_texts[0]);
         QCOMPARE(told,
-                 QStringLiteral("Dein Punktestand ließ sich nicht speichern.\n\nThe store cannot be written.\n\n"
-                                "Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverändert."
+                 QStringLiteral("Dein Ergebnis ließ sich nicht speichern.\n\nThe store cannot be written.\n\n"
+                                "Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben unverändert."
                                 "\n\nThe damaged file /home/a/.config/snake-game/snake.db was kept as "
                                 "snake.db.1.bad."));
     }
@@ -519,7 +519,7 @@ private slots:
         QTest::addColumn<QString>("told");
         const std::string file = "/home/a/.config/snake-game/snake.db";
         const QString kept = QStringLiteral(
-            "Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben "
+            "Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben "
             "unverändert.");
         StoreMessage m;
         m.kind = StoreMessage::Kind::cannot_open;
@@ -528,7 +528,7 @@ private slots:
         QTest::newRow("de: a failure with the system's reason")
             << QStringLiteral("de") << m << true
             << QStringLiteral(
-                   "Dein Punktestand ließ sich nicht speichern.\n\nDie Punktedatei "
+                   "Dein Ergebnis ließ sich nicht speichern.\n\nDie Ergebnisdatei "
                    "/home/a/.config/snake-game/snake.db ließ sich nicht öffnen: Permission denied.\n\n") +
                    kept;
         StoreMessage because;
@@ -544,10 +544,10 @@ private slots:
         QTest::newRow("de: a failure within a failure")
             << QStringLiteral("de") << m << true
             << QStringLiteral(
-                   "Dein Punktestand ließ sich nicht speichern.\n\nDie Punktedatei "
+                   "Dein Ergebnis ließ sich nicht speichern.\n\nDie Ergebnisdatei "
                    "/home/a/.config/snake-game/snake.db ist beschädigt (sie wurde abgeschnitten) und ließ "
-                   "sich nicht ersetzen: Die Punktedatei /home/a/.config/snake-game/snake.db ließ sich nicht "
-                   "schreiben: disk I/O error. Nichts wurde verschoben: Ihre Einträge sind noch darin.\n\n") +
+                   "sich nicht ersetzen: Die Ergebnisdatei /home/a/.config/snake-game/snake.db ließ sich nicht "
+                   "schreiben: disk I/O error. Nichts wurde verschoben; alle Einträge sind noch in ihr.\n\n") +
                    kept;
         m = {};
         m.kind = StoreMessage::Kind::damaged_all_read;
