@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Новая игра, уровень %1</translation>
     </message>
     <message>
@@ -15,22 +15,22 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
         <translation>Очки: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
         <translation>Вы проиграли! Итог: %1. (F2 — новая игра)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
         <translation>Для %1 нет сохранённого результата</translation>
     </message>
     <message>
@@ -43,7 +43,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -53,10 +53,10 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Использование: snake [ПАРАМЕТР]...
 Ведите змейку к еде стрелками; не врезайтесь ни в стену, ни в себя.
 
@@ -89,6 +89,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
         <translation>Подробнее: «snake --help».</translation>
     </message>
 </context>
@@ -119,14 +120,17 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Средний</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Лёгкий</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Сложный</translation>
     </message>
 </context>
@@ -134,21 +138,22 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
         <translation>Ур.:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
         <translation>Очки:</translation>
     </message>
     <message>
         <source>Game paused!</source>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
         <translation>Пауза!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>Вы проиграли!<byte value="xd"/>(F2 — новая игра)</translation>
     </message>
     <message>
@@ -163,7 +168,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
         <translation>Очки: %1, уровень %2</translation>
     </message>
     <message>
@@ -176,27 +181,27 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
         <translation>Новая игра</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Уровень</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
         <translation>мой результат</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>Назад</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Выход</translation>
     </message>
 </context>
@@ -229,10 +234,12 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Переполнение</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Недопустимый результат с плавающей точкой</translation>
     </message>
     <message>
@@ -246,6 +253,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Объект уже загружен</translation>
     </message>
 </context>
@@ -253,12 +261,12 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
         <translation>Сохранить этот результат?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
         <translation>сохранить результат?</translation>
     </message>
     <message>
@@ -271,37 +279,37 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это папка</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это именованный канал</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это устройство</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это сокет</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>это ссылка</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>это ссылка на %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это не обычный файл</translation>
     </message>
     <message>
@@ -335,12 +343,12 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <translation>Файл результатов %1 — ссылка на %2; игра не открывает ссылок в своей папке, поэтому оставляет его как есть.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Файл результатов %1 — не обычный файл, поэтому игра его не открывает.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -349,7 +357,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -358,7 +366,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -367,7 +375,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -376,7 +384,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -385,7 +393,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -394,7 +402,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -403,7 +411,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -412,7 +420,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
@@ -421,7 +429,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     %4   # или любую другую свою папку</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
@@ -476,7 +484,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Файл результатов %1 повреждён (%2), как и новый, созданный на его месте.</translation>
     </message>
     <message>
@@ -486,17 +494,17 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
         <translation>Файл результатов %1 повреждён (%2), и заменить его не удалось: %3 Ничего не перемещено: его записи по-прежнему в нём.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Файл результатов %1 повреждён (%2), и заменить его не удалось: рядом не удалось создать новый файл: %3. Ничего не перемещено: его записи по-прежнему в нём.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Файл результатов %1 повреждён (%2), и заменить его не удалось: новый не смог занять его место: %3. Ничего не перемещено: его записи по-прежнему в нём.</translation>
     </message>
     <message>
@@ -505,7 +513,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), а переименовать его не удалось: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
             <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символа.</numerusform>
@@ -514,7 +522,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
             <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символа.</numerusform>
@@ -526,7 +534,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
         <translation>Файл %1 рядом с файлом результатов записан не этой игрой (%2), поэтому он не использовался. Он переименован в:
 
 %3</translation>
@@ -547,14 +555,14 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он остаётся на месте.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
         <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он переименован в:
 
 %3</translation>
@@ -563,7 +571,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>Файл результатов был повреждён (%1), и ни одного результата из него прочитать не удалось. Он переименован в:
 
 %2</translation>
@@ -572,7 +580,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
             <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результат перенесён в новый файл результатов. Повреждённый файл переименован в:
 
@@ -589,7 +597,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
             <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
@@ -606,7 +614,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
             <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
@@ -630,142 +638,142 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>это не база данных</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>его формат неизвестен</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>его заголовок повреждён</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>его текст не в кодировке UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
         <translation>он использует журнал упреждающей записи, а эта игра такого журнала не ведёт</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>он обрезан</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>его заголовок не совпадает с его размером</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>в нём нет таблицы результатов</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>в нём есть значение, намного больше любого результата</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он требует удалить другой файл</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он укоротил бы файл</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он удлинил бы файл сверх его размера</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он старше сохранений в файле</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>в нём есть страницы, которых в файле никогда не было</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>одна из его страниц повреждена</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>его конец утерян</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>это журнал не этого файла</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>это не журнал</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>такие журналы эта игра не ведёт</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он намного больше, чем бывает журнал одного сохранения</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он превратил бы таблицу результатов во что-то иное</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он перевёл бы текст в кодировку UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он перевёл бы файл на журнал упреждающей записи</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он задал бы файлу размер, не совпадающий с заголовком</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
         <translation>журнал упреждающей записи</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
         <translation>это жёсткая ссылка на другой файл</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>это не текст в формате той версии</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>в нём нет ни одного результата в формате той версии</translation>
     </message>
 </context>
@@ -775,7 +783,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
         <translation>Не удалось прочитать результаты.
 
 %1</translation>
@@ -786,7 +794,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
         <translation>Не удалось сохранить ваш результат.
 
 %1
@@ -798,47 +806,47 @@ The game goes on, and the scores saved before are unchanged.</source>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Назад</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Рекорды</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Имя</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Ур.</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Очки</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Другие игры</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>Результаты</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>введите имя</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Как вас зовут?</translation>
     </message>
     <message>
@@ -861,12 +869,12 @@ The game goes on, and the scores saved before are unchanged.</source>
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
         <translation>Нажмите %1 или выберите «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
         <translation>Стрелки — движение  ·  P — пауза</translation>
     </message>
 </context>
