@@ -6,7 +6,7 @@
     <message>
         <source>New game, level %1</source>
         <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
-        <translation>لعبة جديدة، المستوى %1</translation>
+        <translation>لعبة جديدة، الصعوبة: %1</translation>
     </message>
     <message>
         <source>Game resumed</source>
@@ -139,12 +139,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
-        <translation>المستوى:</translation>
+        <translation>صعوبة:</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>النقاط:</translation>
+        <translation>نقاط:</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -169,7 +169,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
-        <translation>النقاط %1، المستوى %2</translation>
+        <translation>النقاط: %1، الصعوبة: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -187,7 +187,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Level</source>
         <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
-        <translation>المستوى</translation>
+        <translation>الصعوبة</translation>
     </message>
     <message>
         <source>my score</source>
@@ -855,7 +855,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level</source>
         <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
-        <translation>المستوى</translation>
+        <translation>صعوبة</translation>
     </message>
     <message>
         <source>Score</source>
@@ -890,7 +890,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level field</source>
         <extracomment>What a screen reader says a field of the score table is for.</extracomment>
-        <translation>حقل المستوى</translation>
+        <translation>حقل الصعوبة</translation>
     </message>
     <message>
         <source>Score field</source>

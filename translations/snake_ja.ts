@@ -139,12 +139,12 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
-        <translation>レベル：</translation>
+        <translation>レベル:</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>スコア：</translation>
+        <translation>スコア:</translation>
     </message>
     <message>
         <source>Game paused!</source>

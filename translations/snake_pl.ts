@@ -144,7 +144,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>Punkty:</translation>
+        <translation>Pkt:</translation>
     </message>
     <message>
         <source>Game paused!</source>

@@ -131,7 +131,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>Hard</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Сложный</translation>
+        <translation>Трудный</translation>
     </message>
 </context>
 <context>
@@ -182,7 +182,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
-        <translation>Новая игра</translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Level</source>
@@ -192,7 +192,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>мой результат</translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Back</source>

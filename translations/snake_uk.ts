@@ -121,17 +121,17 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>Medium</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Середній</translation>
+        <translation>середній</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Легкий</translation>
+        <translation>легкий</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Складний</translation>
+        <translation>важкий</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>мій результат</translation>
+        <translation>Рекорди</translation>
     </message>
     <message>
         <source>Back</source>
@@ -870,7 +870,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Натисніть %1 або виберіть «%2»</translation>
+        <translation>Натисніть %1 чи виберіть «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
