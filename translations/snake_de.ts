@@ -516,16 +516,16 @@ werden je Spielername gespeichert.
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Der Name ist zu lang, um gespeichert zu werden: Ein Name darf höchstens %n Zeichen haben.</numerusform>
-            <numerusform>Der Name ist zu lang, um gespeichert zu werden: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Der Wert ist zu lang, um gespeichert zu werden: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
-            <numerusform>Der Wert ist zu lang, um gespeichert zu werden: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message>
@@ -763,7 +763,7 @@ werden je Spielername gespeichert.
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>sie enthält kein Ergebnis in der Form, in der jene Version schrieb</translation>
+        <translation>sie enthält kein Ergebnis in der Form, in der jene Version sie schrieb</translation>
     </message>
 </context>
 <context>

@@ -788,7 +788,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
+La partida sigue y las puntuaciones guardadas antes no cambian.</translation>
     </message>
 </context>
 <context>

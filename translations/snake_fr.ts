@@ -703,7 +703,7 @@ enregistrés par nom de joueur.
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>sa fin est perdue</translation>
+        <translation>sa fin manque</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
@@ -859,7 +859,7 @@ La partie continue ; les scores déjà enregistrés restent inchangés.</trans
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Appuyez sur %1 ou choisissez %2</translation>
+        <translation>Tapez %1 ou choisissez « %2 »</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

@@ -75,7 +75,7 @@ salvati per nome del giocatore.
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: l&apos;opzione «%1» richiede un valore</translation>
+        <translation>snake: l’opzione «%1» richiede un valore</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
@@ -108,7 +108,7 @@ salvati per nome del giocatore.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Guida un serpente che cresce verso il cibo senza urtare il muro o la sua coda</translation>
+        <translation>Guida un serpente che cresce verso il cibo senza urtare il muro né la propria coda</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>

@@ -310,7 +310,7 @@ göre kaydedilir.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
-        <translation>sıradan bir dosya değil</translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
