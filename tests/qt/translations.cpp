@@ -303,7 +303,7 @@ private slots:
                             << "F2 キーか「新規」でスタート"
                             << "矢印キーで操作  ·  P で一時停止";
         QTest::newRow("ar") << "ar"
-                            << "اضغط F2 أو اختر «جديد» للعب"
+                            << "اضغط F2 أو اختر «لعبة جديدة»"
                             << "الأسهم للتوجيه  ·  P للإيقاف المؤقت";
     }
     void theTitleInvitesInThePlayersLanguage() {
@@ -423,7 +423,7 @@ private slots:
                                           << "متوسط";
         QTest::newRow("ja, then ru") << "ja"
                                      << "ru"
-                                     << "Средне";
+                                     << "Средний";
     }
     void aScoreSavedInOneLanguageIsFoundInAnother() {
         QFETCH(QString, saved_in);
@@ -556,7 +556,7 @@ private slots:
         const QString ru = QStringLiteral(
             "Файл результатов был повреждён (в нём нет таблицы результатов). Все "
             "результаты в нём удалось прочитать: %1 в новый файл результатов. "
-            "Повреждённый файл убран в сторону под именем:\n\n"
+            "Повреждённый файл переименован в:\n\n"
             "snake-damaged-20261214-101500.db");
         for (const auto& [count, carried] : {std::pair{1, "1 результат перенесён"},
                                              {3, "3 результата перенесены"},
@@ -574,7 +574,7 @@ private slots:
             << QStringLiteral(
                    "Plik wyników był uszkodzony (nie zawiera tabeli wyników). 22 wyniki przeniesiono do "
                    "nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i "
-                   "wciąż są w uszkodzonym pliku, odłożonym pod nazwą:\n\nsnake-damaged-20261214-101500.db");
+                   "wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:\n\nsnake-damaged-20261214-101500.db");
         m = {};
         m.kind = StoreMessage::Kind::damaged_all_read;
         m.why = Why{Why::Cause::cut_short};
@@ -584,7 +584,7 @@ private slots:
             << QStringLiteral("ar") << m << false
             << QStringLiteral(
                    "كان ملف النتائج تالفًا (اقتُطع جزء منه). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى "
-                   "ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:\n\n\u2068snake-damaged-20261214-101500.db"
+                   "ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:\n\n\u2068snake-damaged-20261214-101500.db"
                    "\u2069");
         m = {};
         m.kind = StoreMessage::Kind::beside_put_aside;
@@ -596,7 +596,7 @@ private slots:
             << QStringLiteral("ar") << m << false
             << QStringLiteral(
                    "الملف \u2068/home/a/.config/snake-game/snake.db-wal\u2069 بجانب ملف النتائج لم تكتبه "
-                   "هذه اللعبة (سجل كتابة مسبقة)، لذا لم يُستخدم. نُقل جانبًا باسم:\n\n"
+                   "هذه اللعبة (سجل كتابة مسبقة)، لذا لم يُستخدم. أُعيدت تسميته إلى:\n\n"
                    "\u2068snake-damaged-20261214-101500.wal\u2069");
     }
     void aStoreMessageIsToldInThePlayersLanguage() {
