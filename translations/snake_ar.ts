@@ -424,7 +424,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك للحساب رقم %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك للحساب رقم %3، ويمكن لصاحبه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
