@@ -21,12 +21,12 @@
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
-        <translation>Perdu ! Score final : %1. (F2 pour une nouvelle partie)</translation>
+        <translation>Perdu ! Score final : %1. (F2 pour une nouvelle partie)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
         <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1 : %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
@@ -57,17 +57,17 @@ F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
-        <translation>Usage : snake [OPTION]...
+        <translation>Usage : snake [OPTION]...
 Menez le serpent à la nourriture avec les flèches, sans toucher mur ni queue.
 
-Options :
+Options :
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
-Les options standard de Qt sont aussi acceptées : -style NOM, -platform NOM,
+Les options standard de Qt sont aussi acceptées : -style NOM, -platform NOM,
 -reverse et -qwindowgeometry LxH+X+Y.
 
-En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
+En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
 F2 lance une nouvelle partie, F10 ou Alt ouvre les menus. Les scores sont
 enregistrés par nom de joueur.
 </translation>
@@ -75,17 +75,17 @@ enregistrés par nom de joueur.
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake : l’option « %1 » nécessite une valeur</translation>
+        <translation>snake : l’option « %1 » nécessite une valeur</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation>snake : option inconnue « %1 »</translation>
+        <translation>snake : option inconnue « %1 »</translation>
     </message>
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake : argument inattendu « %1 » (le jeu n’accepte aucun argument)</translation>
+        <translation>snake : argument inattendu « %1 » (le jeu n’accepte aucun argument)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
@@ -139,12 +139,12 @@ enregistrés par nom de joueur.
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
-        <translation>Niv. :</translation>
+        <translation>Niv. :</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>Score :</translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -247,7 +247,7 @@ enregistrés par nom de joueur.
 
 %2</source>
         <extracomment>The message of an error that ends the program: %1 its number, %2 what went wrong.</extracomment>
-        <translation>Erreur d’exécution « %1 » :
+        <translation>Erreur d’exécution « %1 » :
 
 %2</translation>
     </message>
@@ -352,7 +352,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient au compte numéro %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient au compte numéro %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
@@ -361,7 +361,7 @@ enregistrés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %2</translation>
     </message>
@@ -370,7 +370,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
@@ -379,7 +379,7 @@ enregistrés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
@@ -388,7 +388,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
@@ -397,7 +397,7 @@ enregistrés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
@@ -406,7 +406,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
@@ -415,7 +415,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %3</translation>
     </message>
@@ -424,7 +424,7 @@ enregistrés par nom de joueur.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient au compte numéro %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient au compte numéro %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
@@ -433,29 +433,29 @@ enregistrés par nom de joueur.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : un fichier occupe déjà sa place.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : un fichier occupe déjà sa place.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : à sa place se trouve un lien vers %2, qui n’existe pas.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : à sa place se trouve un lien vers %2, qui n’existe pas.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -475,12 +475,12 @@ enregistrés par nom de joueur.
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
@@ -495,37 +495,37 @@ enregistrés par nom de joueur.
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3) et n’a pas pu être mis de côté : %4.</translation>
+        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3) et n’a pas pu être mis de côté : %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractère.</numerusform>
-            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractères.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractère.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractère.</numerusform>
-            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractères.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractère.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message>
@@ -533,7 +533,7 @@ enregistrés par nom de joueur.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2) ; il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
+        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2) ; il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
@@ -547,7 +547,7 @@ enregistrés par nom de joueur.
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
@@ -561,7 +561,7 @@ enregistrés par nom de joueur.
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
@@ -570,7 +570,7 @@ enregistrés par nom de joueur.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores était endommagé (%1) et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores était endommagé (%1) et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
@@ -580,10 +580,10 @@ enregistrés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -594,10 +594,10 @@ enregistrés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -608,10 +608,10 @@ enregistrés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -621,7 +621,7 @@ enregistrés par nom de joueur.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
+        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
 
 %1</translation>
     </message>
@@ -864,7 +864,7 @@ La partie continue ; les scores déjà enregistrés restent inchangés.</trans
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
         <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
-        <translation>Flèches : diriger  ·  P : pause</translation>
+        <translation>Flèches : diriger  ·  P : pause</translation>
     </message>
 </context>
 </TS>
