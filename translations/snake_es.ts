@@ -58,7 +58,7 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Uso: snake [OPCIÓN]...
-Guía la serpiente a la comida con las flechas sin chocar con el muro ni contigo.
+Guía la serpiente hasta la comida con las flechas; evita el muro y tu cola.
 
 Opciones:
   -h, --help     mostrar esta ayuda y salir
