@@ -683,7 +683,7 @@ salvati per nome del giocatore.
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>renderebbe il file più lungo di quanto è</translation>
+        <translation>renderebbe il file più lungo di quanto sia</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
