@@ -139,12 +139,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
-        <translation>صعوبة:</translation>
+        <translation>صعوبة</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>نقاط:</translation>
+        <translation>نقاط</translation>
     </message>
     <message>
         <source>Game paused!</source>
