@@ -500,11 +500,10 @@ private slots:
         QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
         QCOMPARE(t.message_box.informed_texts.size(), size_t(1));
         const QString told = words(t.message_box.informed_texts[0]);
-        QCOMPARE(told,
-                 QStringLiteral("Dein Ergebnis ließ sich nicht speichern.\n\nThe store cannot be written.\n\n"
-                                "Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben unverändert."
-                                "\n\nThe damaged file /home/a/.config/snake-game/snake.db was kept as "
-                                "snake.db.1.bad."));
+        QCOMPARE(told, QStringLiteral("Dein Ergebnis ließ sich nicht speichern.\n\nThe store cannot be written.\n\n"
+                                      "Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben unverändert."
+                                      "\n\nThe damaged file /home/a/.config/snake-game/snake.db was kept as "
+                                      "snake.db.1.bad."));
     }
 
     // The store's own messages, told in the player's language after a save:
