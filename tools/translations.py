@@ -9,8 +9,10 @@
                                      not current (a text of the code missing
                                      from it, or one the code no longer has),
                                      on an unfinished or empty translation,
-                                     and on a translation whose %1... or %n
-                                     differ from its source text's
+                                     on a translation whose %1... or %n
+                                     differ from its source text's, and on
+                                     search words ("snake;arcade;") that
+                                     are not a list each ended by ';'
 
 The game marks its texts with TR, TR_N and TR_CAPTION (src/platform/text.h),
 which lupdate is told to read as Qt's own markers.
@@ -71,6 +73,11 @@ def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text)))
 
 
+def is_word_list(text):
+    """Search words as the desktop entry's Keywords has them: "snake;arcade;"."""
+    return text.endswith(";") and all(w.strip() for w in text.split(";")[:-1]) and "," not in text
+
+
 def check():
     files = sorted(glob.glob(os.path.join(ROOT, "translations", "snake_*.ts")))
     if not files:
@@ -97,6 +104,8 @@ def check():
                 if forms != ["LTR"] and forms != ["RTL"]:
                     faults.append(f"{where}: must be LTR or RTL, not {forms!r}")
                 continue
+            if source.endswith(";") and not all(is_word_list(f) for f in forms):
+                faults.append(f"{where}: {forms[0]!r} is no list of search words, each followed by ';'")
             for form in forms:
                 # A count's form for one may say "one" in words rather than %n.
                 wanted = [p for p in placeholders(source) if not (numerus and p == "%n")]

@@ -115,6 +115,41 @@ se guardan por nombre de jugador.
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Guía una serpiente que crece hasta la comida</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Snake es un pequeño juego arcade para un jugador. Guía con las flechas una cadena de cuadrados grises hasta el cuadrado rojo de comida, dentro de un tablero rodeado por un muro. Cada bocado suma puntos y alarga la serpiente; chocar con el muro o con su propio cuerpo termina la partida.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Tres niveles marcan el ritmo: Fácil, Medio y Difícil</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>Pausa con P, partida nueva con F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Guarda tu puntuación con tu nombre y consúltala más tarde</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Una partida en curso</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>La pantalla de inicio</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>serpiente;arcade;retro;clásico;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -115,6 +115,41 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>伸びていくヘビをエサまで導こう</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>スネークは一人で遊ぶ小さなアーケードゲームです。壁に囲まれたフィールドで、灰色の四角が連なったヘビを矢印キーで操作し、赤いエサまで導きます。エサを食べるたびに得点が入り、ヘビが長くなります。壁や自分の体にぶつかるとゲームオーバーです。</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>初級・中級・上級の 3 つのレベルでスピードが変わります</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>P で一時停止、F2 で新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>記録を名前で保存して、あとで見返せます</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>プレイ中の画面</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>タイトル画面</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>ヘビ;スネーク;アーケード;レトロ;クラシック;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

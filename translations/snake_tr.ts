@@ -115,6 +115,41 @@ göre kaydedilir.
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Büyüyen yılanı yeme götürün</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Yılan, tek kişilik küçük bir atari oyunudur. Duvarla çevrili bir oyun alanında, gri karelerden oluşan bir zinciri ok tuşlarıyla kırmızı yem karesine götürün. Her yem puan kazandırır ve yılanı uzatır; duvara ya da kendi gövdesine çarpmak oyunu bitirir.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Üç seviye hızı belirler: Kolay, Orta ve Zor</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>P ile duraklatın, F2 ile yeni oyun başlatın</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Skorunuzu adınızla kaydedin, sonra yeniden bakın</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Oynanan bir oyun</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>Başlık ekranı</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>yılan;atari;retro;klasik;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -115,6 +115,41 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>引导不断变长的蛇去吃食物</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>贪吃蛇是一款单人小型街机游戏。在四周有墙的游戏区里，用方向键引导一串灰色方块去吃红色的食物方块。每吃一次都会得分，蛇也会变长；撞到墙或自己的身体，游戏就结束了。</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>三个难度决定速度：简单、中等和困难</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>按 P 暂停，按 F2 开始新游戏</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>用你的名字保存成绩，以后还能再查看</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>游戏进行中</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>标题画面</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>贪吃蛇;蛇;街机;复古;经典;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
