@@ -128,7 +128,7 @@ werden je Spielername gespeichert.
     <message>
         <source>Pause with P, start a new game with F2</source>
         <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
-        <translation>Pause mit P, ein neues Spiel mit F2</translation>
+        <translation>Pausieren mit P, ein neues Spiel mit F2</translation>
     </message>
     <message>
         <source>Save your score under your name and look it up again later</source>

@@ -118,7 +118,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake es un pequeño juego arcade para un jugador. Guía con las flechas una cadena de cuadrados grises hasta el cuadrado rojo de comida, dentro de un tablero rodeado por un muro. Cada bocado suma puntos y alarga la serpiente; chocar con el muro o con su propio cuerpo termina la partida.</translation>
+        <translation>Snake es un pequeño juego de arcade para un jugador. Guía con las flechas una cadena de cuadrados grises hasta el cuadrado rojo de comida, dentro de un área de juego rodeada por un muro. Cada bocado suma puntos y alarga la serpiente; chocar con el muro o con su propio cuerpo termina la partida.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
@@ -143,7 +143,7 @@ se guardan por nombre de jugador.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>La pantalla de inicio</translation>
+        <translation>La pantalla de título</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>

@@ -118,12 +118,12 @@ enregistrés par nom de joueur.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake est un petit jeu d’arcade pour un joueur. Guidez avec les flèches une chaîne de carrés gris vers le carré rouge de nourriture, sur un terrain de jeu entouré d’un mur. Chaque repas rapporte des points et allonge le serpent&#x202f;; heurter le mur ou son propre corps met fin à la partie.</translation>
+        <translation>Snake est un petit jeu d’arcade pour un joueur. Guidez avec les flèches une chaîne de carrés gris vers le carré rouge de nourriture, sur un terrain de jeu entouré d’un mur. Chaque repas rapporte des points et allonge le serpent ; heurter le mur ou son propre corps met fin à la partie.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>Trois niveaux donnent le rythme&#x202f;: Facile, Moyen et Difficile</translation>
+        <translation>Trois niveaux donnent le rythme : Facile, Moyen et Difficile</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>
@@ -143,7 +143,7 @@ enregistrés par nom de joueur.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>L’écran d’accueil</translation>
+        <translation>L’écran titre</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>

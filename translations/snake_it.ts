@@ -118,7 +118,7 @@ salvati per nome del giocatore.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake è un piccolo gioco arcade per un giocatore. Guida con le frecce una catena di quadrati grigi fino al quadrato rosso del cibo, in un campo di gioco cinto da un muro. Ogni boccone fa punti e allunga il serpente; urtare il muro o il proprio corpo chiude la partita.</translation>
+        <translation>Snake è un piccolo gioco arcade per un giocatore. Guida con le frecce una catena di quadrati grigi fino al quadrato rosso del cibo, in un campo di gioco circondato da un muro. Ogni boccone fa punti e allunga il serpente; urtare il muro o il proprio corpo chiude la partita.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
@@ -133,7 +133,7 @@ salvati per nome del giocatore.
     <message>
         <source>Save your score under your name and look it up again later</source>
         <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
-        <translation>Salva il tuo punteggio col tuo nome e ritrovalo più tardi</translation>
+        <translation>Salva il tuo punteggio con il tuo nome e ritrovalo più tardi</translation>
     </message>
     <message>
         <source>A game in play</source>
@@ -143,7 +143,7 @@ salvati per nome del giocatore.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>La schermata iniziale</translation>
+        <translation>La schermata del titolo</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>

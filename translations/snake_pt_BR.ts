@@ -118,7 +118,7 @@ salvas por nome de jogador.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake é um pequeno jogo de arcade para um jogador. Leve com as setas uma corrente de quadrados cinza até o quadrado vermelho de comida, num campo de jogo cercado por um muro. Cada refeição vale pontos e deixa a cobra mais longa; bater no muro ou no próprio corpo encerra o jogo.</translation>
+        <translation>Snake é um pequeno jogo de arcade para um jogador. Leve com as setas uma corrente de quadrados cinza até o quadrado vermelho de comida, num campo de jogo cercado por uma parede. Cada refeição vale pontos e deixa a cobra mais longa; bater na parede ou no próprio corpo encerra o jogo.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
@@ -143,7 +143,7 @@ salvas por nome de jogador.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>A tela inicial</translation>
+        <translation>A tela de título</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>

@@ -133,7 +133,7 @@ göre kaydedilir.
     <message>
         <source>Save your score under your name and look it up again later</source>
         <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
-        <translation>Skorunuzu adınızla kaydedin, sonra yeniden bakın</translation>
+        <translation>Puanınızı adınızla kaydedin, sonra yeniden bakın</translation>
     </message>
     <message>
         <source>A game in play</source>
