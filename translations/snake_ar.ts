@@ -123,7 +123,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>ثلاثة مستويات تحدد السرعة: سهل ومتوسط وصعب</translation>
+        <translation>ثلاثة مستويات صعوبة تحدد السرعة: سهل ومتوسط وصعب</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>

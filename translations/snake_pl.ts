@@ -133,7 +133,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>Save your score under your name and look it up again later</source>
         <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
-        <translation>Zapisz swój wynik pod swoim imieniem i sprawdź go później</translation>
+        <translation>Zapisz wynik pod swoim imieniem i sprawdź go później</translation>
     </message>
     <message>
         <source>A game in play</source>

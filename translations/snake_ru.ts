@@ -118,12 +118,12 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Змейка — небольшая аркадная игра для одного игрока. Стрелками ведите цепочку серых квадратов к красному квадрату с едой на игровом поле, обнесённом стеной. Каждая еда приносит очки и удлиняет змейку; столкновение со стеной или с собственным телом заканчивает игру.</translation>
+        <translation>Змейка — небольшая аркадная игра для одного игрока. Стрелками ведите цепочку серых квадратов к красному квадрату с едой на игровом поле, обнесённом стеной. За каждую еду — очки, а змейка становится длиннее; столкновение со стеной или с собственным телом заканчивает игру.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>Три уровня задают темп: Лёгкий, Средний и Сложный</translation>
+        <translation>Три уровня задают темп: лёгкий, средний и трудный</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>

@@ -118,12 +118,12 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Змійка — невелика аркадна гра для одного гравця. Стрілками ведіть ланцюжок сірих квадратів до червоного квадрата з їжею на ігровому полі, обнесеному стіною. Кожна їжа приносить очки й подовжує змійку; зіткнення зі стіною чи з власним тілом завершує гру.</translation>
+        <translation>Змійка — невелика аркадна гра для одного гравця. Стрілками ведіть ланцюжок сірих квадратів до червоного квадрата з їжею на ігровому полі, обнесеному стіною. За кожну їжу — очки, а змійка довшає; зіткнення зі стіною чи з власним тілом завершує гру.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>Три рівні задають темп: Легкий, Середній і Складний</translation>
+        <translation>Три рівні задають темп: легкий, середній і важкий</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>
