@@ -6,7 +6,7 @@
     <message>
         <source>New game, level %1</source>
         <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
-        <translation>لعبة جديدة، المستوى %1</translation>
+        <translation>لعبة جديدة، الصعوبة: %1</translation>
     </message>
     <message>
         <source>Game resumed</source>
@@ -16,12 +16,12 @@
     <message>
         <source>Score %1</source>
         <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
-        <translation>النقاط %1</translation>
+        <translation>النقاط: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
-        <translation>خسرت! النتيجة النهائية %1. (F2 للعبة جديدة)</translation>
+        <translation>خسرت! النقاط النهائية: %1. (F2 للعبة جديدة)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -64,8 +64,8 @@ per player name.
   -h, --help     اعرض هذه المساعدة واخرج
   -v, --version  اعرض الإصدار واخرج
 
-تعمل خيارات Qt القياسية أيضًا، مثل -style اسم، و -platform اسم،
-و -reverse، و -qwindowgeometry WxH+X+Y.
+تعمل خيارات Qt القياسية أيضًا، مثل: -style اسم، -platform اسم،
+-reverse، -qwindowgeometry WxH+X+Y.
 
 في اللعبة: الأسهم توجّه، P يوقف مؤقتًا، وأي مفتاح آخر يتابع،
 F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحفظ النتائج
@@ -75,22 +75,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+        <translation>snake: الخيار «%1» يحتاج إلى قيمة</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation>snake: خيار غير معروف &apos;%1&apos;</translation>
+        <translation>snake: خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake: وسيط غير متوقع &apos;%1&apos; (اللعبة لا تأخذ وسائط)</translation>
+        <translation>snake: وسيط غير متوقع «%1» (اللعبة لا تأخذ وسائط)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
         <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
-        <translation>جرّب &apos;snake --help&apos; لمزيد من المعلومات.</translation>
+        <translation>جرّب «snake --help» لمزيد من المعلومات.</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>ثلاثة مستويات تحدد السرعة: سهل ومتوسط وصعب</translation>
+        <translation>ثلاثة مستويات صعوبة تحدد السرعة: سهل ومتوسط وصعب</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>
@@ -174,17 +174,17 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
-        <translation>درجة:</translation>
+        <translation>صعوبة</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>نقاط:</translation>
+        <translation>نقاط</translation>
     </message>
     <message>
         <source>Game paused!</source>
         <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
-        <translation>اللعبة متوقفة!</translation>
+        <translation>اللعبة متوقفة مؤقتًا!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -204,7 +204,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
-        <translation>النقاط %1، المستوى %2</translation>
+        <translation>النقاط: %1، الصعوبة: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -217,12 +217,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
-        <translation>جديد</translation>
+        <translation>لعبة جديدة</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
-        <translation>المستوى</translation>
+        <translation>الصعوبة</translation>
     </message>
     <message>
         <source>my score</source>
@@ -282,7 +282,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>The message of an error that ends the program: %1 its number, %2 what went wrong.</extracomment>
-        <translation>خطأ في وقت التشغيل &apos;%1&apos;:
+        <translation>خطأ في وقت التشغيل «%1»:
 
 %2</translation>
     </message>
@@ -387,7 +387,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك للحساب رقم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك للحساب رقم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك لحساب آخر لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك لحساب آخر لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك لـ %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك لـ %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لأي شخص تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لأي شخص تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن للمجموعة %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن للمجموعة %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لحساب آخر تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لحساب آخر تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لـ %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لـ %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لآخرين تغيير المجلد %2 الذي يحتويه ووضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لآخرين تغيير المجلد %2 الذي يحتويه ووضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك للحساب رقم %3، ويمكن لصاحبه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك للحساب رقم %3، ويمكن لصاحبه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
@@ -468,7 +468,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك لـ %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك لـ %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
@@ -545,30 +545,30 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>لا يمكن استخدام ملف النتائج %1: الملف %2 بجانبه لم تكتبه هذه اللعبة (%3)، وتعذّر نقله جانبًا: %4.</translation>
+        <translation>لا يمكن استخدام ملف النتائج %1: الملف %2 بجانبه لم تكتبه هذه اللعبة (%3)، وتعذّرت إعادة تسميته: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>الاسم أطول من أن يُحفظ: لا يمكن أن يحتوي الاسم على أي حرف.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرف واحد على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفين على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n أحرف على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرفًا على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف على الأكثر.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرف واحد كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفين كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n أحرف كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرفًا كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف كحد أقصى.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>القيمة أطول من أن تُحفظ: لا يمكن أن تحتوي القيمة على أي حرف.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرف واحد على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفين على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n أحرف على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرفًا على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف على الأكثر.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرف واحد كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفين كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n أحرف كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرفًا كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف كحد أقصى.</numerusform>
         </translation>
     </message>
     <message>
@@ -576,7 +576,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>الملف %1 بجانب ملف النتائج لم تكتبه هذه اللعبة (%2)، لذا لم يُستخدم. نُقل جانبًا باسم:
+        <translation>الملف %1 بجانب ملف النتائج لم تكتبه هذه اللعبة (%2)، لذا لم يُستخدم. أُعيدت تسميته إلى:
 
 %3</translation>
     </message>
@@ -590,7 +590,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>ملف النتائج من إصدار سابق، %1، أكبر بكثير من أي ملف كتبه ذلك الإصدار، لذا لم يُقرأ. نُقل جانبًا باسم:
+        <translation>ملف النتائج من إصدار سابق، %1، أكبر بكثير من أي ملف كتبه ذلك الإصدار، لذا لم يُقرأ. أُعيدت تسميته إلى:
 
 %2</translation>
     </message>
@@ -604,7 +604,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>تعذّرت قراءة ملف النتائج من إصدار سابق، %1 (%2). نُقل جانبًا باسم:
+        <translation>تعذّرت قراءة ملف النتائج من إصدار سابق، %1 (%2). أُعيدت تسميته إلى:
 
 %3</translation>
     </message>
@@ -613,7 +613,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>كان ملف النتائج تالفًا (%1)، وتعذّرت قراءة أي نتيجة منه. نُقل جانبًا باسم:
+        <translation>كان ملف النتائج تالفًا (%1)، وتعذّرت قراءة أي نتيجة منه. أُعيدت تسميته إلى:
 
 %2</translation>
     </message>
@@ -623,22 +623,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: لم تُنقل أي نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: لم تُنقل أي نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجة واحدة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجة واحدة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتائج إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتائج إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
         </translation>
@@ -649,22 +649,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
         </translation>
@@ -675,22 +675,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
         </translation>
@@ -700,7 +700,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>نُقل جانبًا ملف نتائج خلّفه إصلاح لم يكتمل، باسم:
+        <translation>أُعيدت تسمية ملف نتائج خلّفه إصلاح لم يكتمل إلى:
 
 %1</translation>
     </message>
@@ -722,12 +722,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>its text is not encoded as UTF-8</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>نصه غير مرمّز بترميز UTF-8</translation>
+        <translation>نصه ليس بترميز UTF-8</translation>
     </message>
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>يستخدم سجل الكتابة المسبقة، وهذه اللعبة لا تكتبه</translation>
+        <translation>يستخدم سجل الكتابة المسبقة، وهذه اللعبة لا تكتب هذا السجل</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -762,7 +762,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>سيجعل الملف أطول مما هو</translation>
+        <translation>سيجعل الملف أطول مما هو عليه</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
@@ -812,7 +812,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>سيجعل النص مرمّزًا بترميز UTF-16</translation>
+        <translation>سيحوّل ترميز النص إلى UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -832,7 +832,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>إنه اسم ثانٍ لملف آخر</translation>
+        <translation>إنه رابط صلب لملف آخر</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -890,7 +890,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level</source>
         <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
-        <translation>مستوى</translation>
+        <translation>صعوبة</translation>
     </message>
     <message>
         <source>Score</source>
@@ -925,7 +925,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level field</source>
         <extracomment>What a screen reader says a field of the score table is for.</extracomment>
-        <translation>حقل المستوى</translation>
+        <translation>حقل الصعوبة</translation>
     </message>
     <message>
         <source>Score field</source>
@@ -938,7 +938,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>اضغط %1 أو اختر «%2» للعب</translation>
+        <translation>اضغط %1 أو اختر «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

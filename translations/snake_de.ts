@@ -21,7 +21,7 @@
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
-        <translation>Verloren! Endstand %1. (F2 für ein neues Spiel)</translation>
+        <translation>Verloren! Punkte: %1. (F2 für ein neues Spiel)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -31,7 +31,7 @@
     <message>
         <source>No score saved for %1</source>
         <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
-        <translation>Kein Punktestand für %1 gespeichert</translation>
+        <translation>Kein Ergebnis für %1 gespeichert</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -58,24 +58,24 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Aufruf: snake [OPTION]...
-Lenke die Schlange mit den Pfeiltasten zum Futter; triff weder Wand noch dich.
+Lenke die Schlange mit den Pfeiltasten zum Futter; meide Wand und Schwanz.
 
 Optionen:
-  -h, --help     diese Hilfe zeigen und beenden
-  -v, --version  die Version zeigen und beenden
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
 
-Auch Qts Standardoptionen gehen, etwa -style NAME, -platform NAME,
+Auch die Standardoptionen von Qt gelten, etwa -style NAME, -platform NAME,
 -reverse und -qwindowgeometry BxH+X+Y.
 
-Im Spiel: Pfeiltasten lenken, P pausiert, jede andere Taste macht weiter,
-F2 startet ein neues Spiel, F10 oder Alt führt zu den Menüs. Ergebnisse
+Im Spiel: Pfeiltasten lenken, P pausiert, jede andere Taste setzt fort,
+F2 startet ein neues Spiel, F10 oder Alt öffnet die Menüs. Ergebnisse
 werden je Spielername gespeichert.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: Option „%1“ braucht einen Wert</translation>
+        <translation>snake: Option „%1“ benötigt einen Wert</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
@@ -85,12 +85,12 @@ werden je Spielername gespeichert.
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake: unerwartetes Argument „%1“ (das Spiel nimmt keine Argumente)</translation>
+        <translation>snake: unerwartetes Argument „%1“ (das Spiel erwartet keine Argumente)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
         <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
-        <translation>„snake --help“ gibt weitere Informationen.</translation>
+        <translation>„snake --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@ werden je Spielername gespeichert.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Lenke eine wachsende Schlange zum Futter, ohne Wand oder Schwanz zu treffen</translation>
+        <translation>Lenke eine wachsende Schlange zum Futter, ohne gegen die Wand oder den eigenen Schwanz zu stoßen</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
@@ -128,7 +128,7 @@ werden je Spielername gespeichert.
     <message>
         <source>Pause with P, start a new game with F2</source>
         <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
-        <translation>Pause mit P, ein neues Spiel mit F2</translation>
+        <translation>Pausieren mit P, ein neues Spiel mit F2</translation>
     </message>
     <message>
         <source>Save your score under your name and look it up again later</source>
@@ -179,12 +179,12 @@ werden je Spielername gespeichert.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>Stand:</translation>
+        <translation>Pkt.:</translation>
     </message>
     <message>
         <source>Game paused!</source>
         <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
-        <translation>Spiel angehalten!</translation>
+        <translation>Spiel pausiert!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -227,7 +227,7 @@ werden je Spielername gespeichert.
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>Mein Stand</translation>
+        <translation>Mein Ergebnis</translation>
     </message>
     <message>
         <source>Back</source>
@@ -297,12 +297,12 @@ werden je Spielername gespeichert.
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
-        <translation>Möchtest du diesen Punktestand speichern?</translation>
+        <translation>Möchtest du dieses Ergebnis speichern?</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
-        <translation>Punkte speichern?</translation>
+        <translation>Ergebnis speichern?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -315,79 +315,79 @@ werden je Spielername gespeichert.
     <message>
         <source>it is a folder</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
-        <translation>es ist ein Ordner</translation>
+        <translation>sie ist ein Ordner</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
-        <translation>es ist eine benannte Pipe</translation>
+        <translation>sie ist eine benannte Pipe</translation>
     </message>
     <message>
         <source>it is a device</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
-        <translation>es ist ein Gerät</translation>
+        <translation>sie ist ein Gerät</translation>
     </message>
     <message>
         <source>it is a socket</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
-        <translation>es ist ein Socket</translation>
+        <translation>sie ist ein Socket</translation>
     </message>
     <message>
         <source>it is a link</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
-        <translation>es ist eine Verknüpfung</translation>
+        <translation>sie ist eine Verknüpfung</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
-        <translation>es ist eine Verknüpfung auf %1</translation>
+        <translation>sie ist eine Verknüpfung zu %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
-        <translation>es ist keine gewöhnliche Datei</translation>
+        <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist ein Ordner, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern ein Ordner; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist eine benannte Pipe, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern eine benannte Pipe; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist ein Gerät, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern ein Gerät; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist ein Socket, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern ein Socket; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist eine Verknüpfung; das Spiel öffnet keine Verknüpfung in seinem Ordner und lässt sie, wie sie ist.</translation>
+        <translation>Die Ergebnisdatei %1 ist eine Verknüpfung; das Spiel öffnet keine Verknüpfungen in seinem Ordner und lässt sie daher unverändert.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>Die Punktedatei %1 ist eine Verknüpfung auf %2; das Spiel öffnet keine Verknüpfung in seinem Ordner und lässt sie, wie sie ist.</translation>
+        <translation>Die Ergebnisdatei %1 ist eine Verknüpfung zu %2; das Spiel öffnet keine Verknüpfungen in seinem Ordner und lässt sie daher unverändert.</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist keine gewöhnliche Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine gewöhnliche Datei; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört dem Konto mit der Nummer %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört dem Konto mit der Nummer %2, nicht dir, und wer ihn besitzt, könnte sie ändern. Damit er dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ werden je Spielername gespeichert.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört einem anderen Konto, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört einem anderen Konto, nicht dir, und wer ihn besitzt, könnte sie ändern. Damit er dir gehört, führe Folgendes aus:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ werden je Spielername gespeichert.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört %2, nicht dir, und wer ihn besitzt, könnte sie ändern. Damit er dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ werden je Spielername gespeichert.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Jeder kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Jeder kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ werden je Spielername gespeichert.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Die Gruppe %2 kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Die Gruppe %2 kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ werden je Spielername gespeichert.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Ein anderes Konto kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Ein anderes Konto kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ werden je Spielername gespeichert.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: %2 kann ändern, was in diesem Ordner liegt, deine Ergebnisse wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: %2 kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ werden je Spielername gespeichert.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Den Ordner %2, in dem er liegt, können andere ändern und einen anderen Ordner an seine Stelle setzen. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der übergeordnete Ordner %2 kann von anderen geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Um ihn abzusichern, führe Folgendes aus:
 
     %3</translation>
     </message>
@@ -459,108 +459,108 @@ werden je Spielername gespeichert.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der Ordner %2, in dem er liegt, gehört dem Konto mit der Nummer %3, das einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der übergeordnete Ordner %2 gehört dem Konto mit der Nummer %3, und dieses Konto könnte einen anderen Ordner an seine Stelle setzen. Um ihn abzusichern, führe Folgendes aus:
 
-    %4   # oder einen anderen Ordner, der dir gehört</translation>
+    %4   # oder ein anderer Ordner, der dir gehört</translation>
     </message>
     <message>
         <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der Ordner %2, in dem er liegt, gehört %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der übergeordnete Ordner %2 gehört %3, und dieses Konto könnte einen anderen Ordner an seine Stelle setzen. Um ihn abzusichern, führe Folgendes aus:
 
-    %4   # oder einen anderen Ordner, der dir gehört</translation>
+    %4   # oder ein anderer Ordner, der dir gehört</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht öffnen: %2.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht öffnen: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: %2.</translation>
+        <translation>Der Ordner %1 für die Ergebnisdatei ließ sich nicht anlegen: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: Er ist eine Datei.</translation>
+        <translation>Der Ordner %1 für die Ergebnisdatei ließ sich nicht anlegen: An seiner Stelle liegt eine Datei.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: Er ist eine Verknüpfung auf %2, das es nicht gibt.</translation>
+        <translation>Der Ordner %1 für die Ergebnisdatei ließ sich nicht anlegen: An seiner Stelle liegt eine Verknüpfung zu %2, und dieses Ziel gibt es nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 wird von einem anderen Programm benutzt.</translation>
+        <translation>Die Ergebnisdatei %1 wird gerade von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht in der Zeit schreiben, die ein Nachschlagen oder Speichern dauern darf.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht in der Zeit schreiben, die ein Nachschlagen oder Speichern dauern darf.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht in der Zeit lesen, die ein Nachschlagen oder Speichern dauern darf.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht in der Zeit lesen, die ein Nachschlagen oder Speichern dauern darf.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht schreiben: %2.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht lesen: %2.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht lesen: %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2), und die neue an ihrer Stelle ebenso.</translation>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2), ebenso die neue, die an ihrer Stelle angelegt wurde.</translation>
     </message>
     <message>
         <source>The score file %1 kept changing while the game used it.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 änderte sich immer wieder, während das Spiel sie benutzte.</translation>
+        <translation>Die Ergebnisdatei %1 hat sich ständig geändert, während das Spiel sie benutzte.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: %3 Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: %3 Nichts wurde verschoben; alle Einträge sind noch in ihr.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Daneben ließ sich keine neue Datei anlegen: %3. Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Daneben ließ sich keine neue Datei anlegen: %3. Nichts wurde verschoben; alle Einträge sind noch in ihr.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Die neue konnte nicht an ihre Stelle treten: %3. Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Die neue konnte nicht an ihre Stelle treten: %3. Nichts wurde verschoben; alle Einträge sind noch in ihr.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ist nicht nutzbar: Die Datei %2 daneben stammt nicht von diesem Spiel (%3) und ließ sich nicht beiseitelegen: %4.</translation>
+        <translation>Die Ergebnisdatei %1 kann nicht verwendet werden: Die Datei %2 daneben stammt nicht von diesem Spiel (%3) und ließ sich nicht beiseitelegen: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Der Name ist zu lang, um gespeichert zu werden: Ein Name darf höchstens %n Zeichen haben.</numerusform>
-            <numerusform>Der Name ist zu lang, um gespeichert zu werden: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Der Wert ist zu lang, um gespeichert zu werden: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
-            <numerusform>Der Wert ist zu lang, um gespeichert zu werden: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message>
@@ -568,35 +568,35 @@ werden je Spielername gespeichert.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Die Datei %1 neben der Punktedatei stammt nicht von diesem Spiel (%2) und wurde daher nicht benutzt. Sie wurde beiseitegelegt als:
+        <translation>Die Datei %1 neben der Ergebnisdatei stammt nicht von diesem Spiel (%2) und wurde daher nicht verwendet. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ist weit größer als jede, die jene Version schrieb, und wurde daher nicht gelesen. Sie bleibt, wo sie ist.</translation>
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ist viel größer als jede, die jene Version je geschrieben hat, und wurde daher nicht gelesen. Sie bleibt unverändert liegen.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ist weit größer als jede, die jene Version schrieb, und wurde daher nicht gelesen. Sie wurde beiseitegelegt als:
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ist viel größer als jede, die jene Version je geschrieben hat, und wurde daher nicht gelesen. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie bleibt, wo sie ist.</translation>
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie bleibt unverändert liegen.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie wurde beiseitegelegt als:
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie wurde unter folgendem Namen beiseitegelegt:
 
 %3</translation>
     </message>
@@ -605,7 +605,7 @@ werden je Spielername gespeichert.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Die Punktedatei war beschädigt (%1), und kein Punktestand ließ sich daraus lesen. Sie wurde beiseitegelegt als:
+        <translation>Die Ergebnisdatei war beschädigt (%1), und es ließ sich kein Ergebnis daraus lesen. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</translation>
     </message>
@@ -615,10 +615,10 @@ werden je Spielername gespeichert.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Die Punktedatei war beschädigt (%1). Jeder Punktestand darin ließ sich lesen: %n Punktestand wurde in eine neue Punktedatei übernommen. Die beschädigte Datei wurde beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). Alle Ergebnisse darin waren lesbar: %n Ergebnis wurde in eine neue Ergebnisdatei übernommen. Die beschädigte Datei wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
-            <numerusform>Die Punktedatei war beschädigt (%1). Jeder Punktestand darin ließ sich lesen: %n Punktestände wurden in eine neue Punktedatei übernommen. Die beschädigte Datei wurde beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). Alle Ergebnisse darin waren lesbar: %n Ergebnisse wurden in eine neue Ergebnisdatei übernommen. Die beschädigte Datei wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
         </translation>
@@ -629,10 +629,10 @@ werden je Spielername gespeichert.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestand wurde in eine neue Punktedatei übernommen; andere darin ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnis wurde in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestände wurden in eine neue Punktedatei übernommen; andere darin ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnisse wurden in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
         </translation>
@@ -643,10 +643,10 @@ werden je Spielername gespeichert.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestand wurde in eine neue Punktedatei übernommen; andere darin ließen sich nicht lesen und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnis wurde in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht lesen und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestände wurden in eine neue Punktedatei übernommen; andere darin ließen sich nicht lesen und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnisse wurden in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht lesen und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
         </translation>
@@ -656,7 +656,7 @@ werden je Spielername gespeichert.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Eine Punktedatei, die eine nicht beendete Reparatur hinterließ, wurde beiseitegelegt als:
+        <translation>Eine Ergebnisdatei, die eine abgebrochene Reparatur hinterlassen hat, wurde unter folgendem Namen beiseitegelegt:
 
 %1</translation>
     </message>
@@ -673,12 +673,12 @@ werden je Spielername gespeichert.
     <message>
         <source>its header is damaged</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>ihr Kopf ist beschädigt</translation>
+        <translation>ihr Dateikopf ist beschädigt</translation>
     </message>
     <message>
         <source>its text is not encoded as UTF-8</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>ihr Text ist nicht als UTF-8 kodiert</translation>
+        <translation>ihr Text ist nicht in UTF-8 kodiert</translation>
     </message>
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
@@ -693,42 +693,42 @@ werden je Spielername gespeichert.
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>ihr Kopf passt nicht zu ihrer Länge</translation>
+        <translation>ihr Dateikopf passt nicht zu ihrer Länge</translation>
     </message>
     <message>
         <source>it holds no score table</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>sie enthält keine Punktetabelle</translation>
+        <translation>sie enthält keine Ergebnistabelle</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>sie enthält einen Wert, weit größer als jeder Punktestand</translation>
+        <translation>sie enthält einen Wert, der weit über jeder möglichen Punktzahl liegt</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es nennt eine andere Datei zum Löschen</translation>
+        <translation>sie nennt eine andere Datei zum Löschen</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es würde die Datei abschneiden</translation>
+        <translation>sie würde die Ergebnisdatei kürzen</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es würde die Datei länger machen, als sie ist</translation>
+        <translation>sie würde die Ergebnisdatei länger machen, als sie ist</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es ist älter als die Speicherungen in der Datei</translation>
+        <translation>sie ist älter als die Speicherungen in der Ergebnisdatei</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es enthält Seiten, die die Datei nie hatte</translation>
+        <translation>sie enthält Seiten, die die Ergebnisdatei nie hatte</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
@@ -738,47 +738,47 @@ werden je Spielername gespeichert.
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>sein Ende fehlt</translation>
+        <translation>ihr Ende fehlt</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es ist kein Journal dieser Datei</translation>
+        <translation>sie ist kein Journal dieser Ergebnisdatei</translation>
     </message>
     <message>
         <source>it is not a journal</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es ist kein Journal</translation>
+        <translation>sie ist kein Journal</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es ist kein Journal, wie dieses Spiel es schreibt</translation>
+        <translation>sie ist kein Journal, wie dieses Spiel es schreibt</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es ist weit größer als jedes Journal einer Speicherung</translation>
+        <translation>sie ist weit größer als jedes Journal einer Speicherung</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es würde die Punktetabelle in etwas anderes verwandeln</translation>
+        <translation>sie würde die Ergebnistabelle in etwas anderes verwandeln</translation>
     </message>
     <message>
         <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>sie würde den Text als UTF-16 kodieren lassen</translation>
+        <translation>sie würde den Text auf UTF-16 umstellen</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es würde die Datei auf ein Write-Ahead-Log umstellen</translation>
+        <translation>sie würde die Ergebnisdatei auf ein Write-Ahead-Log umstellen</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>es würde der Datei eine Länge geben, zu der ihr Kopf nicht passt</translation>
+        <translation>sie würde der Ergebnisdatei eine Länge geben, zu der ihr Dateikopf nicht passt</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
@@ -788,17 +788,17 @@ werden je Spielername gespeichert.
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>es ist ein zweiter Name einer anderen Datei</translation>
+        <translation>sie ist nur ein zweiter Name für eine andere Datei</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>es ist kein Text, wie jene Version ihn schrieb</translation>
+        <translation>sie ist kein Text, wie ihn jene Version schrieb</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>es enthält keinen Punktestand in der Form, in der jene Version schrieb</translation>
+        <translation>sie enthält kein Ergebnis in der Form, in der jene Version sie schrieb</translation>
     </message>
 </context>
 <context>
@@ -808,7 +808,7 @@ werden je Spielername gespeichert.
 
 %1</source>
         <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
-        <translation>Die Punktestände ließen sich nicht lesen.
+        <translation>Die Ergebnisse ließen sich nicht lesen.
 
 %1</translation>
     </message>
@@ -819,11 +819,11 @@ werden je Spielername gespeichert.
 
 The game goes on, and the scores saved before are unchanged.</source>
         <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
-        <translation>Dein Punktestand ließ sich nicht speichern.
+        <translation>Dein Ergebnis ließ sich nicht speichern.
 
 %1
 
-Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverändert.</translation>
+Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben unverändert.</translation>
     </message>
 </context>
 <context>
@@ -861,7 +861,7 @@ Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverände
     <message>
         <source>Scores</source>
         <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
-        <translation>Punktestände</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>enter you name</source>
@@ -894,7 +894,7 @@ Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverände
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Drücke %1 oder wähle %2 zum Spielen</translation>
+        <translation>Drücke %1 oder wähle „%2“</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

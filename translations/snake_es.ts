@@ -11,7 +11,7 @@
     <message>
         <source>Game resumed</source>
         <extracomment>Spoken by a screen reader as a paused game goes on.</extracomment>
-        <translation>La partida sigue</translation>
+        <translation>La partida continúa</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -58,17 +58,17 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Uso: snake [OPCIÓN]...
-Guía la serpiente hasta la comida con las flechas; evita el muro y a ti misma.
+Guía la serpiente hasta la comida con las flechas; evita el muro y tu cola.
 
 Opciones:
   -h, --help     mostrar esta ayuda y salir
   -v, --version  mostrar la versión y salir
 
-También valen las opciones estándar de Qt, como -style NOMBRE,
--platform NOMBRE, -reverse y -qwindowgeometry ANCHOxALTO+X+Y.
+También sirven las opciones estándar de Qt: -style NOMBRE, -platform NOMBRE,
+-reverse y -qwindowgeometry ANCHOxALTO+X+Y.
 
-Durante la partida: las flechas guían, P pausa, cualquier otra tecla sigue,
-F2 empieza una partida nueva, F10 o Alt lleva a los menús. Las puntuaciones
+En el juego: las flechas dirigen, P pausa, cualquier otra tecla reanuda,
+F2 empieza una partida nueva, F10 o Alt abre los menús. Las puntuaciones
 se guardan por nombre de jugador.
 </translation>
     </message>
@@ -90,7 +90,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
         <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
-        <translation>Pruebe «snake --help» para más información.</translation>
+        <translation>Prueba «snake --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Arcade Game</source>
         <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
-        <translation>Juego arcade</translation>
+        <translation>Juego de arcade</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
@@ -118,7 +118,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake es un pequeño juego arcade para un jugador. Guía con las flechas una cadena de cuadrados grises hasta el cuadrado rojo de comida, dentro de un tablero rodeado por un muro. Cada bocado suma puntos y alarga la serpiente; chocar con el muro o con su propio cuerpo termina la partida.</translation>
+        <translation>Snake es un pequeño juego de arcade para un jugador. Guía con las flechas una cadena de cuadrados grises hasta el cuadrado rojo de comida, dentro de un área de juego rodeada por un muro. Cada bocado suma puntos y alarga la serpiente; chocar con el muro o con su propio cuerpo termina la partida.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
@@ -143,7 +143,7 @@ se guardan por nombre de jugador.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>La pantalla de inicio</translation>
+        <translation>La pantalla de título</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>
@@ -184,7 +184,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Game paused!</source>
         <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
-        <translation>¡Juego en pausa!</translation>
+        <translation>¡Partida en pausa!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -199,7 +199,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Playfield</source>
         <extracomment>The name by which a screen reader calls the game&apos;s picture.</extracomment>
-        <translation>Tablero</translation>
+        <translation>Área de juego</translation>
     </message>
     <message>
         <source>Score %1, level %2</source>
@@ -227,7 +227,7 @@ se guardan por nombre de jugador.
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>mis puntos</translation>
+        <translation>mi puntuación</translation>
     </message>
     <message>
         <source>Back</source>
@@ -350,22 +350,22 @@ se guardan por nombre de jugador.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es una carpeta, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay una carpeta, así que el juego no la abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es una tubería con nombre, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay una tubería con nombre, así que el juego no la abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es un dispositivo, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay un dispositivo, así que el juego no lo abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es un socket, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay un socket, así que el juego no lo abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
@@ -387,7 +387,7 @@ se guardan por nombre de jugador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a la cuenta con número %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a la cuenta con número %2, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ se guardan por nombre de jugador.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a otra cuenta, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a otra cuenta, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ se guardan por nombre de jugador.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a %2, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ se guardan por nombre de jugador.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: otros pueden cambiar la carpeta %2 que la contiene y poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: otros pueden cambiar la carpeta %2 que la contiene y poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ se guardan por nombre de jugador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a la cuenta con número %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a la cuenta con número %3, que podría poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %4   # u otra carpeta tuya</translation>
     </message>
@@ -468,7 +468,7 @@ se guardan por nombre de jugador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a %3, que podría poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %4   # u otra carpeta tuya</translation>
     </message>
@@ -485,12 +485,12 @@ se guardan por nombre de jugador.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un archivo.</translation>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: en su lugar hay un archivo.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un enlace a %2, que no existe.</translation>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: en su lugar hay un enlace a %2, que no existe.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -545,7 +545,7 @@ se guardan por nombre de jugador.
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 a su lado no lo escribió este juego (%3), y no se pudo apartar: %4.</translation>
+        <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 que tiene al lado no lo escribió este juego (%3) y no se pudo apartar: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
@@ -568,21 +568,21 @@ se guardan por nombre de jugador.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>El archivo %1 junto al archivo de puntuaciones no lo escribió este juego (%2), así que no se usó. Se apartó con el nombre:
+        <translation>El archivo %1, junto al archivo de puntuaciones, no lo escribió este juego (%2), así que no se usó. Se apartó con el nombre:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se queda donde está.</translation>
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera de los que escribía esa versión, así que no se leyó. Se queda donde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se apartó con el nombre:
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera de los que escribía esa versión, así que no se leyó. Se apartó con el nombre:
 
 %2</translation>
     </message>
@@ -615,10 +615,10 @@ se guardan por nombre de jugador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuación pasó a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuación se pasó a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuaciones pasaron a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuaciones se pasaron a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
 
 %2</numerusform>
         </translation>
@@ -629,10 +629,10 @@ se guardan por nombre de jugador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación se pasó a un archivo de puntuaciones nuevo; las demás no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones se pasaron a un archivo de puntuaciones nuevo; las demás no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
         </translation>
@@ -643,10 +643,10 @@ se guardan por nombre de jugador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación se pasó a un archivo de puntuaciones nuevo; las demás no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones se pasaron a un archivo de puntuaciones nuevo; las demás no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
         </translation>
@@ -683,12 +683,12 @@ se guardan por nombre de jugador.
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>usa un registro de escritura anticipada, que este juego no escribe</translation>
+        <translation>usa un registro de escritura anticipada (WAL), que este juego no escribe</translation>
     </message>
     <message>
         <source>it has been cut short</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>se ha cortado</translation>
+        <translation>está truncado</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
@@ -708,12 +708,12 @@ se guardan por nombre de jugador.
     <message>
         <source>it names another file for deletion</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>indica otro archivo para borrarlo</translation>
+        <translation>indica que se borre otro archivo</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>cortaría el archivo</translation>
+        <translation>truncaría el archivo</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
@@ -773,7 +773,7 @@ se guardan por nombre de jugador.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>pasaría el archivo a un registro de escritura anticipada</translation>
+        <translation>pasaría el archivo a un registro de escritura anticipada (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -783,7 +783,7 @@ se guardan por nombre de jugador.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
-        <translation>un registro de escritura anticipada</translation>
+        <translation>un registro de escritura anticipada (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -823,7 +823,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
+La partida sigue y las puntuaciones guardadas antes no cambian.</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
     <message>
         <source>Top - score</source>
         <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
-        <translation>Mejores puntos</translation>
+        <translation>Mejores puntuaciones</translation>
     </message>
     <message>
         <source>Name</source>
@@ -894,12 +894,12 @@ La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Pulsa %1 o elige %2 para jugar</translation>
+        <translation>Pulsa %1 o elige «%2» para jugar</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
         <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
-        <translation>Las flechas guían  ·  P pausa</translation>
+        <translation>Las flechas dirigen  ·  P pausa</translation>
     </message>
 </context>
 </TS>

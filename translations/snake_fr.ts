@@ -21,12 +21,12 @@
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
-        <translation>Perdu ! Score final %1. (F2 pour une nouvelle partie)</translation>
+        <translation>Perdu ! Score final : %1. (F2 pour une nouvelle partie)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
         <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1 : %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
@@ -57,18 +57,17 @@ F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
-        <translation>Usage&#x202f;: snake [OPTION]...
-Guidez le serpent vers la nourriture avec les flèches, sans toucher le mur
-ni vous-même.
+        <translation>Usage : snake [OPTION]...
+Menez le serpent à la nourriture avec les flèches, sans toucher mur ni queue.
 
-Options&#x202f;:
+Options :
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
-Les options standard de Qt marchent aussi, comme -style NOM, -platform NOM,
+Les options standard de Qt sont aussi acceptées : -style NOM, -platform NOM,
 -reverse et -qwindowgeometry LxH+X+Y.
 
-En jeu&#x202f;: les flèches dirigent, P met en pause, toute autre touche reprend,
+En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
 F2 lance une nouvelle partie, F10 ou Alt ouvre les menus. Les scores sont
 enregistrés par nom de joueur.
 </translation>
@@ -76,22 +75,22 @@ enregistrés par nom de joueur.
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake : l’option « %1 » demande une valeur</translation>
+        <translation>snake : l’option « %1 » nécessite une valeur</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation>snake : option inconnue « %1 »</translation>
+        <translation>snake : option inconnue « %1 »</translation>
     </message>
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake : argument inattendu « %1 » (le jeu ne prend aucun argument)</translation>
+        <translation>snake : argument inattendu « %1 » (le jeu n’accepte aucun argument)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
         <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
-        <translation>Essayez « snake --help » pour en savoir plus.</translation>
+        <translation>Saisissez « snake --help » pour plus d’informations.</translation>
     </message>
 </context>
 <context>
@@ -109,7 +108,7 @@ enregistrés par nom de joueur.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Guidez un serpent qui grandit vers la nourriture sans toucher le mur ni sa queue</translation>
+        <translation>Guidez un serpent qui grandit vers la nourriture sans toucher le mur ni sa propre queue</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
@@ -119,12 +118,12 @@ enregistrés par nom de joueur.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake est un petit jeu d’arcade pour un joueur. Guidez avec les flèches une chaîne de carrés gris vers le carré rouge de nourriture, sur un terrain de jeu entouré d’un mur. Chaque repas rapporte des points et allonge le serpent&#x202f;; heurter le mur ou son propre corps met fin à la partie.</translation>
+        <translation>Snake est un petit jeu d’arcade pour un joueur. Guidez avec les flèches une chaîne de carrés gris vers le carré rouge de nourriture, sur un terrain de jeu entouré d’un mur. Chaque repas rapporte des points et allonge le serpent ; heurter le mur ou son propre corps met fin à la partie.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>Trois niveaux donnent le rythme&#x202f;: Facile, Moyen et Difficile</translation>
+        <translation>Trois niveaux donnent le rythme : Facile, Moyen et Difficile</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>
@@ -144,7 +143,7 @@ enregistrés par nom de joueur.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>L’écran d’accueil</translation>
+        <translation>L’écran titre</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>
@@ -175,22 +174,22 @@ enregistrés par nom de joueur.
     <message>
         <source>Level:</source>
         <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
-        <translation>Niv. :</translation>
+        <translation>Niv. :</translation>
     </message>
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>Score :</translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Game paused!</source>
         <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
-        <translation>Jeu en pause !</translation>
+        <translation>Partie en pause !</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
         <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
-        <translation>Perdu !<byte value="xd"/>(F2 pour une nouvelle partie)</translation>
+        <translation>Perdu !<byte value="xd"/>(F2 pour une nouvelle partie)</translation>
     </message>
     <message>
         <source>Snake</source>
@@ -246,14 +245,14 @@ enregistrés par nom de joueur.
     <message>
         <source>The page for more games could not be opened.</source>
         <extracomment>The link &quot;Play More Games&quot; found no page to open.</extracomment>
-        <translation>La page d’autres jeux n’a pas pu être ouverte.</translation>
+        <translation>Impossible d’ouvrir la page « Plus de jeux ».</translation>
     </message>
     <message>
         <source>The page for more games could not be opened.
 
 %1</source>
         <extracomment>The browser could not be started for the link&apos;s page; %1 is the page&apos;s web address.</extracomment>
-        <translation>La page d’autres jeux n’a pas pu être ouverte.
+        <translation>Impossible d’ouvrir la page « Plus de jeux ».
 
 %1</translation>
     </message>
@@ -283,7 +282,7 @@ enregistrés par nom de joueur.
 
 %2</source>
         <extracomment>The message of an error that ends the program: %1 its number, %2 what went wrong.</extracomment>
-        <translation>Erreur d’exécution « %1 » :
+        <translation>Erreur d’exécution « %1 » :
 
 %2</translation>
     </message>
@@ -298,12 +297,12 @@ enregistrés par nom de joueur.
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
-        <translation>Voulez-vous enregistrer ce score ?</translation>
+        <translation>Voulez-vous enregistrer ce score ?</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
-        <translation>enregistrer le score ?</translation>
+        <translation>enregistrer le score ?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -351,44 +350,44 @@ enregistrés par nom de joueur.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un dossier, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un dossier ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un tube nommé, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un tube nommé ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un périphérique, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un périphérique ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un socket, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un socket ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un lien ; le jeu n’ouvre aucun lien dans son dossier, il le laisse donc tel quel.</translation>
+        <translation>Le fichier des scores %1 est un lien ; le jeu n’ouvre aucun lien dans son dossier et le laisse donc tel quel.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>Le fichier des scores %1 est un lien vers %2 ; le jeu n’ouvre aucun lien dans son dossier, il le laisse donc tel quel.</translation>
+        <translation>Le fichier des scores %1 est un lien vers %2 ; le jeu n’ouvre aucun lien dans son dossier et le laisse donc tel quel.</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire, le jeu ne l’ouvre donc pas.</translation>
+        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: ce dossier appartient au compte numéro %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient au compte numéro %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
@@ -397,7 +396,7 @@ enregistrés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %2</translation>
     </message>
@@ -406,7 +405,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
@@ -415,7 +414,7 @@ enregistrés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
@@ -424,7 +423,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
@@ -433,7 +432,7 @@ enregistrés par nom de joueur.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
@@ -442,7 +441,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
@@ -451,7 +450,7 @@ enregistrés par nom de joueur.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le dossier %2 qui le contient peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %3</translation>
     </message>
@@ -460,7 +459,7 @@ enregistrés par nom de joueur.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le dossier %2 qui le contient appartient au compte numéro %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient au compte numéro %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
@@ -469,29 +468,29 @@ enregistrés par nom de joueur.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas enregistrés dans %1&#x202f;: le dossier %2 qui le contient appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez&#x202f;:
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : c’est un fichier.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : un fichier occupe déjà sa place.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : c’est un lien vers %2, qui n’existe pas.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : à sa place se trouve un lien vers %2, qui n’existe pas.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -501,22 +500,22 @@ enregistrés par nom de joueur.
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être écrit dans le temps permis à une consultation ou à un enregistrement.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être écrit dans le délai accordé à une consultation ou à un enregistrement.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être lu dans le temps permis à une consultation ou à un enregistrement.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être lu dans le délai accordé à une consultation ou à un enregistrement.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
@@ -531,37 +530,37 @@ enregistrés par nom de joueur.
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3), et il n’a pas pu être mis de côté : %4.</translation>
+        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3) et n’a pas pu être mis de côté : %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Le nom est trop long pour être enregistré&#x202f;: un nom peut compter au plus %n caractère.</numerusform>
-            <numerusform>Le nom est trop long pour être enregistré&#x202f;: un nom peut compter au plus %n caractères.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractère.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>La valeur est trop longue pour être enregistrée&#x202f;: une valeur peut compter au plus %n caractère.</numerusform>
-            <numerusform>La valeur est trop longue pour être enregistrée&#x202f;: une valeur peut compter au plus %n caractères.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractère.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message>
@@ -569,35 +568,35 @@ enregistrés par nom de joueur.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2), il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
+        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2) ; il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tout ce que cette version écrivait, il n’a donc pas été lu. Il reste où il est.</translation>
+        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il est laissé en place.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tout ce que cette version écrivait, il n’a donc pas été lu. Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il reste où il est.</translation>
+        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il est laissé en place.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
@@ -606,7 +605,7 @@ enregistrés par nom de joueur.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores était endommagé (%1), et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores était endommagé (%1) et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
@@ -616,10 +615,10 @@ enregistrés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -630,10 +629,10 @@ enregistrés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus dans le temps permis à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus dans le temps permis à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -644,10 +643,10 @@ enregistrés par nom de joueur.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -657,7 +656,7 @@ enregistrés par nom de joueur.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
+        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
 
 %1</translation>
     </message>
@@ -684,7 +683,7 @@ enregistrés par nom de joueur.
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>il utilise un journal d’écriture anticipée, que ce jeu n’écrit pas</translation>
+        <translation>il utilise un journal d’écriture anticipée (WAL), que ce jeu n’écrit pas</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -704,7 +703,7 @@ enregistrés par nom de joueur.
     <message>
         <source>it holds a value far larger than any score</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>il contient une valeur bien plus grande que tout score</translation>
+        <translation>il contient une valeur bien plus grande que n’importe quel score</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
@@ -739,7 +738,7 @@ enregistrés par nom de joueur.
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>sa fin est perdue</translation>
+        <translation>sa fin manque</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
@@ -759,12 +758,12 @@ enregistrés par nom de joueur.
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>il est bien plus grand que tout journal d’un enregistrement</translation>
+        <translation>il est bien plus grand que n’importe quel journal d’enregistrement</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>il changerait la table des scores en autre chose</translation>
+        <translation>il ferait de la table des scores tout autre chose</translation>
     </message>
     <message>
         <source>it would have the text encoded as UTF-16</source>
@@ -774,7 +773,7 @@ enregistrés par nom de joueur.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>il ferait passer le fichier à un journal d’écriture anticipée</translation>
+        <translation>il ferait passer le fichier au journal d’écriture anticipée (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -784,12 +783,12 @@ enregistrés par nom de joueur.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
-        <translation>un journal d’écriture anticipée</translation>
+        <translation>un journal d’écriture anticipée (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>c’est un second nom d’un autre fichier</translation>
+        <translation>c’est un second nom pour un autre fichier</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -824,7 +823,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-La partie continue, et les scores enregistrés avant sont inchangés.</translation>
+La partie continue ; les scores déjà enregistrés restent inchangés.</translation>
     </message>
 </context>
 <context>
@@ -872,7 +871,7 @@ La partie continue, et les scores enregistrés avant sont inchangés.</translati
     <message>
         <source>What is your name?</source>
         <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
-        <translation>Quel est votre nom ?</translation>
+        <translation>Quel est votre nom ?</translation>
     </message>
     <message>
         <source>Name field</source>
@@ -895,12 +894,12 @@ La partie continue, et les scores enregistrés avant sont inchangés.</translati
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Appuyez sur %1 ou choisissez %2</translation>
+        <translation>Tapez %1 ou choisissez « %2 »</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
         <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
-        <translation>Flèches : diriger  ·  P : pause</translation>
+        <translation>Flèches : diriger  ·  P : pause</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
-        <translation>הפסדת! ניקוד סופי %1. (F2 למשחק חדש)</translation>
+        <translation>הפסדתם! ניקוד סופי %1. (F2 למשחק חדש)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -31,7 +31,7 @@
     <message>
         <source>No score saved for %1</source>
         <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
-        <translation>אין ניקוד שמור עבור %1</translation>
+        <translation>אין תוצאה שמורה עבור %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -65,7 +65,7 @@ per player name.
   -v, --version  הצגת הגרסה ויציאה
 
 גם האפשרויות הרגילות של Qt עובדות, כמו -style שם, -platform שם,
--reverse וגם -qwindowgeometry WxH+X+Y.
+-reverse או -qwindowgeometry WxH+X+Y.
 
 במשחק: החצים מכוונים, P משהה, כל מקש אחר ממשיך,
 F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. התוצאות נשמרות
@@ -108,12 +108,12 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>הובילו נחש שגדל אל האוכל בלי להתנגש בקיר או בזנב שלו</translation>
+        <translation>הובילו נחש שהולך וגדל אל האוכל בלי להתנגש בקיר או בזנב שלו</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
-        <translation>הובילו נחש שגדל אל האוכל</translation>
+        <translation>הובילו נחש שהולך וגדל אל האוכל</translation>
     </message>
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
@@ -156,12 +156,12 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>Medium</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>בינוני</translation>
+        <translation>בינונית</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>קל</translation>
+        <translation>קלה</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -189,7 +189,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
         <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
-        <translation>הפסדת!<byte value="xd"/>(F2 למשחק חדש)</translation>
+        <translation>הפסדתם!<byte value="xd"/>(F2 למשחק חדש)</translation>
     </message>
     <message>
         <source>Snake</source>
@@ -217,7 +217,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
-        <translation>חדש</translation>
+        <translation>משחק חדש</translation>
     </message>
     <message>
         <source>Level</source>
@@ -227,7 +227,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>הניקוד שלי</translation>
+        <translation>התוצאה שלי</translation>
     </message>
     <message>
         <source>Back</source>
@@ -297,12 +297,12 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
-        <translation>לשמור את הניקוד הזה?</translation>
+        <translation>לשמור את התוצאה הזו?</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
-        <translation>לשמור ניקוד?</translation>
+        <translation>לשמור תוצאה?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -350,32 +350,32 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 הוא תיקייה ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
+        <translation>קובץ התוצאות %1 הוא תיקייה ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 הוא צינור בעל שם ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
+        <translation>קובץ התוצאות %1 הוא צינור בעל שם ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 הוא התקן ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
+        <translation>קובץ התוצאות %1 הוא התקן ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 הוא שקע ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
+        <translation>קובץ התוצאות %1 הוא שקע ולא קובץ, ולכן המשחק אינו פותח אותו.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 הוא קישור; המשחק אינו פותח קישורים בתיקייה שלו, ולכן משאיר אותו כמו שהוא.</translation>
+        <translation>קובץ התוצאות %1 הוא קישור; המשחק אינו פותח קישורים בתיקייה שלו, ולכן משאיר אותו כמו שהוא.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>קובץ הניקוד %1 הוא קישור אל %2; המשחק אינו פותח קישורים בתיקייה שלו, ולכן משאיר אותו כמו שהוא.</translation>
+        <translation>קובץ התוצאות %1 הוא קישור אל %2; המשחק אינו פותח קישורים בתיקייה שלו, ולכן משאיר אותו כמו שהוא.</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, so the game does not open it.</source>
@@ -387,7 +387,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: התיקייה הזו שייכת לחשבון מספר %2 ולא לכם, ומי שהיא שייכת לו יכול לשנות אותן. כדי שתהיה שלכם, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: התיקייה הזו שייכת לחשבון מספר %2 ולא לכם, והבעלים שלה יכולים לשנות אותן. כדי שתהיה שלכם, הריצו:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: התיקייה הזו שייכת לחשבון אחר ולא לכם, ומי שהיא שייכת לו יכול לשנות אותן. כדי שתהיה שלכם, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: התיקייה הזו שייכת לחשבון אחר ולא לכם, והבעלים שלה יכולים לשנות אותן. כדי שתהיה שלכם, הריצו:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: התיקייה הזו שייכת ל־%2 ולא לכם, ומי שהיא שייכת לו יכול לשנות אותן. כדי שתהיה שלכם, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: התיקייה הזו שייכת ל־%2 ולא לכם, והבעלים שלה יכולים לשנות אותן. כדי שתהיה שלכם, הריצו:
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: כל אחד יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: כל אחד יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: הקבוצה %2 יכולה לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: הקבוצה %2 יכולה לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: חשבון אחר יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: חשבון אחר יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: %2 יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: %2 יכול לשנות את תוכן התיקייה הזו, כך שהתוצאות שלכם לא יהיו בטוחות בה. כדי שתהיה שלכם בלבד, הריצו:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: אחרים יכולים לשנות את התיקייה %2 שמכילה אותה ולשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: אחרים יכולים לשנות את התיקייה %2 שמכילה אותה ולשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: התיקייה %2 שמכילה אותה שייכת לחשבון מספר %3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: התיקייה %2 שמכילה אותה שייכת לחשבון מספר %3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
 
     %4   # או תיקייה אחרת משלכם</translation>
     </message>
@@ -468,84 +468,84 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>התוצאות אינן נשמרות ב־%1: התיקייה %2 שמכילה אותה שייכת ל־%3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
+        <translation>המשחק אינו שומר את התוצאות ב־%1: התיקייה %2 שמכילה אותה שייכת ל־%3, שיכול לשים תיקייה אחרת במקומה. כדי לאבטח אותה, הריצו:
 
     %4   # או תיקייה אחרת משלכם</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>לא ניתן היה לפתוח את קובץ הניקוד %1: %2.</translation>
+        <translation>לא ניתן היה לפתוח את קובץ התוצאות %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>לא ניתן היה ליצור את התיקייה %1 לקובץ הניקוד: %2.</translation>
+        <translation>לא ניתן היה ליצור את התיקייה %1 לקובץ התוצאות: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>לא ניתן היה ליצור את התיקייה %1 לקובץ הניקוד: זה קובץ.</translation>
+        <translation>לא ניתן היה ליצור את התיקייה %1 לקובץ התוצאות: זה קובץ.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>לא ניתן היה ליצור את התיקייה %1 לקובץ הניקוד: זה קישור אל %2, שאינו קיים.</translation>
+        <translation>לא ניתן היה ליצור את התיקייה %1 לקובץ התוצאות: זה קישור אל %2, שאינו קיים.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 נמצא בשימוש של תוכנה אחרת.</translation>
+        <translation>קובץ התוצאות %1 נמצא בשימוש של תוכנה אחרת.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>לא ניתן היה לכתוב את קובץ הניקוד %1 בזמן שמותר לחיפוש או לשמירה.</translation>
+        <translation>לא ניתן היה לכתוב את קובץ התוצאות %1 בזמן שמותר לחיפוש או לשמירה.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>לא ניתן היה לקרוא את קובץ הניקוד %1 בזמן שמותר לחיפוש או לשמירה.</translation>
+        <translation>לא ניתן היה לקרוא את קובץ התוצאות %1 בזמן שמותר לחיפוש או לשמירה.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>לא ניתן היה לכתוב את קובץ הניקוד %1: %2.</translation>
+        <translation>לא ניתן היה לכתוב את קובץ התוצאות %1: %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>לא ניתן היה לקרוא את קובץ הניקוד %1: %2.</translation>
+        <translation>לא ניתן היה לקרוא את קובץ התוצאות %1: %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>קובץ הניקוד %1 פגום (%2), וגם הקובץ החדש שנוצר במקומו.</translation>
+        <translation>קובץ התוצאות %1 פגום (%2), וגם הקובץ החדש שנוצר במקומו.</translation>
     </message>
     <message>
         <source>The score file %1 kept changing while the game used it.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>קובץ הניקוד %1 המשיך להשתנות בזמן שהמשחק השתמש בו.</translation>
+        <translation>קובץ התוצאות %1 המשיך להשתנות בזמן שהמשחק השתמש בו.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>קובץ הניקוד %1 פגום (%2) ולא ניתן היה להחליף אותו: %3 שום דבר לא הועבר: הרשומות שלו עדיין בו.</translation>
+        <translation>קובץ התוצאות %1 פגום (%2) ולא ניתן היה להחליף אותו: %3 שום דבר לא הועבר: הרשומות שלו עדיין בו.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>קובץ הניקוד %1 פגום (%2) ולא ניתן היה להחליף אותו: לא ניתן היה ליצור קובץ חדש לצדו: %3. שום דבר לא הועבר: הרשומות שלו עדיין בו.</translation>
+        <translation>קובץ התוצאות %1 פגום (%2) ולא ניתן היה להחליף אותו: לא ניתן היה ליצור קובץ חדש לצדו: %3. שום דבר לא הועבר: הרשומות שלו עדיין בו.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>קובץ הניקוד %1 פגום (%2) ולא ניתן היה להחליף אותו: הקובץ החדש לא יכול היה לתפוס את מקומו: %3. שום דבר לא הועבר: הרשומות שלו עדיין בו.</translation>
+        <translation>קובץ התוצאות %1 פגום (%2) ולא ניתן היה להחליף אותו: הקובץ החדש לא יכול היה לתפוס את מקומו: %3. שום דבר לא הועבר: הרשומות שלו עדיין בו.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>אי אפשר להשתמש בקובץ הניקוד %1: הקובץ %2 שלצדו לא נכתב על ידי המשחק הזה (%3), ולא ניתן היה להעביר אותו הצידה: %4.</translation>
+        <translation>אי אפשר להשתמש בקובץ התוצאות %1: הקובץ %2 שלצדו לא נכתב על ידי המשחק הזה (%3), ולא ניתן היה לשנות את שמו: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
@@ -568,35 +568,35 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>הקובץ %1 שליד קובץ הניקוד לא נכתב על ידי המשחק הזה (%2), ולכן לא נעשה בו שימוש. הוא הועבר הצידה בשם:
+        <translation>הקובץ %1 שליד קובץ התוצאות לא נכתב על ידי המשחק הזה (%2), ולכן לא נעשה בו שימוש. שמו שונה ל:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>קובץ הניקוד של גרסה קודמת, %1, גדול בהרבה מכל קובץ שאותה גרסה כתבה, ולכן לא נקרא. הוא נשאר במקומו.</translation>
+        <translation>קובץ התוצאות של גרסה קודמת, %1, גדול בהרבה מכל קובץ שאותה גרסה כתבה, ולכן לא נקרא. הוא נשאר במקומו.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>קובץ הניקוד של גרסה קודמת, %1, גדול בהרבה מכל קובץ שאותה גרסה כתבה, ולכן לא נקרא. הוא הועבר הצידה בשם:
+        <translation>קובץ התוצאות של גרסה קודמת, %1, גדול בהרבה מכל קובץ שאותה גרסה כתבה, ולכן לא נקרא. שמו שונה ל:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>לא ניתן היה לקרוא את קובץ הניקוד של גרסה קודמת, %1 (%2). הוא נשאר במקומו.</translation>
+        <translation>לא ניתן היה לקרוא את קובץ התוצאות של גרסה קודמת, %1 (%2). הוא נשאר במקומו.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>לא ניתן היה לקרוא את קובץ הניקוד של גרסה קודמת, %1 (%2). הוא הועבר הצידה בשם:
+        <translation>לא ניתן היה לקרוא את קובץ התוצאות של גרסה קודמת, %1 (%2). שמו שונה ל:
 
 %3</translation>
     </message>
@@ -605,7 +605,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>קובץ הניקוד היה פגום (%1), ולא ניתן היה לקרוא ממנו שום ניקוד. הוא הועבר הצידה בשם:
+        <translation>קובץ התוצאות היה פגום (%1), ולא ניתן היה לקרוא ממנו שום תוצאה. שמו שונה ל:
 
 %2</translation>
     </message>
@@ -615,10 +615,10 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>קובץ הניקוד היה פגום (%1). כל הניקוד שבו נקרא: רשומת ניקוד אחת הועברה לקובץ ניקוד חדש. הקובץ הפגום הועבר הצידה בשם:
+            <numerusform>קובץ התוצאות היה פגום (%1). כל התוצאות שבו נקראו: תוצאה אחת הועברה לקובץ תוצאות חדש. שם הקובץ הפגום שונה ל:
 
 %2</numerusform>
-            <numerusform>קובץ הניקוד היה פגום (%1). כל הניקוד שבו נקרא: %n רשומות ניקוד הועברו לקובץ ניקוד חדש. הקובץ הפגום הועבר הצידה בשם:
+            <numerusform>קובץ התוצאות היה פגום (%1). כל התוצאות שבו נקראו: %n תוצאות הועברו לקובץ תוצאות חדש. שם הקובץ הפגום שונה ל:
 
 %2</numerusform>
         </translation>
@@ -629,10 +629,10 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>קובץ הניקוד היה פגום (%1). רשומת ניקוד אחת הועברה לקובץ ניקוד חדש; אחרות לא נקראו בזמן שמותר לשמירה, והן עדיין בקובץ הפגום, שהועבר הצידה בשם:
+            <numerusform>קובץ התוצאות היה פגום (%1). תוצאה אחת הועברה לקובץ תוצאות חדש; אחרות לא נקראו בזמן שמותר לשמירה, והן עדיין בקובץ הפגום, ששמו שונה ל:
 
 %2</numerusform>
-            <numerusform>קובץ הניקוד היה פגום (%1). %n רשומות ניקוד הועברו לקובץ ניקוד חדש; אחרות לא נקראו בזמן שמותר לשמירה, והן עדיין בקובץ הפגום, שהועבר הצידה בשם:
+            <numerusform>קובץ התוצאות היה פגום (%1). %n תוצאות הועברו לקובץ תוצאות חדש; אחרות לא נקראו בזמן שמותר לשמירה, והן עדיין בקובץ הפגום, ששמו שונה ל:
 
 %2</numerusform>
         </translation>
@@ -643,10 +643,10 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>קובץ הניקוד היה פגום (%1). רשומת ניקוד אחת הועברה לקובץ ניקוד חדש; לא ניתן היה לקרוא אחרות, והן עדיין בקובץ הפגום, שהועבר הצידה בשם:
+            <numerusform>קובץ התוצאות היה פגום (%1). תוצאה אחת הועברה לקובץ תוצאות חדש; לא ניתן היה לקרוא אחרות, והן עדיין בקובץ הפגום, ששמו שונה ל:
 
 %2</numerusform>
-            <numerusform>קובץ הניקוד היה פגום (%1). %n רשומות ניקוד הועברו לקובץ ניקוד חדש; לא ניתן היה לקרוא אחרות, והן עדיין בקובץ הפגום, שהועבר הצידה בשם:
+            <numerusform>קובץ התוצאות היה פגום (%1). %n תוצאות הועברו לקובץ תוצאות חדש; לא ניתן היה לקרוא אחרות, והן עדיין בקובץ הפגום, ששמו שונה ל:
 
 %2</numerusform>
         </translation>
@@ -656,7 +656,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>קובץ ניקוד שהשאיר תיקון שלא הושלם הועבר הצידה בשם:
+        <translation>שם קובץ התוצאות שהשאיר תיקון שלא הושלם שונה ל:
 
 %1</translation>
     </message>
@@ -678,7 +678,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>its text is not encoded as UTF-8</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>הטקסט שלו אינו מקודד ב־UTF-8</translation>
+        <translation>הטקסט שלו אינו בקידוד UTF-8</translation>
     </message>
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
@@ -698,7 +698,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>it holds no score table</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>אין בו טבלת ניקוד</translation>
+        <translation>אין בו טבלת תוצאות</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
@@ -763,12 +763,12 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>הוא היה הופך את טבלת הניקוד למשהו אחר</translation>
+        <translation>הוא היה הופך את טבלת התוצאות למשהו אחר</translation>
     </message>
     <message>
         <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>הוא היה גורם לקידוד הטקסט ב־UTF-16</translation>
+        <translation>הוא היה מעביר את הטקסט לקידוד UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -788,7 +788,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>זה שם שני של קובץ אחר</translation>
+        <translation>זה קישור קשיח לקובץ אחר</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -798,7 +798,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>אין בו שום ניקוד בצורה שאותה גרסה כתבה</translation>
+        <translation>אין בו שום תוצאה בצורה שאותה גרסה כתבה</translation>
     </message>
 </context>
 <context>
@@ -808,7 +808,7 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
 %1</source>
         <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
-        <translation>לא ניתן היה לקרוא את הניקוד.
+        <translation>לא ניתן היה לקרוא את התוצאות.
 
 %1</translation>
     </message>
@@ -819,11 +819,11 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
 
 The game goes on, and the scores saved before are unchanged.</source>
         <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
-        <translation>לא ניתן היה לשמור את הניקוד שלך.
+        <translation>לא ניתן היה לשמור את התוצאה שלכם.
 
 %1
 
-המשחק ממשיך, והניקוד שנשמר קודם לא השתנה.</translation>
+המשחק ממשיך, והתוצאות שנשמרו קודם לא השתנו.</translation>
     </message>
 </context>
 <context>
@@ -861,7 +861,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Scores</source>
         <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
-        <translation>ניקוד</translation>
+        <translation>תוצאות</translation>
     </message>
     <message>
         <source>enter you name</source>
@@ -871,7 +871,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>What is your name?</source>
         <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
-        <translation>מה שמך?</translation>
+        <translation>מה השם שלכם?</translation>
     </message>
     <message>
         <source>Name field</source>
@@ -894,7 +894,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>לחצו %1 או בחרו %2 כדי לשחק</translation>
+        <translation>לחצו %1 או בחרו %2</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

@@ -58,7 +58,7 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Uso: snake [OPZIONE]...
-Guida il serpente al cibo con le frecce; evita il muro e te stesso.
+Guida il serpente fino al cibo con le frecce; non urtare il muro né te stesso.
 
 Opzioni:
   -h, --help     mostra questo aiuto ed esce
@@ -67,15 +67,15 @@ Opzioni:
 Valgono anche le opzioni standard di Qt, come -style NOME, -platform NOME,
 -reverse e -qwindowgeometry LxA+X+Y.
 
-In partita: le frecce guidano, P mette in pausa, ogni altro tasto riprende,
-F2 avvia una nuova partita, F10 o Alt apre i menu. I punteggi sono salvati
-per nome del giocatore.
+Nel gioco: le frecce guidano, P mette in pausa, ogni altro tasto riprende,
+F2 avvia una nuova partita, F10 o Alt apre i menu. I punteggi vengono
+salvati per nome del giocatore.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: l&apos;opzione «%1» richiede un valore</translation>
+        <translation>snake: l’opzione «%1» richiede un valore</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
@@ -90,7 +90,7 @@ per nome del giocatore.
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
         <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
-        <translation>Prova «snake --help» per saperne di più.</translation>
+        <translation>Usa «snake --help» per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@ per nome del giocatore.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Guida un serpente che cresce verso il cibo senza urtare il muro o la sua coda</translation>
+        <translation>Guida un serpente che cresce verso il cibo senza urtare il muro né la propria coda</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
@@ -118,7 +118,7 @@ per nome del giocatore.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake è un piccolo gioco arcade per un giocatore. Guida con le frecce una catena di quadrati grigi fino al quadrato rosso del cibo, in un campo di gioco cinto da un muro. Ogni boccone fa punti e allunga il serpente; urtare il muro o il proprio corpo chiude la partita.</translation>
+        <translation>Snake è un piccolo gioco arcade per un giocatore. Guida con le frecce una catena di quadrati grigi fino al quadrato rosso del cibo, in un campo di gioco circondato da un muro. Ogni boccone fa punti e allunga il serpente; urtare il muro o il proprio corpo chiude la partita.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
@@ -133,7 +133,7 @@ per nome del giocatore.
     <message>
         <source>Save your score under your name and look it up again later</source>
         <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
-        <translation>Salva il tuo punteggio col tuo nome e ritrovalo più tardi</translation>
+        <translation>Salva il tuo punteggio con il tuo nome e ritrovalo più tardi</translation>
     </message>
     <message>
         <source>A game in play</source>
@@ -143,7 +143,7 @@ per nome del giocatore.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>La schermata iniziale</translation>
+        <translation>La schermata del titolo</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>
@@ -184,7 +184,7 @@ per nome del giocatore.
     <message>
         <source>Game paused!</source>
         <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
-        <translation>Gioco in pausa!</translation>
+        <translation>Partita in pausa!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -217,7 +217,7 @@ per nome del giocatore.
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
-        <translation>Nuova</translation>
+        <translation>Gioca</translation>
     </message>
     <message>
         <source>Level</source>
@@ -227,12 +227,12 @@ per nome del giocatore.
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>i miei punti</translation>
+        <translation>il mio punteggio</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
-        <translation>Indietro</translation>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -350,22 +350,22 @@ per nome del giocatore.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è una cartella, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è una cartella, quindi il gioco non la apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è una pipe con nome, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è una pipe con nome, quindi il gioco non la apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è un dispositivo, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è un dispositivo, quindi il gioco non lo apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è un socket, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è un socket, quindi il gioco non lo apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
@@ -387,7 +387,7 @@ per nome del giocatore.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene all’account con numero %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene all’account numero %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ per nome del giocatore.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene all’account con numero %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene all’account numero %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %4   # o un’altra cartella tua</translation>
     </message>
@@ -485,12 +485,12 @@ per nome del giocatore.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un file.</translation>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: al suo posto c’è un file.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un collegamento a %2, che non esiste.</translation>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: al suo posto c’è un collegamento a %2, che non esiste.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -568,7 +568,7 @@ per nome del giocatore.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Il file %1 accanto al file dei punteggi non è stato scritto da questo gioco (%2), quindi non è stato usato. È stato messo da parte come:
+        <translation>Il file %1 accanto al file dei punteggi non è stato scritto da questo gioco (%2), quindi non è stato usato. È stato messo da parte con il nome:
 
 %3</translation>
     </message>
@@ -582,7 +582,7 @@ per nome del giocatore.
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. È stato messo da parte come:
+        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. È stato messo da parte con il nome:
 
 %2</translation>
     </message>
@@ -596,7 +596,7 @@ per nome del giocatore.
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). È stato messo da parte come:
+        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). È stato messo da parte con il nome:
 
 %3</translation>
     </message>
@@ -605,7 +605,7 @@ per nome del giocatore.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Il file dei punteggi era danneggiato (%1) e non è stato possibile leggerne alcun punteggio. È stato messo da parte come:
+        <translation>Il file dei punteggi era danneggiato (%1) e non è stato possibile leggerne alcun punteggio. È stato messo da parte con il nome:
 
 %2</translation>
     </message>
@@ -615,10 +615,10 @@ per nome del giocatore.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggio è passato in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggio è passato in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggi sono passati in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggi sono passati in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -629,10 +629,10 @@ per nome del giocatore.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; gli altri non si sono potuti leggere nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; gli altri non si sono potuti leggere nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -643,10 +643,10 @@ per nome del giocatore.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; gli altri non si sono potuti leggere e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; gli altri non si sono potuti leggere e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -656,7 +656,7 @@ per nome del giocatore.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Un file dei punteggi lasciato da una riparazione non terminata è stato messo da parte come:
+        <translation>Un file dei punteggi lasciato da una riparazione non terminata è stato messo da parte con il nome:
 
 %1</translation>
     </message>
@@ -683,7 +683,7 @@ per nome del giocatore.
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>usa un registro write-ahead, che questo gioco non scrive</translation>
+        <translation>usa un registro write-ahead (WAL), che questo gioco non scrive</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -738,7 +738,7 @@ per nome del giocatore.
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>ha perso la sua parte finale</translation>
+        <translation>ha perso la parte finale</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
@@ -773,7 +773,7 @@ per nome del giocatore.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>porterebbe il file a un registro write-ahead</translation>
+        <translation>passerebbe il file a un registro write-ahead (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -783,7 +783,7 @@ per nome del giocatore.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
-        <translation>un registro write-ahead</translation>
+        <translation>un registro write-ahead (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -823,7 +823,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-La partita continua, e i punteggi salvati prima restano invariati.</translation>
+La partita continua e i punteggi salvati in precedenza restano invariati.</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ La partita continua, e i punteggi salvati prima restano invariati.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Premi %1 o scegli %2 per giocare</translation>
+        <translation>Premi %1 o scegli «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

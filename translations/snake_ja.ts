@@ -31,7 +31,7 @@
     <message>
         <source>No score saved for %1</source>
         <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
-        <translation>%1 のスコアは保存されていません</translation>
+        <translation>%1 の記録は保存されていません</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -57,18 +57,17 @@ F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
-        <translation>使い方：snake [オプション]...
-矢印キーでヘビをエサまで導きます。壁や自分の体にぶつからないように
-しましょう。
+        <translation>使い方: snake [オプション]...
+矢印キーでヘビをエサまで導きます。壁や自分の体にぶつけないでください。
 
-オプション：
+オプション:
   -h, --help     このヘルプを表示して終了
   -v, --version  バージョンを表示して終了
 
 Qt の標準オプションも使えます（-style 名前、-platform 名前、
 -reverse、-qwindowgeometry 幅x高さ+X+Y など）。
 
-ゲーム中：矢印キーで操作、P で一時停止、ほかのキーで再開、
+ゲーム中: 矢印キーで操作、P で一時停止、ほかのキーで再開、
 F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 プレイヤー名ごとに保存されます。
 </translation>
@@ -228,7 +227,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>マイスコア</translation>
+        <translation>自分の記録</translation>
     </message>
     <message>
         <source>Back</source>
@@ -298,12 +297,12 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
-        <translation>このスコアを保存しますか？</translation>
+        <translation>この記録を保存しますか？</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
-        <translation>スコアを保存？</translation>
+        <translation>記録を保存しますか？</translation>
     </message>
     <message>
         <source>Question</source>
@@ -388,7 +387,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>記録は %1 には保存されません。このフォルダーはあなたではなく番号 %2 のアカウントのもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。このフォルダーはあなたではなく番号 %2 のアカウントのもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
 
     %3</translation>
     </message>
@@ -397,7 +396,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>記録は %1 には保存されません。このフォルダーはあなたではなく別のアカウントのもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。このフォルダーはあなたではなく別のアカウントのもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
 
     %2</translation>
     </message>
@@ -406,7 +405,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>記録は %1 には保存されません。このフォルダーはあなたではなく %2 のもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。このフォルダーはあなたではなく %2 のもので、その所有者は記録を書き換えられます。自分のものにするには、次を実行してください：
 
     %3</translation>
     </message>
@@ -415,7 +414,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>記録は %1 には保存されません。このフォルダーの中身は誰でも変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。このフォルダーの中身は誰でも変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %2</translation>
     </message>
@@ -424,7 +423,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>記録は %1 には保存されません。このフォルダーの中身はグループ %2 が変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。このフォルダーの中身はグループ %2 が変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %3</translation>
     </message>
@@ -433,7 +432,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>記録は %1 には保存されません。このフォルダーの中身は別のアカウントが変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。このフォルダーの中身は別のアカウントが変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %2</translation>
     </message>
@@ -442,7 +441,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>記録は %1 には保存されません。このフォルダーの中身は %2 が変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。このフォルダーの中身は %2 が変更できるため、記録が安全ではありません。自分だけのものにするには、次を実行してください：
 
     %3</translation>
     </message>
@@ -451,7 +450,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>記録は %1 には保存されません。それを含むフォルダー %2 は他の人が変更でき、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。上位フォルダー %2 は他の人が変更でき、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
 
     %3</translation>
     </message>
@@ -460,7 +459,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>記録は %1 には保存されません。それを含むフォルダー %2 は番号 %3 のアカウントのもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。上位フォルダー %2 は番号 %3 のアカウントのもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
 
     %4   # または自分の別のフォルダー</translation>
     </message>
@@ -469,29 +468,29 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>記録は %1 には保存されません。それを含むフォルダー %2 は %3 のもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
+        <translation>ゲームは %1 に記録を保存しません。上位フォルダー %2 は %3 のもので、別のフォルダーに差し替えられるおそれがあります。安全にするには、次を実行してください：
 
     %4   # または自分の別のフォルダー</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>スコアファイル %1 を開けませんでした: %2。</translation>
+        <translation>スコアファイル %1 を開けませんでした：%2。</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>スコアファイル用のフォルダー %1 を作成できませんでした: %2。</translation>
+        <translation>スコアファイル用のフォルダー %1 を作成できませんでした：%2。</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>スコアファイル用のフォルダー %1 を作成できませんでした: ファイルになっています。</translation>
+        <translation>スコアファイル用のフォルダー %1 を作成できませんでした：ファイルになっています。</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>スコアファイル用のフォルダー %1 を作成できませんでした: 存在しない %2 へのリンクになっています。</translation>
+        <translation>スコアファイル用のフォルダー %1 を作成できませんでした：存在しない %2 へのリンクになっています。</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -511,17 +510,17 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>スコアファイル %1 に書き込めませんでした: %2。</translation>
+        <translation>スコアファイル %1 に書き込めませんでした：%2。</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>スコアファイル %1 を読み込めませんでした: %2。</translation>
+        <translation>スコアファイル %1 を読み込めませんでした：%2。</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>スコアファイル %1 は壊れていて (%2)、代わりに作った新しいファイルも壊れていました。</translation>
+        <translation>スコアファイル %1 は壊れていて（%2）、代わりに作った新しいファイルも壊れていました。</translation>
     </message>
     <message>
         <source>The score file %1 kept changing while the game used it.</source>
@@ -531,22 +530,22 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>スコアファイル %1 は壊れていて (%2)、置き換えられませんでした: %3 何も移動していません。記録はそのまま残っています。</translation>
+        <translation>スコアファイル %1 は壊れていて（%2）、置き換えられませんでした：%3 何も移動していません。記録はそのまま残っています。</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>スコアファイル %1 は壊れていて (%2)、置き換えられませんでした。隣に新しいファイルを作成できませんでした: %3。何も移動していません。記録はそのまま残っています。</translation>
+        <translation>スコアファイル %1 は壊れていて（%2）、置き換えられませんでした。隣に新しいファイルを作成できませんでした：%3。何も移動していません。記録はそのまま残っています。</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>スコアファイル %1 は壊れていて (%2)、置き換えられませんでした。新しいファイルがその場所に入れませんでした: %3。何も移動していません。記録はそのまま残っています。</translation>
+        <translation>スコアファイル %1 は壊れていて（%2）、置き換えられませんでした。新しいファイルがその場所に入れませんでした：%3。何も移動していません。記録はそのまま残っています。</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>スコアファイル %1 を使えません。隣のファイル %2 はこのゲームが書いたものではなく (%3)、よけておくこともできませんでした: %4。</translation>
+        <translation>スコアファイル %1 を使えません。隣のファイル %2 はこのゲームが書いたものではなく（%3）、名前を変更することもできませんでした：%4。</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
@@ -567,7 +566,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>スコアファイルの隣のファイル %1 はこのゲームが書いたものではない (%2) ので、使いませんでした。次の名前でよけてあります:
+        <translation>スコアファイルの隣のファイル %1 はこのゲームが書いたものではない（%2）ので、使いませんでした。次の名前に変更しました：
 
 %3</translation>
     </message>
@@ -581,21 +580,21 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>以前のバージョンのスコアファイル %1 は、そのバージョンが書いたどのファイルよりもはるかに大きいので、読み込みませんでした。次の名前でよけてあります:
+        <translation>以前のバージョンのスコアファイル %1 は、そのバージョンが書いたどのファイルよりもはるかに大きいので、読み込みませんでした。次の名前に変更しました：
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>以前のバージョンのスコアファイル %1 を読み込めませんでした (%2)。そのまま残してあります。</translation>
+        <translation>以前のバージョンのスコアファイル %1 を読み込めませんでした（%2）。そのまま残してあります。</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>以前のバージョンのスコアファイル %1 を読み込めませんでした (%2)。次の名前でよけてあります:
+        <translation>以前のバージョンのスコアファイル %1 を読み込めませんでした（%2）。次の名前に変更しました：
 
 %3</translation>
     </message>
@@ -604,7 +603,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>スコアファイルが壊れていて (%1)、スコアを一つも読み取れませんでした。次の名前でよけてあります:
+        <translation>スコアファイルが壊れていて（%1）、記録を一つも読み取れませんでした。次の名前に変更しました：
 
 %2</translation>
     </message>
@@ -614,7 +613,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>スコアファイルが壊れていました (%1)。中のスコアはすべて読み取れました: %n 件のスコアを新しいスコアファイルに移しました。壊れたファイルは次の名前でよけてあります:
+            <numerusform>スコアファイルが壊れていました（%1）。中の記録はすべて読み取れました：%n 件の記録を新しいスコアファイルに移しました。壊れたファイルは次の名前に変更しました：
 
 %2</numerusform>
         </translation>
@@ -625,7 +624,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>スコアファイルが壊れていました (%1)。%n 件のスコアを新しいスコアファイルに移しました。残りは保存にかけられる時間内に読み取れず、壊れたファイルに残っています。そのファイルは次の名前でよけてあります:
+            <numerusform>スコアファイルが壊れていました（%1）。%n 件の記録を新しいスコアファイルに移しました。残りは保存にかけられる時間内に読み取れず、壊れたファイルに残っています。そのファイルは次の名前に変更しました：
 
 %2</numerusform>
         </translation>
@@ -636,7 +635,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>スコアファイルが壊れていました (%1)。%n 件のスコアを新しいスコアファイルに移しました。残りは読み取れず、壊れたファイルに残っています。そのファイルは次の名前でよけてあります:
+            <numerusform>スコアファイルが壊れていました（%1）。%n 件の記録を新しいスコアファイルに移しました。残りは読み取れず、壊れたファイルに残っています。そのファイルは次の名前に変更しました：
 
 %2</numerusform>
         </translation>
@@ -646,7 +645,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>途中で終わった修復が残したスコアファイルを、次の名前でよけました:
+        <translation>途中で終わった修復が残したスコアファイルを次の名前に変更しました：
 
 %1</translation>
     </message>
@@ -668,12 +667,12 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>its text is not encoded as UTF-8</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>テキストが UTF-8 でエンコードされていません</translation>
+        <translation>テキストが UTF-8 ではありません</translation>
     </message>
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>このゲームが書き込まない先行書き込みログ（WAL）を使っています</translation>
+        <translation>このゲームが使わない先行書き込みログ方式です</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -688,7 +687,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>it holds no score table</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>スコアの表がありません</translation>
+        <translation>記録の表がありません</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
@@ -748,17 +747,17 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>保存のジャーナルとしてはあまりに大きすぎます</translation>
+        <translation>保存のジャーナルとしては大きすぎます</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>スコアの表を別のものに変えてしまいます</translation>
+        <translation>記録の表を別のものに変えてしまいます</translation>
     </message>
     <message>
         <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>テキストを UTF-16 でエンコードさせてしまいます</translation>
+        <translation>テキストを UTF-16 に変えてしまいます</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -778,7 +777,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>別のファイルの二つ目の名前です</translation>
+        <translation>別のファイルへのハードリンクです</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -788,7 +787,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>そのバージョンが書いた形式のスコアがありません</translation>
+        <translation>そのバージョンが書いた形式の記録がありません</translation>
     </message>
 </context>
 <context>
@@ -798,7 +797,7 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
 %1</source>
         <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
-        <translation>スコアを読み込めませんでした。
+        <translation>記録を読み込めませんでした。
 
 %1</translation>
     </message>
@@ -809,11 +808,11 @@ F2 で新しいゲーム、F10 か Alt でメニュー。記録は
 
 The game goes on, and the scores saved before are unchanged.</source>
         <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
-        <translation>スコアを保存できませんでした。
+        <translation>記録を保存できませんでした。
 
 %1
 
-ゲームは続きます。これまでに保存したスコアは変わりません。</translation>
+ゲームは続きます。これまでに保存した記録は変わりません。</translation>
     </message>
 </context>
 <context>
@@ -851,12 +850,12 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Scores</source>
         <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
-        <translation>スコア</translation>
+        <translation>記録</translation>
     </message>
     <message>
         <source>enter you name</source>
         <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
-        <translation>名前を入力してね</translation>
+        <translation>名前を入力してください</translation>
     </message>
     <message>
         <source>What is your name?</source>

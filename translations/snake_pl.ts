@@ -16,12 +16,12 @@
     <message>
         <source>Score %1</source>
         <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
-        <translation>Punkty %1</translation>
+        <translation>Punkty: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
-        <translation>Przegrana! Wynik końcowy %1. (F2 – nowa gra)</translation>
+        <translation>Przegrana! Zdobyte punkty: %1. (F2 – nowa gra)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -65,7 +65,7 @@ Opcje:
   -v, --version  pokaż wersję i zakończ
 
 Działają też standardowe opcje Qt, np. -style NAZWA, -platform NAZWA,
--reverse i -qwindowgeometry SZERxWYS+X+Y.
+-reverse i -qwindowgeometry SxW+X+Y.
 
 W grze: strzałki kierują, P wstrzymuje, każdy inny klawisz wznawia,
 F2 zaczyna nową grę, F10 lub Alt otwiera menu. Wyniki są zapisywane
@@ -133,7 +133,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>Save your score under your name and look it up again later</source>
         <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
-        <translation>Zapisz swój wynik pod swoim imieniem i sprawdź go później</translation>
+        <translation>Zapisz wynik pod swoim imieniem i sprawdź go później</translation>
     </message>
     <message>
         <source>A game in play</source>
@@ -179,7 +179,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>Wynik:</translation>
+        <translation>Pkt:</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -204,7 +204,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
-        <translation>Wynik %1, poziom %2</translation>
+        <translation>Punkty: %1, poziom %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -217,7 +217,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
-        <translation>Nowa</translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Level</source>
@@ -387,7 +387,7 @@ osobno dla każdego imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: ten folder należy do konta o numerze %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do konta o numerze %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ osobno dla każdego imienia gracza.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ osobno dla każdego imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ osobno dla każdego imienia gracza.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ osobno dla każdego imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ osobno dla każdego imienia gracza.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ osobno dla każdego imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ osobno dla każdego imienia gracza.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: folder %2, w którym się znajduje, mogą zmieniać inni, a więc podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, mogą zmieniać inni i podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ osobno dla każdego imienia gracza.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: folder %2, w którym się znajduje, należy do konta o numerze %3, które mogłoby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, należy do konta o numerze %3, którego właściciel mógłby podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
@@ -468,7 +468,7 @@ osobno dla każdego imienia gracza.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są zapisywane w %1: folder %2, w którym się znajduje, należy do %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, należy do %3, który mógłby podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
@@ -545,15 +545,15 @@ osobno dla każdego imienia gracza.
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Nie można użyć pliku wyników %1: plik %2 obok niego nie został zapisany przez tę grę (%3) i nie udało się go odłożyć: %4.</translation>
+        <translation>Nie można użyć pliku wyników %1: plik %2 obok niego nie został zapisany przez tę grę (%3), a nie udało się zmienić jego nazwy: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Nazwa jest za długa, by ją zapisać: nazwa może mieć najwyżej %n znak.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zapisać: nazwa może mieć najwyżej %n znaki.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zapisać: nazwa może mieć najwyżej %n znaków.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znaków.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -570,7 +570,7 @@ osobno dla każdego imienia gracza.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Plik %1 obok pliku wyników nie został zapisany przez tę grę (%2), więc nie został użyty. Odłożono go pod nazwą:
+        <translation>Plik %1 obok pliku wyników nie został zapisany przez tę grę (%2), więc nie został użyty. Zmieniono jego nazwę na:
 
 %3</translation>
     </message>
@@ -584,7 +584,7 @@ osobno dla każdego imienia gracza.
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Plik wyników wcześniejszej wersji, %1, jest o wiele większy niż jakikolwiek zapisany przez tę wersję, więc nie został odczytany. Odłożono go pod nazwą:
+        <translation>Plik wyników wcześniejszej wersji, %1, jest o wiele większy niż jakikolwiek zapisany przez tę wersję, więc nie został odczytany. Zmieniono jego nazwę na:
 
 %2</translation>
     </message>
@@ -598,7 +598,7 @@ osobno dla każdego imienia gracza.
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Nie udało się odczytać pliku wyników wcześniejszej wersji, %1 (%2). Odłożono go pod nazwą:
+        <translation>Nie udało się odczytać pliku wyników wcześniejszej wersji, %1 (%2). Zmieniono jego nazwę na:
 
 %3</translation>
     </message>
@@ -607,7 +607,7 @@ osobno dla każdego imienia gracza.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Plik wyników był uszkodzony (%1) i nie udało się z niego odczytać żadnego wyniku. Odłożono go pod nazwą:
+        <translation>Plik wyników był uszkodzony (%1) i nie udało się z niego odczytać żadnego wyniku. Zmieniono jego nazwę na:
 
 %2</translation>
     </message>
@@ -617,13 +617,13 @@ osobno dla każdego imienia gracza.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wynik przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wynik przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyniki przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyniki przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyników przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyników przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -634,13 +634,13 @@ osobno dla każdego imienia gracza.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -651,13 +651,13 @@ osobno dla każdego imienia gracza.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -667,7 +667,7 @@ osobno dla każdego imienia gracza.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Plik wyników pozostawiony przez niedokończoną naprawę odłożono pod nazwą:
+        <translation>Nazwę pliku wyników pozostawionego przez niedokończoną naprawę zmieniono na:
 
 %1</translation>
     </message>
@@ -689,12 +689,12 @@ osobno dla każdego imienia gracza.
     <message>
         <source>its text is not encoded as UTF-8</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>jego tekst nie jest zakodowany w UTF-8</translation>
+        <translation>jego tekst nie jest w kodowaniu UTF-8</translation>
     </message>
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>używa dziennika zapisu z wyprzedzeniem, którego ta gra nie zapisuje</translation>
+        <translation>używa dziennika zapisu z wyprzedzeniem, a ta gra takiego nie prowadzi</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -704,7 +704,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>jego nagłówek nie pasuje do jego długości</translation>
+        <translation>jego nagłówek nie zgadza się z jego długością</translation>
     </message>
     <message>
         <source>it holds no score table</source>
@@ -764,7 +764,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>it is not a journal this game writes</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>to nie jest dziennik, jaki zapisuje ta gra</translation>
+        <translation>ta gra nie prowadzi takich dzienników</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
@@ -779,7 +779,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>sprawiłby, że tekst byłby kodowany w UTF-16</translation>
+        <translation>zmieniłby kodowanie tekstu na UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -799,7 +799,7 @@ osobno dla każdego imienia gracza.
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>to druga nazwa innego pliku</translation>
+        <translation>to dowiązanie twarde do innego pliku</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -862,7 +862,7 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <message>
         <source>Score</source>
         <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
-        <translation>Wynik</translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Play More Games</source>
@@ -897,7 +897,7 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <message>
         <source>Score field</source>
         <extracomment>What a screen reader says a field of the score table is for.</extracomment>
-        <translation>Pole wyniku</translation>
+        <translation>Pole punktów</translation>
     </message>
 </context>
 <context>
@@ -905,7 +905,7 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Naciśnij %1 lub wybierz %2, aby grać</translation>
+        <translation>Naciśnij %1 lub wybierz „%2”</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

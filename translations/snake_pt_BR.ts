@@ -68,7 +68,7 @@ As opções padrão do Qt também valem, como -style NOME, -platform NOME,
 -reverse e -qwindowgeometry LxA+X+Y.
 
 No jogo: as setas guiam, P pausa, qualquer outra tecla continua,
-F2 começa um novo jogo, F10 ou Alt leva aos menus. As pontuações são
+F2 começa um novo jogo, F10 ou Alt abre os menus. As pontuações são
 salvas por nome de jogador.
 </translation>
     </message>
@@ -118,7 +118,7 @@ salvas por nome de jogador.
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Snake é um pequeno jogo de arcade para um jogador. Leve com as setas uma corrente de quadrados cinza até o quadrado vermelho de comida, num campo de jogo cercado por um muro. Cada refeição vale pontos e deixa a cobra mais longa; bater no muro ou no próprio corpo encerra o jogo.</translation>
+        <translation>Snake é um pequeno jogo de arcade para um jogador. Leve com as setas uma corrente de quadrados cinza até o quadrado vermelho de comida, num campo de jogo cercado por uma parede. Cada refeição vale pontos e deixa a cobra mais longa; bater na parede ou no próprio corpo encerra o jogo.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
@@ -143,7 +143,7 @@ salvas por nome de jogador.
     <message>
         <source>The title screen</source>
         <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
-        <translation>A tela inicial</translation>
+        <translation>A tela de título</translation>
     </message>
     <message>
         <source>snake;arcade;retro;classic;</source>
@@ -179,7 +179,7 @@ salvas por nome de jogador.
     <message>
         <source>Score:</source>
         <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
-        <translation>Placar:</translation>
+        <translation>Pts.:</translation>
     </message>
     <message>
         <source>Game paused!</source>
@@ -227,7 +227,7 @@ salvas por nome de jogador.
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>meus pontos</translation>
+        <translation>minha pontuação</translation>
     </message>
     <message>
         <source>Back</source>
@@ -350,32 +350,32 @@ salvas por nome de jogador.
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é uma pasta, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há uma pasta, então o jogo não a abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um pipe nomeado, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um pipe nomeado, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um dispositivo, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um dispositivo, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um socket, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um socket, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um link; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+        <translation>O arquivo de pontuações %1 é um link; o jogo não abre links na própria pasta, então o deixa como está.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+        <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na própria pasta, então o deixa como está.</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, so the game does not open it.</source>
@@ -450,7 +450,7 @@ salvas por nome de jogador.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são salvas em %1: a pasta %2 que a contém pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ salvas por nome de jogador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são salvas em %1: a pasta %2 que a contém pertence à conta de número %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pertence à conta de número %3, que poderia pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
@@ -468,7 +468,7 @@ salvas por nome de jogador.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são salvas em %1: a pasta %2 que a contém pertence a %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pertence a %3, que poderia pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
@@ -485,12 +485,12 @@ salvas por nome de jogador.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um arquivo.</translation>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: no lugar dela há um arquivo.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um link para %2, que não existe.</translation>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: no lugar dela há um link para %2, que não existe.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -530,22 +530,22 @@ salvas por nome de jogador.
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: %3 Nada foi movido: as entradas dele continuam nele.</translation>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: %3 Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: não foi possível criar um arquivo novo ao lado: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: não foi possível criar um arquivo novo ao lado dele: %3. Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: o novo não pôde tomar o lugar dele: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: o novo não pôde tomar o lugar dele: %3. Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado não foi gravado por este jogo (%3) e não pôde ser posto de lado: %4.</translation>
+        <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado dele não foi gravado por este jogo (%3) e não pôde ser separado: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
@@ -568,35 +568,35 @@ salvas por nome de jogador.
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>O arquivo %1 ao lado do arquivo de pontuações não foi gravado por este jogo (%2), então não foi usado. Ele foi posto de lado como:
+        <translation>O arquivo %1 ao lado do arquivo de pontuações não foi gravado por este jogo (%2), então não foi usado. Ele foi separado com o nome:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele fica onde está.</translation>
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele continua onde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele foi posto de lado como:
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele foi separado com o nome:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele fica onde está.</translation>
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele continua onde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele foi posto de lado como:
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele foi separado com o nome:
 
 %3</translation>
     </message>
@@ -605,7 +605,7 @@ salvas por nome de jogador.
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>O arquivo de pontuações estava danificado (%1) e nenhuma pontuação pôde ser lida dele. Ele foi posto de lado como:
+        <translation>O arquivo de pontuações estava danificado (%1) e nenhuma pontuação pôde ser lida dele. Ele foi separado com o nome:
 
 %2</translation>
     </message>
@@ -615,10 +615,10 @@ salvas por nome de jogador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuação foi levada para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuação foi levada para um novo arquivo de pontuações. O arquivo danificado foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuações foram levadas para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuações foram levadas para um novo arquivo de pontuações. O arquivo danificado foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -629,10 +629,10 @@ salvas por nome de jogador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; as outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; as outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -643,10 +643,10 @@ salvas por nome de jogador.
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; as outras não puderam ser lidas e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; as outras não puderam ser lidas e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -656,7 +656,7 @@ salvas por nome de jogador.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Um arquivo de pontuações deixado por um reparo que não terminou foi posto de lado como:
+        <translation>Um arquivo de pontuações deixado por um reparo que não terminou foi separado com o nome:
 
 %1</translation>
     </message>
@@ -683,7 +683,7 @@ salvas por nome de jogador.
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>ele usa um log de escrita antecipada, que este jogo não grava</translation>
+        <translation>ele usa um log de escrita antecipada (WAL), que este jogo não grava</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -693,7 +693,7 @@ salvas por nome de jogador.
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>o cabeçalho dele não corresponde ao tamanho</translation>
+        <translation>o cabeçalho dele não corresponde ao tamanho dele</translation>
     </message>
     <message>
         <source>it holds no score table</source>
@@ -773,7 +773,7 @@ salvas por nome de jogador.
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>ele passaria o arquivo para um log de escrita antecipada</translation>
+        <translation>ele passaria o arquivo para um log de escrita antecipada (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -783,7 +783,7 @@ salvas por nome de jogador.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
-        <translation>um log de escrita antecipada</translation>
+        <translation>um log de escrita antecipada (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -823,7 +823,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-O jogo continua, e as pontuações salvas antes não mudam.</translation>
+O jogo continua, e as pontuações salvas antes não mudaram.</translation>
     </message>
 </context>
 <context>
@@ -894,12 +894,12 @@ O jogo continua, e as pontuações salvas antes não mudam.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Aperte %1 ou escolha %2 para jogar</translation>
+        <translation>Aperte %1 ou escolha “%2”</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
         <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
-        <translation>Setas guiam  ·  P pausa</translation>
+        <translation>As setas guiam  ·  P pausa</translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <source>No score saved for %1</source>
         <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
-        <translation>Для %1 нет сохранённого счёта</translation>
+        <translation>Для %1 нет сохранённого результата</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -58,7 +58,7 @@ per player name.
 </source>
         <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Использование: snake [ПАРАМЕТР]...
-Ведите змейку к еде стрелками; не врезайтесь в стену и в себя.
+Ведите змейку к еде стрелками; не врезайтесь ни в стену, ни в себя.
 
 Параметры:
   -h, --help     показать эту справку и выйти
@@ -67,9 +67,9 @@ per player name.
 Работают и стандартные параметры Qt: -style ИМЯ, -platform ИМЯ,
 -reverse и -qwindowgeometry ШxВ+X+Y.
 
-В игре: стрелки ведут змейку, P — пауза, любая другая клавиша — дальше,
-F2 — новая игра, F10 или Alt — меню. Результаты хранятся
-отдельно для каждого имени игрока.
+В игре: стрелки ведут змейку, P — пауза, любая другая клавиша — продолжить,
+F2 — новая игра, F10 или Alt — меню. Результаты хранятся отдельно
+для каждого имени игрока.
 </translation>
     </message>
     <message>
@@ -118,12 +118,12 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Змейка — небольшая аркадная игра для одного игрока. Стрелками ведите цепочку серых квадратов к красному квадрату с едой на игровом поле, обнесённом стеной. Каждая еда приносит очки и удлиняет змейку; столкновение со стеной или с собственным телом заканчивает игру.</translation>
+        <translation>Змейка — небольшая аркадная игра для одного игрока. Стрелками ведите цепочку серых квадратов к красному квадрату с едой на игровом поле, обнесённом стеной. За каждую еду — очки, а змейка становится длиннее; столкновение со стеной или с собственным телом заканчивает игру.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>Три уровня задают темп: Лёгкий, Средний и Сложный</translation>
+        <translation>Три уровня задают темп: лёгкий, средний и трудный</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>
@@ -156,17 +156,17 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>Medium</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Средне</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Легко</translation>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Трудно</translation>
+        <translation>Трудный</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
-        <translation>Очки %1, уровень %2</translation>
+        <translation>Очки: %1, уровень %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -217,7 +217,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
-        <translation>Новая</translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Level</source>
@@ -227,7 +227,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>мой счёт</translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Back</source>
@@ -297,12 +297,12 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
-        <translation>Сохранить этот счёт?</translation>
+        <translation>Сохранить этот результат?</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
-        <translation>сохранить счёт?</translation>
+        <translation>сохранить результат?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -387,7 +387,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не сохраняются в %1: эта папка принадлежит учётной записи с номером %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит учётной записи с номером %2, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не сохраняются в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не сохраняются в %1: эта папка принадлежит %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит %2, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не сохраняются в %1: кто угодно может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять кто угодно, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не сохраняются в %1: группа %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять группа %2, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не сохраняются в %1: другая учётная запись может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять другая учётная запись, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не сохраняются в %1: %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять %2, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не сохраняются в %1: папку %2, в которой она находится, могут менять другие и подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папку %2, в которой она находится, могут изменять другие и подменить папку результатов. Чтобы защитить её, выполните:
 
     %3</translation>
     </message>
@@ -459,18 +459,18 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не сохраняются в %1: папка %2, в которой она находится, принадлежит учётной записи с номером %3, и её владелец мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папка %2, в которой она находится, принадлежит учётной записи с номером %3, а её владелец может подменить папку результатов. Чтобы защитить её, выполните:
 
-    %4   # или другую свою папку</translation>
+    %4   # или любую другую свою папку</translation>
     </message>
     <message>
         <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не сохраняются в %1: папка %2, в которой она находится, принадлежит %3, и он мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папка %2, в которой она находится, принадлежит %3, а её владелец может подменить папку результатов. Чтобы защитить её, выполните:
 
-    %4   # или другую свою папку</translation>
+    %4   # или любую другую свою папку</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
@@ -545,24 +545,24 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), и убрать его в сторону не удалось: %4.</translation>
+        <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), а переименовать его не удалось: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Имя слишком длинное, его нельзя сохранить: в имени может быть не больше %n символа.</numerusform>
-            <numerusform>Имя слишком длинное, его нельзя сохранить: в имени может быть не больше %n символов.</numerusform>
-            <numerusform>Имя слишком длинное, его нельзя сохранить: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символа.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Значение слишком длинное, его нельзя сохранить: в значении может быть не больше %n символа.</numerusform>
-            <numerusform>Значение слишком длинное, его нельзя сохранить: в значении может быть не больше %n символов.</numerusform>
-            <numerusform>Значение слишком длинное, его нельзя сохранить: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символа.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message>
@@ -570,21 +570,21 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл %1 рядом с файлом результатов записан не этой игрой (%2), поэтому он не использовался. Он убран в сторону под именем:
+        <translation>Файл %1 рядом с файлом результатов записан не этой игрой (%2), поэтому он не использовался. Он переименован в:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Файл результатов прежней версии, %1, намного больше любого, что писала та версия, поэтому он не прочитан. Он остаётся на месте.</translation>
+        <translation>Файл результатов прежней версии, %1, намного больше любого файла, который могла записать та версия, поэтому он не прочитан. Он остаётся на месте.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл результатов прежней версии, %1, намного больше любого, что писала та версия, поэтому он не прочитан. Он убран в сторону под именем:
+        <translation>Файл результатов прежней версии, %1, намного больше любого файла, который могла записать та версия, поэтому он не прочитан. Он переименован в:
 
 %2</translation>
     </message>
@@ -598,7 +598,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он убран в сторону под именем:
+        <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он переименован в:
 
 %3</translation>
     </message>
@@ -607,7 +607,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл результатов был повреждён (%1), и ни одного результата из него прочитать не удалось. Он убран в сторону под именем:
+        <translation>Файл результатов был повреждён (%1), и ни одного результата из него прочитать не удалось. Он переименован в:
 
 %2</translation>
     </message>
@@ -617,13 +617,13 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результат перенесён в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результат перенесён в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результата перенесены в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результата перенесены в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результатов перенесено в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результатов перенесено в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
         </translation>
@@ -634,13 +634,13 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
         </translation>
@@ -651,13 +651,13 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
         </translation>
@@ -667,7 +667,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл результатов, оставшийся после незавершённого восстановления, убран в сторону под именем:
+        <translation>Файл результатов, оставшийся после незавершённого восстановления, переименован в:
 
 %1</translation>
     </message>
@@ -694,7 +694,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>он использует журнал упреждающей записи, которого эта игра не ведёт</translation>
+        <translation>он использует журнал упреждающей записи, а эта игра такого журнала не ведёт</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -704,7 +704,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>его заголовок не соответствует его длине</translation>
+        <translation>его заголовок не совпадает с его размером</translation>
     </message>
     <message>
         <source>it holds no score table</source>
@@ -714,22 +714,22 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>it holds a value far larger than any score</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>в нём есть значение, намного больше любого счёта</translation>
+        <translation>в нём есть значение, намного больше любого результата</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>он указывает другой файл на удаление</translation>
+        <translation>он требует удалить другой файл</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>он обрезал бы файл</translation>
+        <translation>он укоротил бы файл</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>он сделал бы файл длиннее, чем тот есть</translation>
+        <translation>он удлинил бы файл сверх его размера</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
@@ -749,12 +749,12 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>у него потерян конец</translation>
+        <translation>его конец утерян</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>это не журнал этого файла</translation>
+        <translation>это журнал не этого файла</translation>
     </message>
     <message>
         <source>it is not a journal</source>
@@ -764,17 +764,17 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>it is not a journal this game writes</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>это не такой журнал, какой пишет эта игра</translation>
+        <translation>такие журналы эта игра не ведёт</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>он намного больше любого журнала сохранения</translation>
+        <translation>он намного больше, чем бывает журнал одного сохранения</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>он превратил бы таблицу результатов во что-то другое</translation>
+        <translation>он превратил бы таблицу результатов во что-то иное</translation>
     </message>
     <message>
         <source>it would have the text encoded as UTF-16</source>
@@ -789,7 +789,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>it would give the file a length its header does not match</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>он задал бы файлу длину, не соответствующую его заголовку</translation>
+        <translation>он задал бы файлу размер, не совпадающий с заголовком</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
@@ -799,17 +799,17 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>это второе имя другого файла</translation>
+        <translation>это жёсткая ссылка на другой файл</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>это не текст, который писала та версия</translation>
+        <translation>это не текст в формате той версии</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>в нём нет ни одного результата в том виде, в каком писала та версия</translation>
+        <translation>в нём нет ни одного результата в формате той версии</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
 %1</source>
         <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
-        <translation>Не удалось прочитать счёт.
+        <translation>Не удалось прочитать результаты.
 
 %1</translation>
     </message>
@@ -830,7 +830,7 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
 
 The game goes on, and the scores saved before are unchanged.</source>
         <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
-        <translation>Не удалось сохранить ваш счёт.
+        <translation>Не удалось сохранить ваш результат.
 
 %1
 

@@ -6,12 +6,12 @@
     <message>
         <source>New game, level %1</source>
         <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
-        <translation>Yeni oyun, seviye %1</translation>
+        <translation>Yeni oyun, %1 seviye</translation>
     </message>
     <message>
         <source>Game resumed</source>
         <extracomment>Spoken by a screen reader as a paused game goes on.</extracomment>
-        <translation>Oyun sürüyor</translation>
+        <translation>Oyun devam ediyor</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -21,7 +21,7 @@
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
         <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
-        <translation>Kaybettiniz! Son puan %1. (Yeni oyun için F2)</translation>
+        <translation>Kaybettiniz! Toplam puan: %1. (Yeni oyun için F2)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -64,12 +64,12 @@ Seçenekler:
   -h, --help     bu yardımı gösterip çık
   -v, --version  sürümü gösterip çık
 
-Qt&apos;nin standart seçenekleri de çalışır: -style AD, -platform AD,
+Qt&apos;nin standart seçenekleri de geçerlidir: -style AD, -platform AD,
 -reverse ve -qwindowgeometry GENxYÜK+X+Y.
 
-Oyunda: ok tuşları yönlendirir, P duraklatır, başka her tuş sürdürür,
-F2 yeni oyun başlatır, F10 ya da Alt menülere götürür. Skorlar
-oyuncu adına göre saklanır.
+Oyunda: ok tuşları yönlendirir, P duraklatır, diğer tuşlar devam ettirir,
+F2 yeni oyun başlatır, F10 ya da Alt menüleri açar. Puanlar oyuncu adına
+göre kaydedilir.
 </translation>
     </message>
     <message>
@@ -90,7 +90,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
         <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
-        <translation>Ayrıntılar için &apos;snake --help&apos; deneyin.</translation>
+        <translation>Daha fazla bilgi için &apos;snake --help&apos; yazın.</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>Save your score under your name and look it up again later</source>
         <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
-        <translation>Skorunuzu adınızla kaydedin, sonra yeniden bakın</translation>
+        <translation>Puanınızı adınızla kaydedin, sonra yeniden bakın</translation>
     </message>
     <message>
         <source>A game in play</source>
@@ -184,7 +184,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>Game paused!</source>
         <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
-        <translation>Oyun durdu!</translation>
+        <translation>Oyun duraklatıldı!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
@@ -204,7 +204,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
-        <translation>Puan %1, seviye %2</translation>
+        <translation>Puan %1, %2 seviye</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -345,7 +345,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
-        <translation>sıradan bir dosya değil</translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
@@ -387,7 +387,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: o klasör sizin değil, %2 numaralı hesabın ve sahibi skorları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasör sizin değil, %2 numaralı hesabın ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ oyuncu adına göre saklanır.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: o klasör sizin değil, başka bir hesabın ve sahibi skorları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasör sizin değil, başka bir hesabın ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: o klasör sizin değil, %2 hesabının ve sahibi skorları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasör sizin değil, %2 hesabının ve sahibi puanları değiştirebilir. Klasörü kendinize ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ oyuncu adına göre saklanır.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini herkes değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini herkes değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini %2 grubu değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini %2 grubu değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ oyuncu adına göre saklanır.
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini başka bir hesap değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini başka bir hesap değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: o klasörün içeriğini %2 değiştirebilir, skorlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: o klasörün içeriğini %2 değiştirebilir, puanlarınız orada güvende olmaz. Klasörü yalnızca size ait kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ oyuncu adına göre saklanır.
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: onu içeren %2 klasörünü başkaları değiştirebilir ve yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: onu içeren %2 klasörünü başkaları değiştirebilir ve yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ oyuncu adına göre saklanır.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: onu içeren %2 klasörü %3 numaralı hesaba ait; o hesap, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: onu içeren %2 klasörü %3 numaralı hesaba ait; bu hesap yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %4   # ya da size ait başka bir klasör</translation>
     </message>
@@ -468,7 +468,7 @@ oyuncu adına göre saklanır.
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Skorlar %1 içine kaydedilmiyor: onu içeren %2 klasörü %3 hesabına ait; o hesap, yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
+        <translation>Puanlar %1 klasörüne kaydedilmiyor: onu içeren %2 klasörü %3 hesabına ait; bu hesap yerine başka bir klasör koyabilir. Güvenli kılmak için şunu çalıştırın:
 
     %4   # ya da size ait başka bir klasör</translation>
     </message>
@@ -667,12 +667,12 @@ oyuncu adına göre saklanır.
     <message>
         <source>its text is not encoded as UTF-8</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>metni UTF-8 olarak kodlanmamış</translation>
+        <translation>metni UTF-8 ile kodlanmamış</translation>
     </message>
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>bu oyunun yazmadığı bir önceden yazma günlüğü kullanıyor</translation>
+        <translation>bu oyunun yazmadığı bir önceden yazma günlüğü (WAL) kullanıyor</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -712,7 +712,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>it is older than the saves in the file</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>dosyadaki kayıtlardan daha eski</translation>
+        <translation>dosyadaki son kayıtlardan daha eski</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
@@ -747,7 +747,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>bir kaydın her günlüğünden çok daha büyük</translation>
+        <translation>bir kaydın günlüğü olamayacak kadar büyük</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
@@ -757,12 +757,12 @@ oyuncu adına göre saklanır.
     <message>
         <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>metnin UTF-16 olarak kodlanmasına yol açardı</translation>
+        <translation>metnin UTF-16 ile kodlanmasına yol açardı</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>dosyayı önceden yazma günlüğüne geçirirdi</translation>
+        <translation>dosyayı önceden yazma günlüğüne (WAL) geçirirdi</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
@@ -772,7 +772,7 @@ oyuncu adına göre saklanır.
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
-        <translation>bir önceden yazma günlüğü</translation>
+        <translation>bir önceden yazma günlüğü (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
@@ -812,7 +812,7 @@ The game goes on, and the scores saved before are unchanged.</source>
 
 %1
 
-Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
+Oyun devam ediyor; daha önce kaydedilen puanlar değişmedi.</translation>
     </message>
 </context>
 <context>
@@ -825,7 +825,7 @@ Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
     <message>
         <source>Top - score</source>
         <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
-        <translation>En iyiler</translation>
+        <translation>En yüksek puanlar</translation>
     </message>
     <message>
         <source>Name</source>
@@ -845,7 +845,7 @@ Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
     <message>
         <source>Play More Games</source>
         <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
-        <translation>Daha çok oyun</translation>
+        <translation>Daha fazla oyun</translation>
     </message>
     <message>
         <source>Scores</source>
@@ -883,7 +883,7 @@ Oyun sürüyor; daha önce kaydedilen puanlar değişmedi.</translation>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>%1 tuşu ya da %2 ile başlayın</translation>
+        <translation>%1 ya da “%2” ile başlayın</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

@@ -31,7 +31,7 @@
     <message>
         <source>No score saved for %1</source>
         <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
-        <translation>Для %1 немає збереженого рахунку</translation>
+        <translation>Для %1 немає збереженого результату</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -67,9 +67,9 @@ per player name.
 Працюють і стандартні параметри Qt: -style НАЗВА, -platform НАЗВА,
 -reverse і -qwindowgeometry ШxВ+X+Y.
 
-У грі: стрілки ведуть змійку, P — пауза, будь-яка інша клавіша — далі,
-F2 — нова гра, F10 або Alt — меню. Результати зберігаються
-окремо для кожного імені гравця.
+У грі: стрілки ведуть змійку, P — пауза, будь-яка інша клавіша — продовжити,
+F2 — нова гра, F10 або Alt — меню. Результати зберігаються окремо
+для кожного імені гравця.
 </translation>
     </message>
     <message>
@@ -118,12 +118,12 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
         <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
-        <translation>Змійка — невелика аркадна гра для одного гравця. Стрілками ведіть ланцюжок сірих квадратів до червоного квадрата з їжею на ігровому полі, обнесеному стіною. Кожна їжа приносить очки й подовжує змійку; зіткнення зі стіною чи з власним тілом завершує гру.</translation>
+        <translation>Змійка — невелика аркадна гра для одного гравця. Стрілками ведіть ланцюжок сірих квадратів до червоного квадрата з їжею на ігровому полі, обнесеному стіною. За кожну їжу — очки, а змійка довшає; зіткнення зі стіною чи з власним тілом завершує гру.</translation>
     </message>
     <message>
         <source>Three levels set the pace: Easy, Medium and Hard</source>
         <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
-        <translation>Три рівні задають темп: Легкий, Середній і Складний</translation>
+        <translation>Три рівні задають темп: легкий, середній і важкий</translation>
     </message>
     <message>
         <source>Pause with P, start a new game with F2</source>
@@ -156,17 +156,17 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>Medium</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Помірно</translation>
+        <translation>середній</translation>
     </message>
     <message>
         <source>Easy</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Легко</translation>
+        <translation>легкий</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
-        <translation>Важко</translation>
+        <translation>важкий</translation>
     </message>
 </context>
 <context>
@@ -204,7 +204,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>Score %1, level %2</source>
         <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
-        <translation>Очки %1, рівень %2</translation>
+        <translation>Очки: %1, рівень %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -217,7 +217,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>New</source>
         <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
-        <translation>Нова</translation>
+        <translation>Нова гра</translation>
     </message>
     <message>
         <source>Level</source>
@@ -227,7 +227,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>мій рахунок</translation>
+        <translation>Рекорди</translation>
     </message>
     <message>
         <source>Back</source>
@@ -289,7 +289,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>Object already loaded</source>
         <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
-        <translation>Об&apos;єкт уже завантажено</translation>
+        <translation>Об’єкт уже завантажено</translation>
     </message>
 </context>
 <context>
@@ -297,12 +297,12 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
-        <translation>Зберегти цей рахунок?</translation>
+        <translation>Зберегти цей результат?</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
-        <translation>зберегти рахунок?</translation>
+        <translation>зберегти результат?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -350,32 +350,32 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Файл рахунків %1 — тека, а не файл, тому гра його не відкриває.</translation>
+        <translation>Файл результатів %1 — тека, а не файл, тому гра його не відкриває.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Файл рахунків %1 — іменований канал, а не файл, тому гра його не відкриває.</translation>
+        <translation>Файл результатів %1 — іменований канал, а не файл, тому гра його не відкриває.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Файл рахунків %1 — пристрій, а не файл, тому гра його не відкриває.</translation>
+        <translation>Файл результатів %1 — пристрій, а не файл, тому гра його не відкриває.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Файл рахунків %1 — сокет, а не файл, тому гра його не відкриває.</translation>
+        <translation>Файл результатів %1 — сокет, а не файл, тому гра його не відкриває.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>Файл рахунків %1 — посилання; гра не відкриває посилань у своїй теці, тому залишає його як є.</translation>
+        <translation>Файл результатів %1 — посилання; гра не відкриває посилань у своїй теці, тому залишає його як є.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>Файл рахунків %1 — посилання на %2; гра не відкриває посилань у своїй теці, тому залишає його як є.</translation>
+        <translation>Файл результатів %1 — посилання на %2; гра не відкриває посилань у своїй теці, тому залишає його як є.</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, so the game does not open it.</source>
@@ -387,7 +387,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результати не зберігаються в %1: ця тека належить обліковому запису з номером %2, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
+        <translation>Гра не зберігає результати в %1: ця тека належить обліковому запису з номером %2, а не вам, і її власник може їх змінити. Щоб тека стала вашою, виконайте:
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результати не зберігаються в %1: ця тека належить іншому обліковому запису, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
+        <translation>Гра не зберігає результати в %1: ця тека належить іншому обліковому запису, а не вам, і її власник може їх змінити. Щоб тека стала вашою, виконайте:
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результати не зберігаються в %1: ця тека належить %2, а не вам, і її власник міг би їх змінити. Щоб тека стала вашою, виконайте:
+        <translation>Гра не зберігає результати в %1: ця тека належить %2, а не вам, і її власник може їх змінити. Щоб тека стала вашою, виконайте:
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результати не зберігаються в %1: будь-хто може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Гра не зберігає результати в %1: вміст цієї теки може змінювати будь-хто, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результати не зберігаються в %1: група %2 може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Гра не зберігає результати в %1: вміст цієї теки може змінювати група %2, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результати не зберігаються в %1: інший обліковий запис може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Гра не зберігає результати в %1: вміст цієї теки може змінювати інший обліковий запис, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результати не зберігаються в %1: %2 може змінювати вміст цієї теки, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
+        <translation>Гра не зберігає результати в %1: вміст цієї теки може змінювати %2, тож ваші результати були б там не в безпеці. Щоб тека була лише вашою, виконайте:
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результати не зберігаються в %1: теку %2, у якій вона лежить, можуть змінювати інші й підставити замість неї іншу теку. Щоб захистити її, виконайте:
+        <translation>Гра не зберігає результати в %1: теку %2, у якій вона міститься, можуть змінювати інші й підмінити теку результатів. Щоб захистити її, виконайте:
 
     %3</translation>
     </message>
@@ -459,93 +459,93 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результати не зберігаються в %1: тека %2, у якій вона лежить, належить обліковому запису з номером %3, і його власник міг би підставити замість неї іншу теку. Щоб захистити її, виконайте:
+        <translation>Гра не зберігає результати в %1: тека %2, у якій вона міститься, належить обліковому запису з номером %3, і його власник може підмінити теку результатів. Щоб захистити її, виконайте:
 
-    %4   # або іншу власну теку</translation>
+    %4   # або будь-яку іншу свою теку</translation>
     </message>
     <message>
         <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результати не зберігаються в %1: тека %2, у якій вона лежить, належить %3, і він міг би підставити замість неї іншу теку. Щоб захистити її, виконайте:
+        <translation>Гра не зберігає результати в %1: тека %2, у якій вона міститься, належить %3, і цей власник може підмінити теку результатів. Щоб захистити її, виконайте:
 
-    %4   # або іншу власну теку</translation>
+    %4   # або будь-яку іншу свою теку</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Не вдалося відкрити файл рахунків %1: %2.</translation>
+        <translation>Не вдалося відкрити файл результатів %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Не вдалося створити теку %1 для файлу рахунків: %2.</translation>
+        <translation>Не вдалося створити теку %1 для файлу результатів: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Не вдалося створити теку %1 для файлу рахунків: це файл.</translation>
+        <translation>Не вдалося створити теку %1 для файлу результатів: це файл.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Не вдалося створити теку %1 для файлу рахунків: це посилання на неіснуючий шлях %2.</translation>
+        <translation>Не вдалося створити теку %1 для файлу результатів: це посилання на неіснуючий шлях %2.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Файл рахунків %1 зайнятий іншою програмою.</translation>
+        <translation>Файл результатів %1 зайнятий іншою програмою.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Не вдалося записати файл рахунків %1 за час, відведений на пошук або збереження.</translation>
+        <translation>Не вдалося записати файл результатів %1 за час, відведений на пошук або збереження.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Не вдалося прочитати файл рахунків %1 за час, відведений на пошук або збереження.</translation>
+        <translation>Не вдалося прочитати файл результатів %1 за час, відведений на пошук або збереження.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Не вдалося записати файл рахунків %1: %2.</translation>
+        <translation>Не вдалося записати файл результатів %1: %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Не вдалося прочитати файл рахунків %1: %2.</translation>
+        <translation>Не вдалося прочитати файл результатів %1: %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>Файл рахунків %1 пошкоджений (%2), як і новий, створений на його місці.</translation>
+        <translation>Файл результатів %1 пошкоджений (%2), як і новий, створений на його місці.</translation>
     </message>
     <message>
         <source>The score file %1 kept changing while the game used it.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Файл рахунків %1 весь час змінювався, поки гра з ним працювала.</translation>
+        <translation>Файл результатів %1 весь час змінювався, поки гра з ним працювала.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>Файл рахунків %1 пошкоджений (%2), і замінити його не вдалося: %3 Нічого не переміщено: його записи досі в ньому.</translation>
+        <translation>Файл результатів %1 пошкоджений (%2), і замінити його не вдалося: %3 Нічого не переміщено: його записи досі в ньому.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Файл рахунків %1 пошкоджений (%2), і замінити його не вдалося: поруч не вдалося створити новий файл: %3. Нічого не переміщено: його записи досі в ньому.</translation>
+        <translation>Файл результатів %1 пошкоджений (%2), і замінити його не вдалося: поруч не вдалося створити новий файл: %3. Нічого не переміщено: його записи досі в ньому.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Файл рахунків %1 пошкоджений (%2), і замінити його не вдалося: новий не зміг зайняти його місце: %3. Нічого не переміщено: його записи досі в ньому.</translation>
+        <translation>Файл результатів %1 пошкоджений (%2), і замінити його не вдалося: новий не зміг зайняти його місце: %3. Нічого не переміщено: його записи досі в ньому.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Файл рахунків %1 не можна використати: файл %2 поруч із ним записаний не цією грою (%3), і відкласти його не вдалося: %4.</translation>
+        <translation>Файл результатів %1 не можна використати: файл %2 поруч із ним записаний не цією грою (%3), а перейменувати його не вдалося: %4.</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
@@ -570,35 +570,35 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл %1 поруч із файлом рахунків записаний не цією грою (%2), тому його не використано. Його відкладено під іменем:
+        <translation>Файл %1 поруч із файлом результатів записаний не цією грою (%2), тому його не використано. Його перейменовано на:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Файл рахунків попередньої версії, %1, набагато більший за будь-який, що писала та версія, тому його не прочитано. Він залишається на місці.</translation>
+        <translation>Файл результатів попередньої версії, %1, набагато більший за будь-який файл, який могла записати та версія, тому його не прочитано. Він залишається на місці.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл рахунків попередньої версії, %1, набагато більший за будь-який, що писала та версія, тому його не прочитано. Його відкладено під іменем:
+        <translation>Файл результатів попередньої версії, %1, набагато більший за будь-який файл, який могла записати та версія, тому його не прочитано. Його перейменовано на:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>Не вдалося прочитати файл рахунків попередньої версії, %1 (%2). Він залишається на місці.</translation>
+        <translation>Не вдалося прочитати файл результатів попередньої версії, %1 (%2). Він залишається на місці.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Не вдалося прочитати файл рахунків попередньої версії, %1 (%2). Його відкладено під іменем:
+        <translation>Не вдалося прочитати файл результатів попередньої версії, %1 (%2). Його перейменовано на:
 
 %3</translation>
     </message>
@@ -607,7 +607,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл рахунків був пошкоджений (%1), і жодного рахунку з нього прочитати не вдалося. Його відкладено під іменем:
+        <translation>Файл результатів був пошкоджений (%1), і жодного результату з нього прочитати не вдалося. Його перейменовано на:
 
 %2</translation>
     </message>
@@ -617,13 +617,13 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл рахунків був пошкоджений (%1). Усі рахунки в ньому вдалося прочитати: %n рахунок перенесено в новий файл рахунків. Пошкоджений файл відкладено під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). Усі результати в ньому вдалося прочитати: %n результат перенесено в новий файл результатів. Пошкоджений файл перейменовано на:
 
 %2</numerusform>
-            <numerusform>Файл рахунків був пошкоджений (%1). Усі рахунки в ньому вдалося прочитати: %n рахунки перенесено в новий файл рахунків. Пошкоджений файл відкладено під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). Усі результати в ньому вдалося прочитати: %n результати перенесено в новий файл результатів. Пошкоджений файл перейменовано на:
 
 %2</numerusform>
-            <numerusform>Файл рахунків був пошкоджений (%1). Усі рахунки в ньому вдалося прочитати: %n рахунків перенесено в новий файл рахунків. Пошкоджений файл відкладено під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). Усі результати в ньому вдалося прочитати: %n результатів перенесено в новий файл результатів. Пошкоджений файл перейменовано на:
 
 %2</numerusform>
         </translation>
@@ -634,13 +634,13 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл рахунків був пошкоджений (%1). %n рахунок перенесено в новий файл рахунків; інші не вдалося прочитати за час, відведений на збереження, і вони залишилися в пошкодженому файлі, відкладеному під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). %n результат перенесено в новий файл результатів; інші не вдалося прочитати за час, відведений на збереження, і вони лишилися в пошкодженому файлі, який перейменовано на:
 
 %2</numerusform>
-            <numerusform>Файл рахунків був пошкоджений (%1). %n рахунки перенесено в новий файл рахунків; інші не вдалося прочитати за час, відведений на збереження, і вони залишилися в пошкодженому файлі, відкладеному під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). %n результати перенесено в новий файл результатів; інші не вдалося прочитати за час, відведений на збереження, і вони лишилися в пошкодженому файлі, який перейменовано на:
 
 %2</numerusform>
-            <numerusform>Файл рахунків був пошкоджений (%1). %n рахунків перенесено в новий файл рахунків; інші не вдалося прочитати за час, відведений на збереження, і вони залишилися в пошкодженому файлі, відкладеному під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). %n результатів перенесено в новий файл результатів; інші не вдалося прочитати за час, відведений на збереження, і вони лишилися в пошкодженому файлі, який перейменовано на:
 
 %2</numerusform>
         </translation>
@@ -651,13 +651,13 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл рахунків був пошкоджений (%1). %n рахунок перенесено в новий файл рахунків; інші прочитати не вдалося, і вони залишилися в пошкодженому файлі, відкладеному під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). %n результат перенесено в новий файл результатів; інші прочитати не вдалося, і вони лишилися в пошкодженому файлі, який перейменовано на:
 
 %2</numerusform>
-            <numerusform>Файл рахунків був пошкоджений (%1). %n рахунки перенесено в новий файл рахунків; інші прочитати не вдалося, і вони залишилися в пошкодженому файлі, відкладеному під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). %n результати перенесено в новий файл результатів; інші прочитати не вдалося, і вони лишилися в пошкодженому файлі, який перейменовано на:
 
 %2</numerusform>
-            <numerusform>Файл рахунків був пошкоджений (%1). %n рахунків перенесено в новий файл рахунків; інші прочитати не вдалося, і вони залишилися в пошкодженому файлі, відкладеному під іменем:
+            <numerusform>Файл результатів був пошкоджений (%1). %n результатів перенесено в новий файл результатів; інші прочитати не вдалося, і вони лишилися в пошкодженому файлі, який перейменовано на:
 
 %2</numerusform>
         </translation>
@@ -667,7 +667,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл рахунків, що залишився після незавершеного відновлення, відкладено під іменем:
+        <translation>Файл результатів, що залишився після незавершеного відновлення, перейменовано на:
 
 %1</translation>
     </message>
@@ -694,7 +694,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>it uses a write-ahead log, which this game does not write</source>
         <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
-        <translation>він використовує журнал попереднього запису, якого ця гра не веде</translation>
+        <translation>він використовує журнал випереджального запису, а ця гра такого журналу не веде</translation>
     </message>
     <message>
         <source>it has been cut short</source>
@@ -704,32 +704,32 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>its header does not match its length</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>його заголовок не відповідає його довжині</translation>
+        <translation>його заголовок не збігається з його розміром</translation>
     </message>
     <message>
         <source>it holds no score table</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>у ньому немає таблиці рахунків</translation>
+        <translation>у ньому немає таблиці результатів</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>у ньому є значення, набагато більше за будь-який рахунок</translation>
+        <translation>у ньому є значення, набагато більше за будь-який результат</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>він указує інший файл на видалення</translation>
+        <translation>він вимагає видалити інший файл</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>він обрізав би файл</translation>
+        <translation>він укоротив би файл</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>він зробив би файл довшим, ніж той є</translation>
+        <translation>він подовжив би файл понад його розмір</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
@@ -749,12 +749,12 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>it lost its end</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>у нього втрачено кінець</translation>
+        <translation>його кінець утрачено</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>це не журнал цього файлу</translation>
+        <translation>це журнал не цього файлу</translation>
     </message>
     <message>
         <source>it is not a journal</source>
@@ -764,17 +764,17 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>it is not a journal this game writes</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>це не такий журнал, який пише ця гра</translation>
+        <translation>таких журналів ця гра не веде</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>він набагато більший за будь-який журнал збереження</translation>
+        <translation>він набагато більший, ніж буває журнал одного збереження</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>він перетворив би таблицю рахунків на щось інше</translation>
+        <translation>він перетворив би таблицю результатів на щось інше</translation>
     </message>
     <message>
         <source>it would have the text encoded as UTF-16</source>
@@ -784,32 +784,32 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
     <message>
         <source>it would switch the file to a write-ahead log</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>він перевів би файл на журнал попереднього запису</translation>
+        <translation>він перевів би файл на журнал випереджального запису</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>він задав би файлу довжину, що не відповідає його заголовку</translation>
+        <translation>він задав би файлу розмір, що не збігається із заголовком</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
         <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
-        <translation>журнал попереднього запису</translation>
+        <translation>журнал випереджального запису</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>це друге ім’я іншого файлу</translation>
+        <translation>це жорстке посилання на інший файл</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>це не текст, який писала та версія</translation>
+        <translation>це не текст у форматі тієї версії</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>у ньому немає жодного рахунку в тому вигляді, у якому писала та версія</translation>
+        <translation>у ньому немає жодного результату у форматі тієї версії</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
 %1</source>
         <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
-        <translation>Не вдалося прочитати рахунки.
+        <translation>Не вдалося прочитати результати.
 
 %1</translation>
     </message>
@@ -830,11 +830,11 @@ F2 — нова гра, F10 або Alt — меню. Результати збе
 
 The game goes on, and the scores saved before are unchanged.</source>
         <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
-        <translation>Не вдалося зберегти ваш рахунок.
+        <translation>Не вдалося зберегти ваш результат.
 
 %1
 
-Гра триває, а раніше збережені рахунки не змінилися.</translation>
+Гра триває, а раніше збережені результати не змінилися.</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Name</source>
         <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
-        <translation>Ім&apos;я</translation>
+        <translation>Ім’я</translation>
     </message>
     <message>
         <source>Level</source>
@@ -872,12 +872,12 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Scores</source>
         <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
-        <translation>Рахунки</translation>
+        <translation>Результати</translation>
     </message>
     <message>
         <source>enter you name</source>
         <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
-        <translation>введіть ім&apos;я</translation>
+        <translation>введіть ім’я</translation>
     </message>
     <message>
         <source>What is your name?</source>
@@ -905,7 +905,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>Натисніть %1 або виберіть «%2»</translation>
+        <translation>Натисніть %1 чи виберіть «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>

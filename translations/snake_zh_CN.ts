@@ -31,7 +31,7 @@
     <message>
         <source>No score saved for %1</source>
         <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
-        <translation>没有为 %1 保存的得分</translation>
+        <translation>%1 没有已保存的成绩</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -227,7 +227,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>my score</source>
         <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
-        <translation>我的得分</translation>
+        <translation>我的成绩</translation>
     </message>
     <message>
         <source>Back</source>
@@ -297,12 +297,12 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>Would you like to save this score?</source>
         <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
-        <translation>要保存这个得分吗？</translation>
+        <translation>要保存这个成绩吗？</translation>
     </message>
     <message>
         <source>save score?</source>
         <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
-        <translation>保存得分？</translation>
+        <translation>保存成绩？</translation>
     </message>
     <message>
         <source>Question</source>
@@ -350,32 +350,32 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>得分文件 %1 是文件夹，不是文件，因此游戏不会打开它。</translation>
+        <translation>成绩文件 %1 是文件夹，不是文件，因此游戏不会打开它。</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>得分文件 %1 是命名管道，不是文件，因此游戏不会打开它。</translation>
+        <translation>成绩文件 %1 是命名管道，不是文件，因此游戏不会打开它。</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>得分文件 %1 是设备，不是文件，因此游戏不会打开它。</translation>
+        <translation>成绩文件 %1 是设备，不是文件，因此游戏不会打开它。</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>得分文件 %1 是套接字，不是文件，因此游戏不会打开它。</translation>
+        <translation>成绩文件 %1 是套接字，不是文件，因此游戏不会打开它。</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>得分文件 %1 是一个链接；游戏不会打开其文件夹中的任何链接，因此保持原样。</translation>
+        <translation>成绩文件 %1 是一个链接；游戏不会打开其文件夹中的任何链接，因此保持原样。</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>得分文件 %1 是指向 %2 的链接；游戏不会打开其文件夹中的任何链接，因此保持原样。</translation>
+        <translation>成绩文件 %1 是指向 %2 的链接；游戏不会打开其文件夹中的任何链接，因此保持原样。</translation>
     </message>
     <message>
         <source>The score file %1 is not a regular file, so the game does not open it.</source>
@@ -387,7 +387,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>成绩没有保存在 %1 中：该文件夹属于编号为 %2 的账户，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：该文件夹属于编号为 %2 的账户，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
 
     %3</translation>
     </message>
@@ -396,7 +396,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>成绩没有保存在 %1 中：该文件夹属于另一个账户，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：该文件夹属于另一个账户，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
 
     %2</translation>
     </message>
@@ -405,7 +405,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>成绩没有保存在 %1 中：该文件夹属于 %2，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：该文件夹属于 %2，而不是你，其所有者可能会改动成绩。要让它归你所有，请运行：
 
     %3</translation>
     </message>
@@ -414,7 +414,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>成绩没有保存在 %1 中：任何人都能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：任何人都能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %2</translation>
     </message>
@@ -423,7 +423,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>成绩没有保存在 %1 中：用户组 %2 能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：用户组 %2 能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %3</translation>
     </message>
@@ -432,7 +432,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>成绩没有保存在 %1 中：另一个账户能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：另一个账户能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %2</translation>
     </message>
@@ -441,7 +441,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>成绩没有保存在 %1 中：%2 能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：%2 能更改该文件夹中的内容，你的成绩在那里不安全。要让它只归你所有，请运行：
 
     %3</translation>
     </message>
@@ -450,7 +450,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>成绩没有保存在 %1 中：包含它的文件夹 %2 可被他人更改，他们可能用另一个文件夹替换它。要确保安全，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：其上层文件夹 %2 可被他人更改，他们可能用另一个文件夹替换它。要确保安全，请运行：
 
     %3</translation>
     </message>
@@ -459,7 +459,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>成绩没有保存在 %1 中：包含它的文件夹 %2 属于编号为 %3 的账户，此人可能用另一个文件夹替换它。要确保安全，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：其上层文件夹 %2 属于编号为 %3 的账户，其所有者可能用另一个文件夹替换它。要确保安全，请运行：
 
     %4   # 或你自己的其他文件夹</translation>
     </message>
@@ -468,84 +468,84 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>成绩没有保存在 %1 中：包含它的文件夹 %2 属于 %3，此人可能用另一个文件夹替换它。要确保安全，请运行：
+        <translation>游戏不会把成绩保存在 %1 中：其上层文件夹 %2 属于 %3，此人可能用另一个文件夹替换它。要确保安全，请运行：
 
     %4   # 或你自己的其他文件夹</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>无法打开得分文件 %1：%2。</translation>
+        <translation>无法打开成绩文件 %1：%2。</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>无法创建得分文件所在的文件夹 %1：%2。</translation>
+        <translation>无法创建成绩文件所在的文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>无法创建得分文件所在的文件夹 %1：它是一个文件。</translation>
+        <translation>无法创建成绩文件所在的文件夹 %1：它是一个文件。</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>无法创建得分文件所在的文件夹 %1：它是指向 %2 的链接，而该位置不存在。</translation>
+        <translation>无法创建成绩文件所在的文件夹 %1：它是指向 %2 的链接，而该位置不存在。</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>得分文件 %1 正被另一个程序使用。</translation>
+        <translation>成绩文件 %1 正被另一个程序使用。</translation>
     </message>
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>未能在查询或保存所允许的时间内写入得分文件 %1。</translation>
+        <translation>未能在查询或保存所允许的时间内写入成绩文件 %1。</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>未能在查询或保存所允许的时间内读取得分文件 %1。</translation>
+        <translation>未能在查询或保存所允许的时间内读取成绩文件 %1。</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>无法写入得分文件 %1：%2。</translation>
+        <translation>无法写入成绩文件 %1：%2。</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>无法读取得分文件 %1：%2。</translation>
+        <translation>无法读取成绩文件 %1：%2。</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>得分文件 %1 已损坏（%2），在其位置新建的文件也已损坏。</translation>
+        <translation>成绩文件 %1 已损坏（%2），在其位置新建的文件也已损坏。</translation>
     </message>
     <message>
         <source>The score file %1 kept changing while the game used it.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>在游戏使用得分文件 %1 期间，它不断发生变化。</translation>
+        <translation>在游戏使用成绩文件 %1 期间，它不断发生变化。</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>得分文件 %1 已损坏（%2），且无法替换：%3 没有移动任何内容：其中的记录仍在原处。</translation>
+        <translation>成绩文件 %1 已损坏（%2），且无法替换：%3 没有移动任何内容：其中的记录仍在原处。</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>得分文件 %1 已损坏（%2），且无法替换：无法在旁边创建新文件：%3。没有移动任何内容：其中的记录仍在原处。</translation>
+        <translation>成绩文件 %1 已损坏（%2），且无法替换：无法在旁边创建新文件：%3。没有移动任何内容：其中的记录仍在原处。</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
         <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>得分文件 %1 已损坏（%2），且无法替换：新文件无法取代它的位置：%3。没有移动任何内容：其中的记录仍在原处。</translation>
+        <translation>成绩文件 %1 已损坏（%2），且无法替换：新文件无法取代它的位置：%3。没有移动任何内容：其中的记录仍在原处。</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>无法使用得分文件 %1：旁边的文件 %2 不是本游戏写入的（%3），且无法将其移到一旁：%4。</translation>
+        <translation>无法使用成绩文件 %1：旁边的文件 %2 不是本游戏写入的（%3），且无法将其重命名：%4。</translation>
     </message>
     <message numerus="yes">
         <source>The name is too long to be stored: a name may have at most %n characters.</source>
@@ -566,35 +566,35 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
 %3</source>
         <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>得分文件旁边的文件 %1 不是本游戏写入的（%2），因此没有使用。它已被移到一旁，新名称为：
+        <translation>成绩文件旁边的文件 %1 不是本游戏写入的（%2），因此没有使用。已将其重命名为：
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>旧版本的得分文件 %1 远大于该版本写过的任何文件，因此没有读取。它保留在原处。</translation>
+        <translation>旧版本的成绩文件 %1 远大于该版本写过的任何文件，因此没有读取。它保留在原处。</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>旧版本的得分文件 %1 远大于该版本写过的任何文件，因此没有读取。它已被移到一旁，新名称为：
+        <translation>旧版本的成绩文件 %1 远大于该版本写过的任何文件，因此没有读取。已将其重命名为：
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
-        <translation>无法读取旧版本的得分文件 %1（%2）。它保留在原处。</translation>
+        <translation>无法读取旧版本的成绩文件 %1（%2）。它保留在原处。</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>无法读取旧版本的得分文件 %1（%2）。它已被移到一旁，新名称为：
+        <translation>无法读取旧版本的成绩文件 %1（%2）。已将其重命名为：
 
 %3</translation>
     </message>
@@ -603,7 +603,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>得分文件已损坏（%1），无法从中读取任何得分。它已被移到一旁，新名称为：
+        <translation>成绩文件已损坏（%1），无法从中读取任何成绩。已将其重命名为：
 
 %2</translation>
     </message>
@@ -613,7 +613,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>得分文件已损坏（%1）。其中的得分均已读取：%n 个得分已转入新的得分文件。损坏的文件已被移到一旁，新名称为：
+            <numerusform>成绩文件已损坏（%1）。其中的成绩均已读取：%n 条成绩已转入新的成绩文件。损坏的文件已重命名为：
 
 %2</numerusform>
         </translation>
@@ -624,7 +624,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>得分文件已损坏（%1）。%n 个得分已转入新的得分文件；其余得分未能在保存所允许的时间内读取，仍留在损坏的文件中，该文件已被移到一旁，新名称为：
+            <numerusform>成绩文件已损坏（%1）。%n 条成绩已转入新的成绩文件；其余成绩未能在保存所允许的时间内读取，仍留在损坏的文件中，该文件已重命名为：
 
 %2</numerusform>
         </translation>
@@ -635,7 +635,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 %2</source>
         <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>得分文件已损坏（%1）。%n 个得分已转入新的得分文件；其余得分无法读取，仍留在损坏的文件中，该文件已被移到一旁，新名称为：
+            <numerusform>成绩文件已损坏（%1）。%n 条成绩已转入新的成绩文件；其余成绩无法读取，仍留在损坏的文件中，该文件已重命名为：
 
 %2</numerusform>
         </translation>
@@ -645,7 +645,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>一次未完成的修复留下的得分文件已被移到一旁，新名称为：
+        <translation>一次未完成的修复留下的成绩文件已重命名为：
 
 %1</translation>
     </message>
@@ -687,7 +687,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it holds no score table</source>
         <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
-        <translation>其中没有得分表</translation>
+        <translation>其中没有成绩表</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
@@ -712,7 +712,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it is older than the saves in the file</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>它比文件中的保存更旧</translation>
+        <translation>它比文件中已保存的内容更旧</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
@@ -752,12 +752,12 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it would turn the score table into something else</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>它会把得分表变成别的东西</translation>
+        <translation>它会把成绩表变成别的东西</translation>
     </message>
     <message>
         <source>it would have the text encoded as UTF-16</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>它会让文本改用 UTF-16 编码</translation>
+        <translation>它会把文本改为 UTF-16 编码</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
@@ -767,7 +767,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it would give the file a length its header does not match</source>
         <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
-        <translation>它会赋予文件一个与文件头不符的长度</translation>
+        <translation>它会使文件长度与文件头不符</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
@@ -777,7 +777,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it is a second name of another file</source>
         <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
-        <translation>它是另一个文件的第二个名称</translation>
+        <translation>它是另一个文件的硬链接</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
@@ -787,7 +787,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
     <message>
         <source>it holds no score in the form that version wrote</source>
         <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
-        <translation>其中没有该版本所写格式的得分</translation>
+        <translation>其中没有该版本所写格式的成绩</translation>
     </message>
 </context>
 <context>
@@ -797,7 +797,7 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
 %1</source>
         <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
-        <translation>无法读取得分。
+        <translation>无法读取成绩。
 
 %1</translation>
     </message>
@@ -808,11 +808,11 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
 
 The game goes on, and the scores saved before are unchanged.</source>
         <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
-        <translation>无法保存你的得分。
+        <translation>无法保存你的成绩。
 
 %1
 
-游戏继续，之前保存的得分没有改变。</translation>
+游戏继续，之前保存的成绩没有改变。</translation>
     </message>
 </context>
 <context>
@@ -850,7 +850,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Scores</source>
         <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
-        <translation>得分</translation>
+        <translation>成绩</translation>
     </message>
     <message>
         <source>enter you name</source>
@@ -883,7 +883,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Press %1 or choose %2 to play</source>
         <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
-        <translation>按 %1 或选择“%2”开始游戏</translation>
+        <translation>按 %1 或选择“%2”即可开始</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
