@@ -30,6 +30,9 @@ void Save::unload() {
 void Save::open_with_empty_entry() {
     auto& c = controls;
     show();
+    // Every opening asks as its mode asks, however the window last went
+    // (Back, Escape, the close box): the heading is the prompt of now.
+    choose_heading();
     c.name_txt.text.clear();
     c.name_lbl.caption.clear();
     c.Level_lbl.caption.clear();
@@ -39,7 +42,9 @@ void Save::open_with_empty_entry() {
     c.name_txt.visible = true;
 }
 
-void Save::Form_Load() {
+void Save::Form_Load() { choose_heading(); }
+
+void Save::choose_heading() {
     //: The score window's heading after a loss, asking for the player's name (one line, 321 px).
     if (game_.module1.save_mode == 1) controls.title.caption = TR_CAPTION("ScoreWindow", "enter you name");
     //: The score window's heading for a look-up (one line, 321 px).
@@ -48,6 +53,13 @@ void Save::Form_Load() {
 
 void Save::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     if (KeyCode == vk::escape) back_Click();
+    // After a loss the message says "F2 for a new game": here too, unless a
+    // name is being typed (F2 must not throw it away).
+    const bool typing = controls.name_txt.visible && !controls.name_txt.text.empty();
+    if (KeyCode == vk::f2 && game_.module1.save_mode == 1 && window.visible && !typing) {
+        back_Click();
+        game_.form1.MNUnew_Click();
+    }
 }
 
 void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
