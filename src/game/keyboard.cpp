@@ -12,10 +12,10 @@ bool keeps_the_pause(int16_t key) { return key == vk::p || key == vk::alt || key
 
 // Keys a screen reader's user presses to control speech and to find their
 // way, not to play: Ctrl alone silences speech, Insert and Caps Lock are the
-// reader's own modifiers, the keypad holds its review keys (where am I, read
-// the line), Tab and Escape ask where the focus is and get out of things.
-bool is_screen_reader_key(int16_t key, int16_t shift) {
-    if (shift & key_mask::keypad) return true;
+// reader's own modifiers, Tab and Escape ask where the focus is and get out
+// of things. Every key of the keypad is one too (its review keys: where am
+// I, read the line), told by the modifier mask.
+bool is_screen_reader_key(int16_t key) {
     switch (key) {
         case vk::shift:
         case vk::control:
@@ -35,7 +35,7 @@ void Form1::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
     if (!is_true(playing)) return;
     // While a screen reader runs, its keys are not the game's at all: they
     // neither resume nor steer.
-    if (game_.screen_reader_running && is_screen_reader_key(KeyCode, Shift)) return;
+    if (game_.screen_reader_running && ((Shift & key_mask::keypad) != 0 || is_screen_reader_key(KeyCode))) return;
     if (!keeps_the_pause(KeyCode)) {
         // While a game runs the panel shows only the pause.
         if (controls.Label1.visible) game_.announce(announcements::resumed());

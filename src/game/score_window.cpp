@@ -77,8 +77,11 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         const Text title(TR("SaveQuestion", "save score?"));
         const int answer = game_.services.message_box.ask_yes_no(question, title,
                                                                  announcements::question(name, score, level, question));
-        if (answer == MessageBox::yes)
-            save_score_entry(game_.services.store, game_.services.message_box, name, score, level);
+        // A save is heard as it is seen: said when it is done; a failure
+        // is its own message box.
+        if (answer == MessageBox::yes &&
+            save_score_entry(game_.services.store, game_.services.message_box, name, score, level))
+            game_.announce(announcements::saved());
         // Answered, the window has nothing more to ask: the keyboard goes
         // back to the game, where F2 starts the next one. Not if a game
         // lost meanwhile opened this window afresh for a name.

@@ -318,8 +318,8 @@ def journey(player, binary_env):
     player.step('a key resumes', ['space'], ['notification Game resumed'])
     since = orca.mark()
     player.hear('the loss, then the score window and its heading', since, [
-        'notification You lost! Final score 3. (F2 for a new game)', 'Scores dialog', 'Back push button',
-        'notification enter you name'])
+        'notification You lost! Final score 3. (F2 for a new game)', 'Scores dialog', 'notification enter you name',
+        'Back push button'])
     scores_wid = window('Scores')
     check('the score window lies clear of the main window',
           not overlaps(geometry(scores_wid), geometry(main_wid)),
@@ -331,8 +331,8 @@ def journey(player, binary_env):
     question = geometry(window(r'save score\?'))
     check('the question lies clear of the score window and its entry',
           not overlaps(question, geometry(scores_wid)), f'question {question}, scores {geometry(scores_wid)}')
-    player.step('Yes: the keyboard is back in the game', ['Return'],
-                ['Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
+    player.step('Yes: saved, and the keyboard is back in the game', ['Return'],
+                ['notification Saved', 'Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
     stored = e2e_common.entries_in(os.path.join(binary_env['XDG_CONFIG_HOME'], 'snake-game', 'snake.db'))
     # The store keeps names as it matches them, without regard to case.
     check('the score is saved with its level', stored == {'alice': ('3', 'Easy')}, str(stored))
@@ -342,7 +342,7 @@ def journey(player, binary_env):
         player.step('Right', ['Right'], ['Level'])
         player.step('Right', ['Right'], ['my score'])
         player.step(f'Enter: "my score" (for {name}), the focus on Back and the heading of a look-up', ['Return'],
-                    ['Scores dialog', 'Back push button', 'notification What is your name?'])
+                    ['Scores dialog', 'notification What is your name?', 'Back push button'])
         e2e_common.wait_for('the main window to hide', lambda: visible_window('Snake') is None,
                             timeout=HEARD_WITHIN)
         player.step('Tab', ['Tab'], ['Name text'])
@@ -373,8 +373,8 @@ def journey(player, binary_env):
     player.step('F2 starts a game, which runs into the wall', ['F2'], ['notification New game, level Easy'])
     since = orca.mark()
     player.hear('the loss, the score window and its heading', since, [
-        'notification You lost! Final score 0. (F2 for a new game)', 'Scores dialog', 'Back push button',
-        'notification enter you name'])
+        'notification You lost! Final score 0. (F2 for a new game)', 'Scores dialog', 'notification enter you name',
+        'Back push button'])
     player.step('F2 in the score window, as the loss message says: a new game', ['F2'],
                 ['notification New game, level Easy'])
     e2e_common.wait_for('the score window to go', lambda: visible_window('Scores') is None, timeout=HEARD_WITHIN)

@@ -288,6 +288,30 @@ private slots:
         QCOMPARE(t.game.save.controls.title.caption, std::string("enter you name"));
     }
 
+    // "Saved" is said once the entry is stored: not after No, and not when
+    // the store fails (its failure is a message of its own).
+    void saysSavedOnceStored_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("Yes") << int(MessageBox::yes) << false << true;
+        QTest::newRow("No") << int(MessageBox::no) << false << false;
+        QTest::newRow("Yes, the store fails") << int(MessageBox::yes) << true << false;
+    }
+    void saysSavedOnceStored() {
+        QFETCH(int, answer);
+        QFETCH(bool, fails);
+        QFETCH(bool, said);
+        TestGame t;
+        lose(t, 35);
+        t.store.fail_writes = fails;
+        t.message_box.answers = {answer};
+        t.told.clear();
+        enter(t, "Ann");
+        QCOMPARE(t.told == std::vector<std::string>({"Saved"}), said);
+        QCOMPARE(t.message_box.informed.size(), size_t(fails ? 1 : 0));
+    }
+
     void aGameLostWhileTheQuestionIsOpenLeavesTheSavedEntryAsShown() {
         TestGame t;
         lose(t, 35);
