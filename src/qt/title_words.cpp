@@ -42,13 +42,16 @@ QFont title_font(float points, bool bold, int pixel_size) {
 }   // namespace
 
 QString TitleWords::invitation_message() {
-    //: The invitation on the title screen. %1 is the key F2 and %2 the menu command "New" as the menu bar
-    //: names it; both are shown in red. One short line: it must fit across the playfield.
+    //: The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu's
+    //: word for "New" exactly as translated there, put in uninflected; both are shown in red. Build the
+    //: sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say "choose New
+    //: game" where your menu word is that.
     return words(TR("Title", "Press %1 or choose %2 to play"));
 }
 
 QString TitleWords::keys_message() {
-    //: The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.
+    //: The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces
+    //: on each side of the dot; P pauses the game (as "Game paused!"), it does not stop it.
     return words(TR("Title", "Arrow keys steer  ·  P pauses"));
 }
 
