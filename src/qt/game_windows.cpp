@@ -65,10 +65,9 @@ bool GameWindows::player_away() const {
 
 void GameWindows::keyboard_moved(QWindow* window) {
     if (is_game_window(window)) had_keyboard_ = true;
-    const bool away = player_away();
-    if (away == away_) return;
-    away_ = away;
-    if (away || held_.empty()) return;
+    // Also held: what was told in the moment between one window of the
+    // game and the next (a box closing), when none had the keyboard.
+    if (player_away() || held_.empty()) return;
     // Back: told now, in the window the player came back to.
     Announcer* announcer = nullptr;
     if (scores_ && scores_->isActiveWindow()) {

@@ -47,7 +47,6 @@ private:
     Game& game_;
     std::unique_ptr<MainWindowView> main_;
     std::unique_ptr<ScoreWindowView> scores_;
-    bool away_ = false;           // as last seen
     bool had_keyboard_ = false;   // a window of the game has had the keyboard
     // What happened while the player was away, told when they come back.
     std::vector<Text> held_;

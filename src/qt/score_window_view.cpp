@@ -180,10 +180,11 @@ void ScoreWindowView::refresh() {
     name_txt_->setGeometry(place_of(c.name_txt));
     const QString text = QString::fromStdString(c.name_txt.text);
     if (name_txt_->text() != text) name_txt_->setText(text);
-    name_txt_->setVisible(c.name_txt.visible);
     // The name box hides once the entry is shown, with the keyboard in it:
-    // the keyboard goes to Back rather than nowhere.
-    if (!c.name_txt.visible && (!focusWidget() || focusWidget() == name_txt_)) back_->setFocus(Qt::OtherFocusReason);
+    // the keyboard goes to Back, not to whatever follows the box (the link).
+    const bool box_had_keyboard = !focusWidget() || focusWidget() == name_txt_;
+    name_txt_->setVisible(c.name_txt.visible);
+    if (!c.name_txt.visible && box_had_keyboard) back_->setFocus(Qt::OtherFocusReason);
 
     if (w.visible && !isVisible()) place_beside();
     presence_.follow(*this, w, !player_away_);

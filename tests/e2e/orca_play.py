@@ -331,8 +331,10 @@ def journey(player, binary_env):
     question = geometry(window(r'save score\?'))
     check('the question lies clear of the score window and its entry',
           not overlaps(question, geometry(scores_wid)), f'question {question}, scores {geometry(scores_wid)}')
-    player.step('Yes: saved, and the keyboard is back in the game', ['Return'],
-                ['notification Saved', 'Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
+    since = orca.mark()
+    player.step('Yes: the keyboard is back in the game', ['Return'],
+                ['Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
+    player.hear('Yes: saved', since, ['notification Saved'])
     stored = e2e_common.entries_in(os.path.join(binary_env['XDG_CONFIG_HOME'], 'snake-game', 'snake.db'))
     # The store keeps names as it matches them, without regard to case.
     check('the score is saved with its level', stored == {'alice': ('3', 'Easy')}, str(stored))
