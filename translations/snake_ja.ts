@@ -38,6 +38,11 @@
         <extracomment>What a screen reader reads as the save question: %1 the entry (&quot;ALICE: 10, Easy&quot;), %2 the question.</extracomment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <extracomment>Spoken by a screen reader once a score the player chose to save is stored.</extracomment>
+        <translation>保存しました</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -42,6 +42,9 @@ Text no_entry(const std::string& name) {
     return {TR("Announcement", "No score saved for %1"), {Text::value(name)}};
 }
 
+//: Spoken by a screen reader once a score the player chose to save is stored.
+Text saved() { return Text(TR("Announcement", "Saved")); }
+
 Text question(const std::string& name, const std::string& score, const std::string& level, const Text& question) {
     //: What a screen reader reads as the save question: %1 the entry ("ALICE: 10, Easy"), %2 the question.
     return {TR("Announcement", "%1. %2"), {entry(name, score, level), question}};

@@ -18,6 +18,7 @@ Text lost(int16_t score);
 // One entry of the score table, as the score window shows it: "ALICE: 10, Easy".
 Text entry(const std::string& name, const std::string& score, const std::string& level);
 Text no_entry(const std::string& name);   // "No score saved for ALICE"
+Text saved();                             // "Saved", after Yes, once the entry is stored
 // The save question with the entry it asks about.
 Text question(const std::string& name, const std::string& score, const std::string& level, const Text& question);
 

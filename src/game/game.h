@@ -54,6 +54,10 @@ public:
     void announce(Text text) { announced_.push_back(std::move(text)); }
     std::vector<Text> take_announced() { return std::exchange(announced_, {}); }
 
+    // Whether a screen reader runs, as the desktop tells: its keys are then
+    // not the game's.
+    bool screen_reader_running = false;
+
     bool ended() const { return ended_; }
     void mark_ended() { ended_ = true; }
 

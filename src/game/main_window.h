@@ -40,6 +40,12 @@ public:
     void Form_KeyDown(int16_t& KeyCode, int16_t Shift);
     void Form_KeyUp(int16_t& KeyCode, int16_t Shift);
     void close_box();
+    // The menus take the keyboard (F10, Alt, a click on the menu bar): the
+    // game waits, paused as P pauses it.
+    void menus_opened();
+    // The window is no longer the one the keys go to (another window was
+    // activated, or it was minimised): the game waits, paused as P pauses it.
+    void Form_Deactivate();
     void MNUnew_Click();
     void MNUeasy_Click();
     void MNUmid_Click();
@@ -54,6 +60,11 @@ public:
     void move_snake();
     void place_point();
     void game_over();
+    // What P does: the panel says "Game paused!" and the tick stops, in
+    // whatever situation.
+    void pause();
+    // P's pause, for a game running and not paused yet.
+    void pause_game();
 
 private:
     void set_menus_for_game(bool in_game);

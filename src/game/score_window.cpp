@@ -30,6 +30,9 @@ void Save::unload() {
 void Save::open_with_empty_entry() {
     auto& c = controls;
     show();
+    // Every opening asks as its mode asks, however the window last went
+    // (Back, Escape, the close box): the heading is the prompt of now.
+    choose_heading();
     c.name_txt.text.clear();
     c.name_lbl.caption.clear();
     c.Level_lbl.caption.clear();
@@ -39,7 +42,9 @@ void Save::open_with_empty_entry() {
     c.name_txt.visible = true;
 }
 
-void Save::Form_Load() {
+void Save::Form_Load() { choose_heading(); }
+
+void Save::choose_heading() {
     //: The score window's heading after a loss, asking for the player's name: "enter your name" (the design
     //: writes "you"); one line of 321 px in Comic Sans 20, in the register of the other texts.
     if (game_.module1.save_mode == 1) controls.title.caption = TR_CAPTION("ScoreWindow", "enter you name");
@@ -49,6 +54,13 @@ void Save::Form_Load() {
 
 void Save::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     if (KeyCode == vk::escape) back_Click();
+    // After a loss the message says "F2 for a new game": here too, unless a
+    // name is being typed (F2 must not throw it away).
+    const bool typing = controls.name_txt.visible && !controls.name_txt.text.empty();
+    if (KeyCode == vk::f2 && game_.module1.save_mode == 1 && window.visible && !typing) {
+        back_Click();
+        game_.form1.MNUnew_Click();
+    }
 }
 
 void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
@@ -68,8 +80,11 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         const Text title(TR("SaveQuestion", "save score?"));
         const int answer = game_.services.message_box.ask_yes_no(question, title,
                                                                  announcements::question(name, score, level, question));
-        if (answer == MessageBox::yes)
-            save_score_entry(game_.services.store, game_.services.message_box, name, score, level);
+        // A save is heard as it is seen: said when it is done; a failure
+        // is its own message box.
+        if (answer == MessageBox::yes &&
+            save_score_entry(game_.services.store, game_.services.message_box, name, score, level))
+            game_.announce(announcements::saved());
         // Answered, the window has nothing more to ask: the keyboard goes
         // back to the game, where F2 starts the next one. Not if a game
         // lost meanwhile opened this window afresh for a name.

@@ -26,7 +26,7 @@ public:
 
     void Form_Load();
     // A key that no control of the window took: Escape is Back, as in any
-    // dialog.
+    // dialog; F2 after a loss is Back and a new game.
     void Form_KeyDown(int16_t& KeyCode, int16_t Shift);
     void name_txt_KeyDown(int16_t& KeyCode, int16_t Shift);
     void show_entry();
@@ -35,5 +35,7 @@ public:
     void close_box();
 
 private:
+    // The heading: the prompt of the mode the window is opened in.
+    void choose_heading();
     Game& game_;
 };

@@ -70,6 +70,8 @@ bool GameKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (menus_have_keyboard()) return menu_bar_key(event);
     if (type == QEvent::MouseButtonPress) {
         menu_key_ = 0;   // a click between press and release: no menu
+        // A click on the menu bar gives it the keyboard: the game waits.
+        if (widget == &menus_) game_.run([this] { game_.form1.menus_opened(); });
         return false;
     }
     return game_key(static_cast<QKeyEvent*>(event));
@@ -134,6 +136,8 @@ bool GameKeyboard::game_key(QKeyEvent* key) {
     // the window acts on the key as well.
     forward_key(key);
     key->accept();
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && key->type() == QEvent::KeyPress && tell_where && !game_.ended()) tell_where();
     return true;
 }
 
@@ -184,6 +188,9 @@ void GameKeyboard::give_keyboard_to_menus() {
         !holder || holder->window() != &window_) {
         return;
     }
+    // The game waits while the menus hold the keyboard; told before the
+    // highlighted title, in the order it happens.
+    game_.run([this] { game_.form1.menus_opened(); });
     // Qt's menu bar takes the keyboard (first title highlighted) on an Alt
     // tap; it is handed one, which passes the game's handlers by.
     handing_over_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <QObject>
 #include <QTimer>
@@ -16,7 +17,8 @@ class QWidget;
 //   really released;
 // - F10, or Alt pressed and released alone, hands the keyboard to the menu
 //   bar once the game's handlers have seen the key, as on Windows; Escape or
-//   F10 gives it back to the game, also when no menu is open;
+//   F10 gives it back to the game, also when no menu is open; a game waits,
+//   paused, while the menus have the keyboard;
 // - whichever way the window comes back to the screen or to the front, the
 //   game has the keyboard again, never a menu bar that shows nothing.
 // It watches the window and every widget in it (the menus' pop-ups too),
@@ -29,6 +31,10 @@ public:
 
     // Whether the menu bar has the keyboard now.
     bool menus_have_keyboard() const;
+
+    // Tab in the game, where there is nothing to go to: says where the
+    // player is instead of nothing.
+    std::function<void()> tell_where;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

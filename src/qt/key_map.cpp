@@ -111,6 +111,7 @@ int16_t shift_mask(Qt::KeyboardModifiers m) {
     if (m & Qt::ShiftModifier) mask |= 1;
     if (m & Qt::ControlModifier) mask |= 2;
     if (m & Qt::AltModifier) mask |= 4;
+    if (m & Qt::KeypadModifier) mask |= 8;
     return mask;
 }
 

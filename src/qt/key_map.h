@@ -30,7 +30,7 @@ int16_t virtual_key(int qt_key, NativeKey native, NativeCodes codes);
 int16_t virtual_key(const QKeyEvent& event);
 int16_t virtual_key(int qt_key);
 
-// The modifier mask: 1 Shift, 2 Ctrl, 4 Alt.
+// The modifier mask: 1 Shift, 2 Ctrl, 4 Alt, 8 a key of the numeric keypad.
 int16_t shift_mask(Qt::KeyboardModifiers modifiers);
 
 inline constexpr int16_t unknown = 0xFF;

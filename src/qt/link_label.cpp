@@ -1,7 +1,11 @@
 #include "qt/link_label.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "qt/focus_frame.h"
 
 namespace {
 
@@ -38,6 +42,24 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     }();
     Q_UNUSED(factory_installed);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    focus_frame::paint(p, *this, rect());
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Reached by Tab like a link on a web page, Enter or Space follows it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -56,6 +56,8 @@ MainWindowView::MainWindowView(Game& game, QWidget* parent)
     // The client area has one size; the window is as big as it and the menus.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     keyboard_ = new GameKeyboard(game_, *this, *menuBar(), *playfield_);
+    // What the playfield tells on a screen reader's "where am I".
+    keyboard_->tell_where = [this] { announcer_.announce(playfield_->accessibleDescription()); };
     refresh();
 }
 
@@ -111,6 +113,15 @@ void MainWindowView::refresh() {
     playfield_->update_description();
     playfield_->refresh();
     presence_.follow(*this, game_.form1.window);
+}
+
+void MainWindowView::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The keys go elsewhere now, or the window went down to the task bar:
+    // the game waits for the player.
+    const bool left = (event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+                      (event->type() == QEvent::WindowStateChange && isMinimized());
+    if (left && !game_.ended()) game_.run([this] { game_.form1.Form_Deactivate(); });
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

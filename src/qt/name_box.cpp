@@ -2,7 +2,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+
+#include "qt/focus_frame.h"
 
 NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
 
@@ -27,4 +30,12 @@ void NameBox::focusInEvent(QFocusEvent* event) {
     }
     QFocusEvent plain(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&plain);
+}
+
+void NameBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // On the green box the style's thin outline is hard to see.
+    if (!hasFocus()) return;
+    QPainter p(this);
+    focus_frame::paint(p, *this, rect());
 }

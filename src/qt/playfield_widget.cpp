@@ -99,8 +99,15 @@ void PlayfieldWidget::update_description() {
     QString text = words(TR("MainWindow", "Score %1, level %2"),
                          {QString::fromStdString(c.score2lbl.caption), caption_words("Level", c.levellbl2.caption)});
     const std::string message = c.Label1.visible ? c.Label1.caption : std::string();
+    QString spoken_message;
     if (!message.empty()) {
-        const QString spoken_message = caption_words("MainWindow", message).replace(u'\r', u' ');
+        spoken_message = caption_words("MainWindow", message).replace(u'\r', u' ');
+    } else if (c.BACKGROUND.visible) {
+        // The title screen's words, drawn over the picture: heard as they
+        // are seen, and where a reader's "where am I" or review looks.
+        spoken_message = TitleWords::spoken();
+    }
+    if (!spoken_message.isEmpty()) {
         //: What a screen reader reads of the playfield: %1 the status line, %2 the message over the playfield.
         text = words(TR("MainWindow", "%1. %2"), {text, spoken_message});
     }

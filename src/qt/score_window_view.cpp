@@ -11,6 +11,7 @@
 #include "platform/qt/words.h"
 #include "qt/accessible_role.h"
 #include "qt/colors.h"
+#include "qt/focus_frame.h"
 #include "qt/fonts.h"
 #include "qt/key_map.h"
 #include "qt/keyboard_handover.h"
@@ -22,6 +23,20 @@
 #include "qt/window_spot.h"
 
 namespace {
+
+// The Back button, with a frame round it while it has the keyboard.
+class BackButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        focus_frame::paint(p, *this, rect());
+    }
+};
 
 QFont window_font() { return fonts::font_for({"Arial", score_window::window_font_points, false, false}); }
 
@@ -43,7 +58,7 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     setFixedSize(qRound(twips::to_px(score_window::client_width)), qRound(twips::to_px(score_window::client_height)));
     setFont(window_font());
 
-    back_ = new QPushButton(this);
+    back_ = new BackButton(this);
     back_->setObjectName(QStringLiteral("back"));
     // Enter clicks the button when it has the focus, as Space does.
     back_->setAutoDefault(true);
@@ -87,8 +102,10 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     lblurl_->setWordWrap(true);
     lblurl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Labels take no focus: the Back button comes first, then the name box.
+    // Labels take no focus: the Back button comes first, then the name box,
+    // then the link.
     setTabOrder(back_, name_txt_);
+    setTabOrder(name_txt_, lblurl_);
 
     connect(back_, &QPushButton::clicked, this, [this] { game_.run([this] { game_.save.back_Click(); }); });
     connect(lblurl_, &LinkLabel::clicked, this, [this] { game_.run([this] { game_.save.lblurl_Click(1); }); });
@@ -163,16 +180,23 @@ void ScoreWindowView::refresh() {
     name_txt_->setGeometry(place_of(c.name_txt));
     const QString text = QString::fromStdString(c.name_txt.text);
     if (name_txt_->text() != text) name_txt_->setText(text);
-    name_txt_->setVisible(c.name_txt.visible);
     // The name box hides once the entry is shown, with the keyboard in it:
-    // the keyboard goes to Back rather than nowhere.
-    if (!c.name_txt.visible && (!focusWidget() || focusWidget() == name_txt_)) back_->setFocus(Qt::OtherFocusReason);
+    // the keyboard goes to Back, not to whatever follows the box (the link).
+    const bool box_had_keyboard = !focusWidget() || focusWidget() == name_txt_;
+    name_txt_->setVisible(c.name_txt.visible);
+    if (!c.name_txt.visible && box_had_keyboard) back_->setFocus(Qt::OtherFocusReason);
 
     if (w.visible && !isVisible()) place_beside();
-    presence_.follow(*this, w);
-    // A freshly loaded window starts with the focus on its first control.
-    if (w.loaded && !was_loaded_) back_->setFocus(Qt::OtherFocusReason);
-    was_loaded_ = w.loaded;
+    presence_.follow(*this, w, !player_away_);
+    // Every opening starts with the focus on the first control, Back, as the
+    // first opening does: the same keys do the same, however the window
+    // last went (Back, Escape from the name box, the close box).
+    if (w.visible && w.raise_count != focused_opening_) {
+        back_->setFocus(Qt::OtherFocusReason);
+        heading_untold_ = true;
+    }
+    focused_opening_ = w.raise_count;
+    if (isActiveWindow()) tell_heading();
     // No repaint of the window itself: its picture never changes, and the
     // controls repaint themselves when they change (this runs on every tick).
 }
@@ -216,6 +240,20 @@ void ScoreWindowView::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), color_of(score_window::background));
     // The same picture as the main window, unscaled from the top-left.
     if (!background_.isNull()) p.drawImage(QPointF(0, 0), background_);
+}
+
+void ScoreWindowView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) tell_heading();
+}
+
+void ScoreWindowView::tell_heading() {
+    // A screen reader names the window and the focused control; the prompt
+    // drawn above them is told once the window has the keyboard, at each
+    // opening (also one the player comes back to from another program).
+    if (!heading_untold_ || !isVisible()) return;
+    heading_untold_ = false;
+    announcer_.announce(title_->text());
 }
 
 void ScoreWindowView::keyPressEvent(QKeyEvent* event) {

@@ -36,11 +36,15 @@ public:
     // The window to open beside: every opening puts this one next to it
     // where the window system lets the program place windows.
     void open_beside(QWidget* window) { beside_ = window; }
+    // While the player is in another program, an opening does not take the
+    // keyboard from it.
+    void set_player_away(bool away) { player_away_ = away; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
@@ -50,13 +54,16 @@ private:
     // a label that shows a value as it is.
     void place_label(QLabel* widget, const Label& model, const char* context);
     void place_beside();
+    void tell_heading();
 
     Game& game_;
     QPushButton* back_;
     QLabel *title_, *Label2_, *Label3_, *Label4_, *name_lbl_, *Level_lbl_, *score_lbl_;
     NameBox* name_txt_;
     LinkLabel* lblurl_;
-    bool was_loaded_ = false;
+    unsigned focused_opening_ = 0;   // the opening (raise count) that last put the focus on Back
+    bool player_away_ = false;
+    bool heading_untold_ = false;   // opened, and the heading not yet told
     QPointer<QWidget> beside_;
     WindowPresence presence_;
     Announcer announcer_{*this};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextOption>
 
 #include "platform/qt/words.h"
@@ -40,6 +41,29 @@ QFont title_font(float points, bool bold, int pixel_size) {
 
 }   // namespace
 
+QString TitleWords::invitation_message() {
+    //: The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu's
+    //: word for "New" exactly as translated there, put in uninflected; both are shown in red. Build the
+    //: sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say "choose New
+    //: game" where your menu word is that.
+    return words(TR("Title", "Press %1 or choose %2 to play"));
+}
+
+QString TitleWords::keys_message() {
+    //: The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces
+    //: on each side of the dot; P pauses the game (as "Game paused!"), it does not stop it.
+    return words(TR("Title", "Arrow keys steer  ·  P pauses"));
+}
+
+QString TitleWords::spoken() {
+    const QString invitation = invitation_message().arg(QStringLiteral("F2"), caption_words("Menu", "New"));
+    // The dot between the keys is for the eye; a reader would name it.
+    QString keys = keys_message();
+    keys.replace(QRegularExpression(QStringLiteral("\\s*\u00B7\\s*")), QStringLiteral(", "));
+    //: What a screen reader reads of the playfield: %1 the status line, %2 the message over the playfield.
+    return words(TR("MainWindow", "%1. %2"), {invitation, keys});
+}
+
 TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, qreal ratio)
     : box_(box), ratio_(ratio), room_(box.width() - 2 * margin), direction_(direction) {
     // Measured on an image of the screen's scale, as the words are drawn.
@@ -48,11 +72,7 @@ TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, qreal r
     const QPaintDevice* device = &scaled;
     // The values go in by hand, to know where the red words lie in
     // whatever order the language puts them.
-    //: The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu's
-    //: word for "New" exactly as translated there, put in uninflected; both are shown in red. Build the
-    //: sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say "choose New
-    //: game" where your menu word is that.
-    const QString message = words(TR("Title", "Press %1 or choose %2 to play"));
+    const QString message = invitation_message();
     const QString values[] = {QStringLiteral("F2"), caption_words("Menu", "New")};
     QString text;
     QList<Marked> marked(2, Marked{-1, 0});
@@ -67,9 +87,7 @@ TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, qreal r
         }
     }
     marked_ = marked;
-    //: The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces
-    //: on each side of the dot; P pauses the game (as "Game paused!"), it does not stop it.
-    keys_ = words(TR("Title", "Arrow keys steer  ·  P pauses"));
+    keys_ = keys_message();
 
     QTextOption option;
     option.setTextDirection(direction);

@@ -28,6 +28,9 @@ public:
     // any font is looked up (fonts.h).
     static void register_fonts();
 
+    // The words as a screen reader reads them: the invitation, then the keys.
+    static QString spoken();
+
     void paint(QPainter& p) const;
     qreal ratio() const { return ratio_; }
 
@@ -48,6 +51,8 @@ public:
 
 private:
     void draw();
+    static QString invitation_message();
+    static QString keys_message();
 
     struct Marked {
         int start, length;

@@ -6,12 +6,12 @@
 #include "forms/controls.h"
 #include "qt/keyboard_handover.h"
 
-void WindowPresence::follow(QWidget& window, const WindowState& state) {
-    if (state.visible && !window.isVisible()) show(window);
+void WindowPresence::follow(QWidget& window, const WindowState& state, bool may_activate) {
+    if (state.visible && !window.isVisible()) show(window, may_activate);
     if (!state.visible && window.isVisible()) hide(window);
     if (state.raise_count != seen_raise_count_) {
         seen_raise_count_ = state.raise_count;
-        if (state.visible) {
+        if (state.visible && may_activate) {
             window.raise();
             window.activateWindow();
             keyboard_handover::given_to(window);
@@ -24,7 +24,10 @@ void WindowPresence::hide(QWidget& window) {
     window.hide();
 }
 
-void WindowPresence::show(QWidget& window) {
+void WindowPresence::show(QWidget& window, bool activate) {
+    // Shown on the screen but not given the keyboard: a window manager
+    // would otherwise hand a new window the keys the player is typing.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     // Always the client area's place, set on the native window: the window
     // system is then told to keep the client area there (static gravity),
     // whatever frame a window manager puts round it. A frame's place (as

@@ -11,13 +11,15 @@ struct WindowState;
 // a window manager would otherwise place it anew (openbox moves it).
 class WindowPresence {
 public:
-    void follow(QWidget& window, const WindowState& state);
+    // `may_activate`: whether a window brought to the front may take the
+    // keyboard; not from another program the player is in.
+    void follow(QWidget& window, const WindowState& state, bool may_activate = true);
 
     // Where the window's client area goes when it is next shown.
     void send_to(QPoint client_top_left) { place_ = client_top_left; }
 
 private:
-    void show(QWidget& window);
+    void show(QWidget& window, bool activate);
     void hide(QWidget& window);
 
     std::optional<QPoint> place_;   // the client area's top-left corner

@@ -38,10 +38,11 @@ ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std
     }
 }
 
-void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
+bool save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
                       const std::string& level_text) {
     try {
         tell(boxes, save_entry(store, name, score_text, level_text));
+        return true;
     } catch (const StoreError& e) {
         //: A save failed; %1 is the score store's own message (which file, and why). "Your score" is the
         //: entry the player chose to save; "the scores" are the saved entries.
@@ -50,5 +51,6 @@ void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string
                              "saved before are unchanged."),
                           {e.text()});
         tell(boxes, Text::paragraphs({failed, e.notice()}));
+        return false;
     }
 }

@@ -30,6 +30,6 @@ ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std
 
 // Saves from the score window: a store that cannot be written is reported to
 // the player, and the game goes on; so is anything the store had to do on its
-// own (such as keeping a damaged file aside).
-void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
+// own (such as keeping a damaged file aside). Whether the entry was saved.
+bool save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string& name, const std::string& score_text,
                       const std::string& level_text);

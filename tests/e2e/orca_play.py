@@ -301,17 +301,25 @@ def journey(player, binary_env):
     player.step('F10, at the title screen', ['F10'], ['New'])
     player.step('Right', ['Right'], ['Level'])
     player.step('Down opens the Level menu', ['Down'], ['Easy'])
-    player.step('Enter chooses Easy', ['Return'], ['Playfield', 'Score 0, level Easy'])
+    player.step('Enter chooses Easy', ['Return'], ['Playfield', 'Score 0, level Easy. Press F2 or choose New to play. Arrow keys steer, P pauses'])
+    player.step('Tab, with nothing to go to, says where the player is', ['Tab'],
+                ['notification Score 0, level Easy. Press F2 or choose New to play. Arrow keys steer, P pauses'])
 
     player.step('F2 starts a game', ['F2'], ['notification New game, level Easy'])
     since = orca.mark()
     attempts = steer_into_the_food(player, main_wid)
     player.hear(f'a meal (game {attempts})', since, ['notification Score 3'])
     player.step('P pauses', ['p'], ['notification Game paused!'])
+    since = orca.mark()
+    player.step("a screen reader's keys keep the pause: Ctrl, Shift, Insert, then Tab says so",
+                ['Control_L', 'Shift_L', 'Insert', 'Tab'], ['notification Score 3, level Easy. Game paused!'])
+    check("none of a screen reader's keys resumed the game", 'notification Game resumed' not in orca.said(since),
+          str(orca.said(since)))
     player.step('a key resumes', ['space'], ['notification Game resumed'])
     since = orca.mark()
-    player.hear('the loss, then the score window', since, [
-        'notification You lost! Final score 3. (F2 for a new game)', 'Scores dialog', 'Back push button'])
+    player.hear('the loss, then the score window and its heading', since, [
+        'notification You lost! Final score 3. (F2 for a new game)', 'Scores dialog', 'notification enter you name',
+        'Back push button'])
     scores_wid = window('Scores')
     check('the score window lies clear of the main window',
           not overlaps(geometry(scores_wid), geometry(main_wid)),
@@ -323,8 +331,10 @@ def journey(player, binary_env):
     question = geometry(window(r'save score\?'))
     check('the question lies clear of the score window and its entry',
           not overlaps(question, geometry(scores_wid)), f'question {question}, scores {geometry(scores_wid)}')
+    since = orca.mark()
     player.step('Yes: the keyboard is back in the game', ['Return'],
                 ['Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
+    player.hear('Yes: saved', since, ['notification Saved'])
     stored = e2e_common.entries_in(os.path.join(binary_env['XDG_CONFIG_HOME'], 'snake-game', 'snake.db'))
     # The store keeps names as it matches them, without regard to case.
     check('the score is saved with its level', stored == {'alice': ('3', 'Easy')}, str(stored))
@@ -333,13 +343,15 @@ def journey(player, binary_env):
         player.step('F10', ['F10'], ['New'])
         player.step('Right', ['Right'], ['Level'])
         player.step('Right', ['Right'], ['my score'])
-        player.step(f'Enter: "my score" (for {name})', ['Return'], ['Scores dialog', 'Back push button'])
+        player.step(f'Enter: "my score" (for {name}), the focus on Back and the heading of a look-up', ['Return'],
+                    ['Scores dialog', 'notification What is your name?', 'Back push button'])
         e2e_common.wait_for('the main window to hide', lambda: visible_window('Snake') is None,
                             timeout=HEARD_WITHIN)
         player.step('Tab', ['Tab'], ['Name text'])
         if found:
             player.step(f'"{name}" and Enter: found', [f'type:{name}', 'Return'],
                         [f'notification {name}: 3, Easy', 'Back push button'])
+            player.step('Tab reaches the link', ['Tab'], ['Play More Games link'])
         else:
             player.step(f'"{name}" and Enter: not found', [f'type:{name}', 'Return'],
                         [f'notification No score saved for {name}'])
@@ -351,11 +363,24 @@ def journey(player, binary_env):
     player.step('Alt during a game: the greyed first title', ['alt'], ['New grayed'])
     player.step('Escape gives the keyboard back to the game, still paused', ['Escape'],
                 ['Playfield', 'Score 0, level Easy. Game paused!'])
-    player.step('F10 during a game: it goes on, the greyed first title', ['F10'],
-                ['notification Game resumed', 'New grayed'])
+    since = orca.mark()
+    player.step('F10 in the pause: it stays paused, the greyed first title', ['F10'], ['New grayed'])
+    player.step('Escape: still paused', ['Escape'], ['Playfield', 'Score 0, level Easy. Game paused!'])
+    check('F10 and Alt keep the pause', 'notification Game resumed' not in orca.said(since), str(orca.said(since)))
+    player.step('Space resumes', ['space'], ['notification Game resumed'])
+    player.step('F10 while the snake runs pauses it first', ['F10'], ['notification Game paused!', 'New grayed'])
     player.step('Right reaches Back', ['Right'], ['Back'])
-    player.step('Enter: Back to the title screen', ['Return'], ['Playfield', 'Score 0, level Easy'])
-    player.step('F10', ['F10'], ['New'])
+    player.step('Enter: Back to the title screen', ['Return'], ['Playfield', 'Score 0, level Easy. Game paused!'])
+
+    player.step('F2 starts a game, which runs into the wall', ['F2'], ['notification New game, level Easy'])
+    since = orca.mark()
+    player.hear('the loss, the score window and its heading', since, [
+        'notification You lost! Final score 0. (F2 for a new game)', 'Scores dialog', 'notification enter you name',
+        'Back push button'])
+    player.step('F2 in the score window, as the loss message says: a new game', ['F2'],
+                ['notification New game, level Easy'])
+    e2e_common.wait_for('the score window to go', lambda: visible_window('Scores') is None, timeout=HEARD_WITHIN)
+    player.step('F10 pauses it', ['F10'], ['notification Game paused!', 'New grayed'])
     player.step('Left, round to Exit', ['Left'], ['Exit'])
     xdotool('key', 'Return')
     status = game.exit_status()

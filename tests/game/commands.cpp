@@ -149,20 +149,40 @@ private slots:
 
     void pauseAndResume_data() {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("screen_reader");
         QTest::addColumn<bool>("resumes");
-        QTest::newRow("P") << int(vk::p) << false;
-        QTest::newRow("Alt") << int(vk::alt) << false;
-        QTest::newRow("Shift") << int(vk::shift) << true;
-        QTest::newRow("Ctrl") << int(vk::control) << true;
-        QTest::newRow("space") << int(vk::space) << true;
-        QTest::newRow("letter") << 65 << true;
-        QTest::newRow("F5") << 116 << true;
-        QTest::newRow("arrow") << int(vk::up) << true;
+        // For every player: P, and the keys that hand the keyboard to the menus.
+        for (bool reader : {false, true}) {
+            const char* with = reader ? ", screen reader" : "";
+            QTest::addRow("P%s", with) << int(vk::p) << 0 << reader << false;
+            QTest::addRow("Alt%s", with) << int(vk::alt) << 0 << reader << false;
+            QTest::addRow("F10%s", with) << int(vk::f10) << 0 << reader << false;
+            // Keys to play resume, with a screen reader too.
+            QTest::addRow("space%s", with) << int(vk::space) << 0 << reader << true;
+            QTest::addRow("letter%s", with) << 65 << 0 << reader << true;
+            QTest::addRow("Ctrl+letter%s", with) << 65 << int(key_mask::ctrl) << reader << true;
+            QTest::addRow("F5%s", with) << 116 << 0 << reader << true;
+            QTest::addRow("arrow%s", with) << int(vk::up) << 0 << reader << true;
+            QTest::addRow("Enter%s", with) << int(vk::enter) << 0 << reader << true;
+            // A screen reader's keys resume only when none runs.
+            QTest::addRow("Shift alone%s", with) << int(vk::shift) << int(key_mask::shift) << reader << !reader;
+            QTest::addRow("Ctrl alone%s", with) << int(vk::control) << int(key_mask::ctrl) << reader << !reader;
+            QTest::addRow("Insert%s", with) << int(vk::insert) << 0 << reader << !reader;
+            QTest::addRow("Caps Lock%s", with) << int(vk::caps_lock) << 0 << reader << !reader;
+            QTest::addRow("Tab%s", with) << int(vk::tab) << 0 << reader << !reader;
+            QTest::addRow("Escape%s", with) << int(vk::escape) << 0 << reader << !reader;
+            QTest::addRow("keypad 5%s", with) << int(vk::unknown_key) << int(key_mask::keypad) << reader << !reader;
+            QTest::addRow("keypad Enter%s", with) << int(vk::enter) << int(key_mask::keypad) << reader << !reader;
+        }
     }
     void pauseAndResume() {
         QFETCH(int, key);
+        QFETCH(int, mask);
+        QFETCH(bool, screen_reader);
         QFETCH(bool, resumes);
         TestGame t;
+        t.game.screen_reader_running = screen_reader;
         t.new_game();
         t.ticks(2);
         t.key_down(vk::p);
@@ -171,11 +191,70 @@ private slots:
         const float front = t.by_order(0).left;
         t.ticks(5);
         QCOMPARE(t.by_order(0).left, front);
-        t.key_down(static_cast<int16_t>(key));
+        t.key_down(static_cast<int16_t>(key), static_cast<int16_t>(mask));
         QCOMPARE(t.c().Timer1.enabled(), resumes);
         QCOMPARE(t.c().Label1.visible, !resumes);
         t.clock.advance(100);
         QCOMPARE(t.by_order(0).left != front || t.by_order(0).top != 2640.0f, resumes);
+    }
+
+    // The keypad's arrows (Num Lock off) steer a player without a screen
+    // reader; with one they are its review keys, and the snake goes on.
+    void keypadArrowsSteerOnlyWithoutAScreenReader_data() {
+        QTest::addColumn<bool>("screen_reader");
+        QTest::newRow("no screen reader") << false;
+        QTest::newRow("screen reader") << true;
+    }
+    void keypadArrowsSteerOnlyWithoutAScreenReader() {
+        QFETCH(bool, screen_reader);
+        TestGame t;
+        t.game.screen_reader_running = screen_reader;
+        t.new_game();
+        t.ticks(1);
+        t.key_down(vk::up, key_mask::keypad);
+        QCOMPARE(t.f.dy, int16_t(screen_reader ? 0 : -1));
+        QCOMPARE(t.f.can_turn, screen_reader ? kTrue : kFalse);
+    }
+
+    // The snake never moves while the menus hold the keyboard: opening them
+    // in a game pauses it as P does, once; at the title screen nothing
+    // changes.
+    void openingTheMenusPausesAGame() {
+        TestGame t;
+        t.menu(&Form1::menus_opened);
+        QVERIFY(!t.c().Label1.visible);
+        t.new_game();
+        t.ticks(2);
+        t.told.clear();
+        t.menu(&Form1::menus_opened);
+        QVERIFY(t.c().Label1.visible);
+        QCOMPARE(t.c().Label1.caption, std::string("Game paused!"));
+        QVERIFY(!t.c().Timer1.enabled());
+        t.menu(&Form1::menus_opened);   // already paused: said once
+        QCOMPARE(t.told, std::vector<std::string>({"Game paused!"}));
+        const float front = t.by_order(0).left;
+        t.clock.advance(1000);
+        QCOMPARE(t.by_order(0).left, front);
+        t.key_down(vk::space);
+        QVERIFY(t.c().Timer1.enabled());
+    }
+
+    // The game waits when the player leaves it, as P pauses it; coming back
+    // it is still paused.
+    void leavingTheWindowPausesAGame() {
+        TestGame t;
+        t.game.run([&] { t.f.Form_Deactivate(); });
+        QVERIFY(!t.c().Label1.visible);   // no game: nothing to pause
+        t.new_game();
+        t.ticks(2);
+        t.told.clear();
+        t.game.run([&] { t.f.Form_Deactivate(); });
+        QVERIFY(t.c().Label1.visible && !t.c().Timer1.enabled());
+        QCOMPARE(t.told, std::vector<std::string>({"Game paused!"}));
+        const float front = t.by_order(0).left;
+        t.clock.advance(5000);
+        QCOMPARE(t.by_order(0).left, front);
+        QCOMPARE(t.f.playing, kTrue);
     }
 
     void heldKeyKeepsTheTickPeriod() {
@@ -267,8 +346,8 @@ private slots:
         QVERIFY(s.window.visible);
         QCOMPARE(s.controls.name_txt.text, std::string());
         QVERIFY(s.controls.name_txt.visible);
-        // Loaded after the loss, so the heading is still the loss's prompt.
-        QCOMPARE(s.controls.title.caption, std::string("enter you name"));
+        // Loaded after the loss, and still asking as a look-up asks.
+        QCOMPARE(s.controls.title.caption, std::string("What is your name?"));
         t.game.run([&] { s.back_Click(); });
         QVERIFY(t.f.window.visible);
         QVERIFY(!s.window.visible);
@@ -286,7 +365,7 @@ private slots:
         t.game.run([&] { t.game.save.close_box(); });
         QVERIFY(!t.game.save.window.loaded);
         QVERIFY(t.f.window.visible);   // never left with no window on screen
-        // Unloaded: the next opening loads it again and picks the heading anew.
+        // Unloaded: the next opening loads it again, with the heading of its mode.
         t.new_game();
         t.ticks(24);
         QCOMPARE(t.game.save.controls.title.caption, std::string("enter you name"));

@@ -221,6 +221,97 @@ private slots:
         QCOMPARE(t.f.playing, kFalse);
     }
 
+    // F2 after a loss does what the loss message says, from the score
+    // window too: Back, then a new game; not while a name is typed there,
+    // and not in a look-up.
+    void f2AfterALossIsBackAndANewGame_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("entry_shown");
+        QTest::addColumn<bool>("new_game");
+        QTest::newRow("empty name box") << 1 << "" << false << true;
+        QTest::newRow("a name typed") << 1 << "Ann" << false << false;
+        QTest::newRow("the entry shown, the question answered") << 1 << "Ann" << true << true;
+        QTest::newRow("a look-up") << 2 << "" << false << false;
+    }
+    void f2AfterALossIsBackAndANewGame() {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(bool, entry_shown);
+        QFETCH(bool, new_game);
+        TestGame t;
+        if (mode == 1) lose(t, 35);
+        else my_score(t);
+        if (entry_shown) {
+            t.message_box.answers = {MessageBox::no};
+            enter(t, typed.toStdString());
+        } else {
+            t.type_name(typed.toStdString());
+        }
+        int16_t code = vk::f2;
+        t.game.run([&] { t.game.save.Form_KeyDown(code, 0); });
+        QCOMPARE(t.f.playing, new_game ? kTrue : kFalse);
+        QCOMPARE(t.game.save.window.visible, !new_game);
+        if (!new_game) return;
+        QVERIFY(t.f.window.visible);
+        QCOMPARE(t.told.back(), std::string("New game, level Medium"));
+        // Its release, in the main window, starts no second game.
+        t.clock.advance(100);
+        const float front = t.by_order(0).left;
+        t.key_up(vk::f2);
+        QCOMPARE(t.by_order(0).left, front);
+    }
+
+    // Escape is exactly Back: the next opening looks and starts the same,
+    // with the heading of its own mode.
+    void everyOpeningAsksInItsOwnWords_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Back") << "back";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("the close box") << "close";
+    }
+    void everyOpeningAsksInItsOwnWords() {
+        QFETCH(QString, leave);
+        TestGame t;
+        lose(t, 35);
+        QCOMPARE(t.game.save.controls.title.caption, std::string("enter you name"));
+        t.type_name("half");
+        int16_t escape = vk::escape;
+        if (leave == "back") t.game.run([&] { t.game.save.back_Click(); });
+        if (leave == "escape") t.game.run([&] { t.game.save.Form_KeyDown(escape, 0); });
+        if (leave == "close") t.game.run([&] { t.game.save.close_box(); });
+        my_score(t);
+        QCOMPARE(t.game.save.controls.title.caption, std::string("What is your name?"));
+        QCOMPARE(t.game.save.controls.name_txt.text, std::string());
+        t.game.run([&] { t.game.save.back_Click(); });
+        lose(t, 35);
+        QCOMPARE(t.game.save.controls.title.caption, std::string("enter you name"));
+    }
+
+    // "Saved" is said once the entry is stored: not after No, and not when
+    // the store fails (its failure is a message of its own).
+    void saysSavedOnceStored_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("Yes") << int(MessageBox::yes) << false << true;
+        QTest::newRow("No") << int(MessageBox::no) << false << false;
+        QTest::newRow("Yes, the store fails") << int(MessageBox::yes) << true << false;
+    }
+    void saysSavedOnceStored() {
+        QFETCH(int, answer);
+        QFETCH(bool, fails);
+        QFETCH(bool, said);
+        TestGame t;
+        lose(t, 35);
+        t.store.fail_writes = fails;
+        t.message_box.answers = {answer};
+        t.told.clear();
+        enter(t, "Ann");
+        QCOMPARE(t.told == std::vector<std::string>({"Saved"}), said);
+        QCOMPARE(t.message_box.informed.size(), size_t(fails ? 1 : 0));
+    }
+
     void aGameLostWhileTheQuestionIsOpenLeavesTheSavedEntryAsShown() {
         TestGame t;
         lose(t, 35);

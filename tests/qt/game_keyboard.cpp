@@ -179,6 +179,81 @@ private slots:
         QApplication::setPalette(saved);
     }
 
+    // The snake never moves while the menus have the keyboard: F10 in a
+    // game pauses it and says so before the menus take the keys; Escape
+    // leaves it paused, and a key of the game's goes on.
+    void theMenusPauseAGame_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F10") << int(Qt::Key_F10);
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+    }
+    void theMenusPauseAGame() {
+        QFETCH(int, key);
+        QtTestGame t;
+        activate(t.main());
+        type(t, Qt::Key_F2);
+        QVERIFY(t.c().Timer1.enabled());
+        type(t, Qt::Key(key));
+        QVERIFY(t.main().keyboard()->menus_have_keyboard());
+        QVERIFY(paused(t));
+        QCOMPARE(notifications_of(t.main()).last(), QString("Game paused!"));
+        type(t, Qt::Key_Escape);
+        QVERIFY(!t.main().keyboard()->menus_have_keyboard());
+        QVERIFY(paused(t));
+        // In the pause, the menu keys keep it paused too.
+        type(t, Qt::Key(key));
+        QVERIFY(paused(t));
+        type(t, Qt::Key_Escape);
+        type(t, Qt::Key_Space);
+        QVERIFY(!paused(t) && t.c().Timer1.enabled());
+    }
+
+    // The game waits when the player goes to another window, and tells of
+    // the pause when they come back.
+    void leavingTheGamePausesIt() {
+        QtTestGame t;
+        activate(t.main());
+        type(t, Qt::Key_F2);
+        QWidget other;
+        other.show();
+        activate(other);
+        QVERIFY(paused(t));
+        QVERIFY(!notifications_of(t.main()).contains("Game paused!"));
+        activate(t.main());
+        QCOMPARE(notifications_of(t.main()).last(), QString("Game paused!"));
+    }
+
+    // A loss while the player is in another window leaves them the keyboard:
+    // the score window opens without taking it, and the loss is told when
+    // they come back.
+    void aLossWhileAwayTakesNoKeyboard() {
+        QtTestGame t;
+        activate(t.main());
+        type(t, Qt::Key_F2);
+        QWidget other;
+        auto* box = new NameBox(&other);
+        other.show();
+        activate(other);
+        box->setFocus();
+        t.game.run([&] { t.f.game_over(); });
+        QVERIFY(t.scores().isVisible());
+        QVERIFY(t.scores().testAttribute(Qt::WA_ShowWithoutActivating));
+        const QString lost = "You lost! Final score 0. (F2 for a new game)";
+        const auto told = [&] {
+            return notifications_of(t.main()).count(lost) + notifications_of(t.scores()).count(lost);
+        };
+        // The offscreen platform activates every window it shows; a window
+        // system with a window manager leaves the keyboard where it is.
+        if (QApplication::activeWindow() == &other) {
+            QTest::keyClicks(QApplication::focusWidget(), "milk");
+            QCOMPARE(box->text(), QString("milk"));
+            QCOMPARE(t.scores().name_box()->text(), QString());
+            QCOMPARE(told(), 0);
+        }
+        activate(t.main());
+        QCOMPARE(told(), 1);
+    }
+
     void keysOfOtherWindowsAreNotTheGames() {
         QtTestGame t;
         // A window of the program that is not the main window: P typed there

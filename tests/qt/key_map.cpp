@@ -65,6 +65,8 @@ private slots:
         QKeyEvent latin(QEvent::KeyPress, Qt::Key_P, Qt::ShiftModifier, xkb(evdev_p), 0, 0, "P");
         QCOMPARE(int(keys::virtual_key(latin)), 80);
         QCOMPARE(int(keys::shift_mask(Qt::ShiftModifier | Qt::AltModifier)), 5);
+        // A keypad key says so, also one that moves like an arrow (Num Lock off).
+        QCOMPARE(int(keys::shift_mask(Qt::KeypadModifier)), 8);
     }
 };
 

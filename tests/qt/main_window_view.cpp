@@ -63,7 +63,13 @@ private slots:
 
     void titleScreenHidesSnakeAndShowsStatusText() {
         QtTestGame t;
+        // What the title screen says, as it is drawn, for a screen reader to
+        // read at the start and on "where am I"; not during a game.
+        QCOMPARE(t.main().playfield()->accessibleDescription(),
+                 QString("Score 0, level Medium. Press F2 or choose New to play. Arrow keys steer, P pauses"));
+        t.game.run([&] { t.f.MNUnew_Click(); });
         QCOMPARE(t.main().playfield()->accessibleDescription(), QString("Score 0, level Medium"));
+        t.game.run([&] { t.f.MNUmenu_Click(); });
         const QImage title = t.playfield_image();
         for (const Segment& s : t.c().snake) {
             QVERIFY(!is_segment_grey(t.pixel_at(title, s.left + 67, s.top + 67)));
