@@ -12,7 +12,7 @@
                                      and on a translation whose %1... or %n
                                      differ from its source text's
 
-The game marks its texts with TR, TR_N and TR_CAPTION (src/platform/text.h),
+The game marks its texts with TR, TR_N and TR_CAPTION (src/text/text.h),
 which lupdate is told to read as Qt's own markers.
 """
 import glob
