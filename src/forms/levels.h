@@ -1,37 +1,34 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
-#include "forms/main_window_layout.h"
-#include "game/main_window.h"
 #include "text/text.h"
 
-// Everything that sets one level apart, in one place: the Level menu (its
-// items, their commands and marks), New and the tick all read it from here.
+// The levels, one row each: a new level is a row here (and its caption's
+// translations). The Level menu's items, their marks and the command they
+// run, the window's designed state, New and the tick all read this table.
 struct Level {
-    int16_t number;                       // the value kept in Module1::level
-    int interval_ms;                      // Timer1's period
-    int16_t points_per_meal;              // added to the score by a meal
-    int16_t growth_per_meal;              // segments a meal adds
-    const char* caption;                  // levellbl2's text, in English (also stored)
-    MenuItem MainWindowControls::*item;   // the menu item that chooses it
-    const char* item_name;                // that item's name
-    void (Form1::*command)();             // the command the item runs
+    int interval_ms;           // Timer1's period: the pace
+    int16_t points_per_meal;   // added to the score by a meal
+    int16_t growth_per_meal;   // segments a meal adds
+    const char* caption;       // levellbl2's text and the menu item's, in English (also stored with a score)
+    const char* item_name;     // the menu item's name, by which tests and assistive tools find it
 };
 
-inline constexpr Level easy_level{
-    1, 250, 3, 2, TR_CAPTION("Level", "Easy"), &MainWindowControls::MNUeasy, "MNUeasy", &Form1::MNUeasy_Click};
-inline constexpr Level medium_level{
-    2, 100, 5, 2, TR_CAPTION("Level", "Medium"), &MainWindowControls::MNUmid, "MNUmid", &Form1::MNUmid_Click};
-inline constexpr Level hard_level{
-    3, 10, 7, 4, TR_CAPTION("Level", "Hard"), &MainWindowControls::MNUhard, "MNUhard", &Form1::MNUhard_Click};
+// In the order of the Level menu. A level's number, kept in Module1::level,
+// is its place here counted from 1.
+inline constexpr std::array levels{
+    Level{250, 3, 2, TR_CAPTION("Level", "Easy"), "MNUeasy"},
+    Level{100, 5, 2, TR_CAPTION("Level", "Medium"), "MNUmid"},
+    Level{10, 7, 4, TR_CAPTION("Level", "Hard"), "MNUhard"},
+};
+inline constexpr std::size_t level_count = levels.size();
 
-// In the order of the Level menu.
-inline constexpr const Level* levels[] = {&easy_level, &medium_level, &hard_level};
+// The level the program starts with, and the window's design shows.
+inline constexpr int16_t default_level = 2;   // Medium
 
 // The level with this number; null for a number that is no level.
 inline const Level* find_level(int16_t number) {
-    for (const Level* l : levels) {
-        if (l->number == number) return l;
-    }
-    return nullptr;
+    return number >= 1 && static_cast<std::size_t>(number) <= level_count ? &levels[number - 1] : nullptr;
 }

@@ -26,7 +26,7 @@ MainWindowControls make_designed() {
     c.Shape1.width = 4455;
     c.Shape1.height = 4095;
 
-    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, TR_CAPTION("Level", "Medium"));
+    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, levels[default_level - 1].caption);
     c.score2lbl = status_label({960, 120, 1095, 255}, 11.25f, "0");
 
     c.Label1.left = 120;
@@ -72,11 +72,11 @@ MainWindowControls make_designed() {
     // The five titles share the menu bar's one row.
     //: Menu bar: start a new game.
     c.MNUnew = {TR_CAPTION("Menu", "New"), true, false};
-    //: Menu bar: the menu of the three levels.
+    //: Menu bar: the menu of the levels.
     c.MNUlevel = {TR_CAPTION("Menu", "Level"), true, false};
-    c.MNUeasy = {TR_CAPTION("Level", "Easy"), true, false};
-    c.MNUmid = {TR_CAPTION("Level", "Medium"), true, true};
-    c.MNUhard = {TR_CAPTION("Level", "Hard"), true, false};
+    // One item per level, the default one marked.
+    for (std::size_t i = 0; i < level_count; ++i)
+        c.MNUlevels[i] = {levels[i].caption, true, i + 1 == static_cast<std::size_t>(default_level)};
     //: Menu bar: look up the score saved under a name.
     c.MNUscore = {TR_CAPTION("Menu", "my score"), true, false};
     //: Menu bar: leave the game for the title screen.

@@ -41,9 +41,8 @@ public:
     void Form_KeyUp(int16_t& KeyCode, int16_t Shift);
     void close_box();
     void MNUnew_Click();
-    void MNUeasy_Click();
-    void MNUmid_Click();
-    void MNUhard_Click();
+    // A level's item: Index is its row in `levels`.
+    void MNUlevels_Click(int16_t Index);
     void MNUscore_Click();
     void MNUmenu_Click();
     void MNUexit_Click();

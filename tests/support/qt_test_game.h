@@ -16,15 +16,9 @@
 #include "qt/twips.h"
 #include "support/fakes.h"
 
-struct QtTestGame {
+struct QtTestGame : FakeServices {
     QtTimerService timers;
-    FakeMessageBox message_box;
-    MemoryStore store;
-    FakeBrowser browser;
-    ScriptedRandom random;
-    FakeProgram program;
-    Services services{timers, message_box, store, browser, random, program};
-    Game game{services};
+    Game game{services({.timers = &timers})};
     GameWindows windows{game};
     Form1& f = game.form1;
     MainWindowControls& c() { return game.form1.controls; }
