@@ -19,8 +19,20 @@ struct Level {
 // In the order of the Level menu. A level's number, kept in Module1::level,
 // is its place here counted from 1.
 inline constexpr std::array levels{
+    //: A level's name: an item of the Level menu, the status line's value after "Level:" (129 px, bold
+    //: Arial 11.25), the score table's level field (73 px, bold), and spoken after the word for level
+    //: ("New game, level %1", "Score %1, level %2"): the form that agrees with your word for level (an
+    //: adjective, not an adverb). Stored scores keep the English, whatever the language.
     Level{250, 3, 2, TR_CAPTION("Level", "Easy"), "MNUeasy"},
+    //: A level's name: an item of the Level menu, the status line's value after "Level:" (129 px, bold
+    //: Arial 11.25), the score table's level field (73 px, bold), and spoken after the word for level
+    //: ("New game, level %1", "Score %1, level %2"): the form that agrees with your word for level (an
+    //: adjective, not an adverb). Stored scores keep the English, whatever the language.
     Level{100, 5, 2, TR_CAPTION("Level", "Medium"), "MNUmid"},
+    //: A level's name: an item of the Level menu, the status line's value after "Level:" (129 px, bold
+    //: Arial 11.25), the score table's level field (73 px, bold), and spoken after the word for level
+    //: ("New game, level %1", "Score %1, level %2"): the form that agrees with your word for level (an
+    //: adjective, not an adverb). Stored scores keep the English, whatever the language.
     Level{10, 7, 4, TR_CAPTION("Level", "Hard"), "MNUhard"},
 };
 inline constexpr std::size_t level_count = levels.size();

@@ -72,7 +72,7 @@ void MainWindowView::build_menus() {
     levels_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     const MainWindowControls& c = game_.form1.controls;
-    auto bind = [this](QAction* action, const char* name, MenuBinding binding, std::function<void()> command) {
+    auto bind = [this](QAction* action, const char* name, MenuBinding binding, const std::function<void()>& command) {
         action->setObjectName(QString::fromLatin1(name));
         action->setMenuRole(QAction::NoRole);
         if (command) {
