@@ -7,7 +7,11 @@ build=${1:-build-bench}
 . scripts/packages.sh
 # shellcheck disable=SC2086
 scripts/ensure-packages $BUILD_PACKAGES $BENCH_PACKAGES
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSNAKE_BUILD_TESTS=OFF -DSNAKE_BUILD_BENCHMARKS=ON > /dev/null
+# Configure's output is shown only when it fails.
+if ! out=$(cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSNAKE_BUILD_TESTS=OFF -DSNAKE_BUILD_BENCHMARKS=ON 2>&1); then
+  printf '%s\n' "$out" >&2
+  exit 1
+fi
 cmake --build "$build" -j"$(nproc)" --target snake tick_bench paint_bench floor_window tick_regularity store_bench
 
 echo "== Tick cost"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/checked_arith.h"
-#include "platform/qt/qt_timer_service.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
 #include "qt/playfield_widget.h"
+#include "qt/services/qt_timer_service.h"
 #include "support/fakes.h"
 
 namespace {
@@ -51,16 +51,11 @@ int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
 
     TimedTimers timers;
-    FakeMessageBox box;
-    MemoryStore store;
-    FakeBrowser browser;
-    ScriptedRandom random;
-    FakeProgram program;
-    Services services{timers, box, store, browser, random, program};
-    Game game{services};
+    FakeServices fakes;
+    Game game{fakes.services({.timers = &timers})};
     GameWindows windows{game};
     game.run([&] { game.Main(); });
-    game.run([&] { game.form1.MNUhard_Click(); });
+    game.run([&] { game.form1.MNUlevels_Click(2); });   // Hard
     game.run([&] { game.form1.MNUnew_Click(); });
     QWidget* playfield = windows.main().playfield();
 

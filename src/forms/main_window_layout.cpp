@@ -1,6 +1,6 @@
 #include "forms/main_window_layout.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ MainWindowControls make_designed() {
     c.Shape1.width = 4455;
     c.Shape1.height = 4095;
 
-    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, TR_CAPTION("Level", "Medium"));
+    c.levellbl2 = status_label({2520, 120, 1935, 255}, 11.25f, levels[default_level - 1].caption);
     c.score2lbl = status_label({960, 120, 1095, 255}, 11.25f, "0");
 
     c.Label1.left = 120;
@@ -78,9 +78,9 @@ MainWindowControls make_designed() {
     //: Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as
     //: the score table's column "Level" and the status line's "Level:".
     c.MNUlevel = {TR_CAPTION("Menu", "Level"), true, false};
-    c.MNUeasy = {TR_CAPTION("Level", "Easy"), true, false};
-    c.MNUmid = {TR_CAPTION("Level", "Medium"), true, true};
-    c.MNUhard = {TR_CAPTION("Level", "Hard"), true, false};
+    // One item per level, the default one marked.
+    for (std::size_t i = 0; i < level_count; ++i)
+        c.MNUlevels[i] = {levels[i].caption, true, i + 1 == static_cast<std::size_t>(default_level)};
     //: Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the
     //: running points); the five titles share one row of 297 px.
     c.MNUscore = {TR_CAPTION("Menu", "my score"), true, false};

@@ -1,26 +1,34 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "forms/controls.h"
+#include "forms/levels.h"
 
-// The main window's controls as designed. A new game puts every control back
-// to these values.
+// The main window's controls as designed, under the design's names. A new
+// game puts every control back to these values.
 struct MainWindowControls {
-    Timer Timer2{1000, false};
-    PictureBox point1;
-    Timer Timer1{100, true};
-    RectShape Shape1;
-    Label levellbl2;
-    Label score2lbl;
-    Label Label1;
-    Image take_image;
-    Label levellbl1;
-    Line Line1;
-    Label score1lbl;
-    Image BACKGROUND;
-    std::vector<Segment> snake;   // by index; elements beyond 8 are added in play
+    Timer Timer2{1000, false};   // the end of a game one second after the snake runs into itself
+    PictureBox point1;           // the food
+    // The tick: one step of the snake a period, the default level's pace.
+    Timer Timer1{levels[default_level - 1].interval_ms, true};
+    RectShape Shape1;             // the playfield's border
+    Label levellbl2;              // the level's name on the status line
+    Label score2lbl;              // the score on the status line
+    Label Label1;                 // the message panel: "Game paused!", the loss
+    Image take_image;             // the title picture, kept hidden; the load hands it to BACKGROUND
+    Label levellbl1;              // "Level:" on the status line
+    Line Line1;                   // the line under the status line
+    Label score1lbl;              // "Score:" on the status line; its height sets the top wall
+    Image BACKGROUND;             // the title picture over the playfield while no game runs
+    std::vector<Segment> snake;   // the snake's segments by index; elements beyond 8 are added in play
 
-    MenuItem MNUnew, MNUlevel, MNUeasy, MNUmid, MNUhard, MNUscore, MNUmenu, MNUexit;
+    MenuItem MNUnew;                               // New: start a game
+    MenuItem MNUlevel;                             // the Level menu's title
+    std::array<MenuItem, level_count> MNUlevels;   // the Level menu's items, one per row of `levels`
+    MenuItem MNUscore;                             // "my score": look a name up
+    MenuItem MNUmenu;                              // Back: leave the game for the title screen
+    MenuItem MNUexit;                              // Exit
 };
 
 // Every element of the window, designed state.

@@ -1,12 +1,12 @@
 #include "game/announcements.h"
 
-#include "game/levels.h"
+#include "forms/levels.h"
 
 namespace announcements {
 
 Text level_name(const std::string& level) {
-    for (const Level* l : levels) {
-        if (level == l->caption) return Text({"Level", l->caption});
+    for (const Level& l : levels) {
+        if (level == l.caption) return Text({"Level", l.caption});
     }
     return Text::value(level);
 }

@@ -11,7 +11,7 @@ const char* const loss_message = TR_CAPTION("MainWindow", "You lost!\r(F2 for a 
 
 void Form1::game_over() {
     auto& c = controls;
-    game_.module1.save_mode = 1;
+    game_.module1.save_mode = SaveMode::after_loss;
     dx = 0;
     dy = 0;
     c.Timer1.set_enabled(false);

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "forms/levels.h"
 #include "game/runtime_error.h"
 
 namespace {
@@ -12,32 +13,18 @@ struct Counted {
 };
 }   // namespace
 
-int Game::ModalBoxes::ask_yes_no(const Text& text, const Text& title, const Text& spoken) {
-    Counted open(open_);
-    return boxes_.ask_yes_no(text, title, spoken);
-}
-
-void Game::ModalBoxes::inform(const Text& text, const Text& title) {
-    Counted open(open_);
-    boxes_.inform(text, title);
-}
-
-Game::Game(Services& s)
-    : boxes_(s.message_box),
-      services{s.timers, boxes_, s.store, s.browser, s.random, s.program},
-      form1(*this),
-      save(*this) {
+Game::Game(const Services& s) : services(s), form1(*this), save(*this) {
     services.timers.bind(form1.controls.Timer1, [this] { run_timer([this] { form1.Timer1_Timer(); }); });
     services.timers.bind(form1.controls.Timer2, [this] { run_timer([this] { form1.Timer2_Timer(); }); });
 }
 
 void Game::Main() {
-    module1.level = 2;
+    module1.level = default_level;
     form1.show();
 }
 
 void Game::run(const std::function<void()>& event) {
-    if (boxes_.open()) {
+    if (services.message_box.open()) {
         // Nothing happens; the views still put back what the toolkit may
         // have changed on its own (a menu item's check mark).
         if (on_change && !ended_) on_change();

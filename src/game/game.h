@@ -13,27 +13,12 @@
 // which turns a run-time error into the program's failure and lets timers
 // and views catch up afterwards.
 class Game {
-    // The platform's message boxes, watched: while one is open it holds the
-    // program, and the windows take no command.
-    class ModalBoxes : public MessageBox {
-    public:
-        explicit ModalBoxes(MessageBox& boxes) : boxes_(boxes) {}
-        int ask_yes_no(const Text& text, const Text& title, const Text& spoken) override;
-        void inform(const Text& text, const Text& title) override;
-        bool open() const { return open_ > 0; }
-
-    private:
-        MessageBox& boxes_;
-        int open_ = 0;
-    };
-    ModalBoxes boxes_;
-
 public:
-    explicit Game(Services& services);
+    explicit Game(const Services& services);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    Services services;   // the given ones, with the message boxes watched
+    Services services;
     Module1 module1;
     Form1 form1;
     Save save;
@@ -42,7 +27,7 @@ public:
     void Main();
 
     // An event of the player or the desktop: a key, a menu, a click, a close
-    // box. Refused while a modal box waits for its answer, as the box holds
+    // box. Refused while a message box waits for its answer, as the box holds
     // every other window of the program, also against accessibility actions
     // that reach a menu or a button directly.
     void run(const std::function<void()>& event);

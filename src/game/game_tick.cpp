@@ -1,9 +1,9 @@
 #include <string>
 
+#include "forms/levels.h"
 #include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
-#include "game/levels.h"
 #include "game/main_window.h"
 #include "game/playfield.h"
 #include "game/runtime_error.h"

@@ -47,9 +47,8 @@ public:
     // activated, or it was minimised): the game waits, paused as P pauses it.
     void Form_Deactivate();
     void MNUnew_Click();
-    void MNUeasy_Click();
-    void MNUmid_Click();
-    void MNUhard_Click();
+    // A level's item: Index is its row in `levels`.
+    void MNUlevels_Click(int16_t Index);
     void MNUscore_Click();
     void MNUmenu_Click();
     void MNUexit_Click();

@@ -1,7 +1,7 @@
+#include "forms/levels.h"
 #include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
-#include "game/levels.h"
 #include "game/main_window.h"
 
 void Form1::set_menus_for_game(bool in_game) {
@@ -14,17 +14,18 @@ void Form1::set_menus_for_game(bool in_game) {
 
 void Form1::apply_level(const Level& level) {
     auto& c = controls;
+    const auto row = static_cast<std::size_t>(&level - levels.data());
     // Every level's mark is set or cleared, in the menu's order.
-    for (const Level* l : levels) (c.*(l->item)).checked = l->number == level.number;
+    for (std::size_t i = 0; i < level_count; ++i) c.MNUlevels[i].checked = i == row;
     c.Timer1.set_interval(level.interval_ms);
     points = level.points_per_meal;
     c.levellbl2.caption = level.caption;
-    game_.module1.level = level.number;
+    game_.module1.level = static_cast<int16_t>(row + 1);
 }
 
-void Form1::MNUeasy_Click() { apply_level(easy_level); }
-void Form1::MNUmid_Click() { apply_level(medium_level); }
-void Form1::MNUhard_Click() { apply_level(hard_level); }
+void Form1::MNUlevels_Click(int16_t Index) {
+    if (Index >= 0 && static_cast<std::size_t>(Index) < level_count) apply_level(levels[Index]);
+}
 
 void Form1::MNUnew_Click() {
     reload();
@@ -55,7 +56,7 @@ void Form1::MNUmenu_Click() {
 }
 
 void Form1::MNUscore_Click() {
-    game_.module1.save_mode = 2;
+    game_.module1.save_mode = SaveMode::look_up;
     game_.save.open_with_empty_entry();
     hide();
 }

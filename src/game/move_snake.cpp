@@ -25,8 +25,8 @@ void Form1::move_snake() {
     // Move the food off the snake; later segments see its new place.
     for (int i = 0; i <= last; ++i) {
         const Segment& s = seg[i];
-        if (food.left >= s.left && checked::f32(s.left + 135.0f) > food.left && food.top >= s.top &&
-            checked::f32(s.top + 135.0f) > food.top) {
+        if (food.left >= s.left && checked::f32(s.left + main_window::segment_size) > food.left && food.top >= s.top &&
+            checked::f32(s.top + main_window::segment_size) > food.top) {
             place_point();
         }
     }

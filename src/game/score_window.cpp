@@ -47,9 +47,11 @@ void Save::Form_Load() { choose_heading(); }
 void Save::choose_heading() {
     //: The score window's heading after a loss, asking for the player's name: "enter your name" (the design
     //: writes "you"); one line of 321 px in Comic Sans 20, in the register of the other texts.
-    if (game_.module1.save_mode == 1) controls.title.caption = TR_CAPTION("ScoreWindow", "enter you name");
+    if (game_.module1.save_mode == SaveMode::after_loss)
+        controls.title.caption = TR_CAPTION("ScoreWindow", "enter you name");
     //: The score window's heading for a look-up (menu "my score"): one line of 321 px in Comic Sans 20.
-    if (game_.module1.save_mode == 2) controls.title.caption = TR_CAPTION("ScoreWindow", "What is your name?");
+    if (game_.module1.save_mode == SaveMode::look_up)
+        controls.title.caption = TR_CAPTION("ScoreWindow", "What is your name?");
 }
 
 void Save::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
@@ -66,7 +68,7 @@ void Save::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
 void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     auto& c = controls;
     if (KeyCode != vk::enter || c.name_txt.text.empty()) return;
-    if (game_.module1.save_mode == 1) {
+    if (game_.module1.save_mode == SaveMode::after_loss) {
         show_entry();
         // The entry as shown now is the one saved: timers go on while the
         // question is open, and a game that ends meanwhile opens this window
@@ -89,7 +91,7 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         // back to the game, where F2 starts the next one. Not if a game
         // lost meanwhile opened this window afresh for a name.
         if (!c.name_txt.visible && game_.form1.window.visible) game_.form1.show();
-    } else if (game_.module1.save_mode == 2) {
+    } else if (game_.module1.save_mode == SaveMode::look_up) {
         const ScoreEntry entry = lookup_score_entry(game_.services.store, game_.services.message_box, c.name_txt.text);
         c.score_lbl.caption = entry.score;
         c.Level_lbl.caption = entry.level;

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <vector>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 class Game;
 class QWidget;

@@ -1,14 +1,15 @@
 #include "qt/main_window_view.h"
 
+#include <functional>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 
+#include "forms/levels.h"
 #include "game/game.h"
-#include "game/levels.h"
-#include "platform/qt/words.h"
 #include "qt/game_keyboard.h"
+#include "qt/language/words.h"
 #include "qt/level_action.h"
 #include "qt/menu_bar_style.h"
 #include "qt/pictures.h"
@@ -73,32 +74,37 @@ void MainWindowView::build_menus() {
     levels_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     const MainWindowControls& c = game_.form1.controls;
-    auto bind = [this](QAction* action, MenuItem MainWindowControls::*item, const char* name,
-                       void (Form1::*command)()) {
+    auto bind = [this](QAction* action, const char* name, MenuBinding binding, const std::function<void()>& command) {
         action->setObjectName(QString::fromLatin1(name));
         action->setMenuRole(QAction::NoRole);
         if (command) {
-            connect(action, &QAction::triggered, this,
-                    [this, command] { game_.run([this, command] { (game_.form1.*command)(); }); });
+            connect(action, &QAction::triggered, this, [this, command] { game_.run(command); });
         }
-        menus_.push_back({action, item});
+        binding.action = action;
+        menus_.push_back(binding);
+    };
+    auto command_of = [this](void (Form1::*command)()) -> std::function<void()> {
+        if (!command) return {};
+        return [this, command] { (game_.form1.*command)(); };
     };
     for (const MenuEntry& entry : menu_table) {
         const QString caption = caption_words("Menu", (c.*entry.item).caption);
         if (entry.place == Place::bar) {
-            bind(bar->addAction(caption), entry.item, entry.object_name, entry.command);
+            bind(bar->addAction(caption), entry.object_name, {nullptr, entry.item}, command_of(entry.command));
             continue;
         }
         QMenu* level_menu = bar->addMenu(caption);
         level_menu->setObjectName(QStringLiteral("MNUlevel_menu"));
-        bind(level_menu->menuAction(), entry.item, entry.object_name, entry.command);
-        for (const Level* level : levels) {
+        bind(level_menu->menuAction(), entry.object_name, {nullptr, entry.item}, command_of(entry.command));
+        for (std::size_t i = 0; i < level_count; ++i) {
             // The model sets the marks, so Qt's own toggling on a click is
             // undone by the next refresh.
-            auto* action = new LevelAction(caption_words("Level", (c.*level->item).caption), level_menu);
+            auto* action = new LevelAction(caption_words("Level", c.MNUlevels[i].caption), level_menu);
             level_menu->addAction(action);
             levels_group->addAction(action);
-            bind(action, level->item, level->item_name, level->command);
+            const auto index = static_cast<int16_t>(i);
+            bind(action, levels[i].item_name, {nullptr, nullptr, i},
+                 [this, index] { game_.form1.MNUlevels_Click(index); });
         }
     }
 }
@@ -106,7 +112,7 @@ void MainWindowView::build_menus() {
 void MainWindowView::refresh() {
     const MainWindowControls& c = game_.form1.controls;
     for (const MenuBinding& m : menus_) {
-        const MenuItem& item = c.*(m.item);
+        const MenuItem& item = m.item ? c.*(m.item) : c.MNUlevels[m.level];
         m.action->setEnabled(item.enabled);
         if (m.action->isCheckable()) m.action->setChecked(item.checked);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <QMainWindow>
 #include <vector>
 
@@ -33,9 +34,12 @@ protected:
 private:
     void build_menus();
 
+    // An action and the model's item it shows: a control of its own, or a
+    // level's item.
     struct MenuBinding {
         QAction* action;
         MenuItem MainWindowControls::*item;
+        std::size_t level = 0;   // the row in `levels`, where `item` is null
     };
 
     Game& game_;

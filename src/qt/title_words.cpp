@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTextOption>
 
-#include "platform/qt/words.h"
 #include "qt/fonts.h"
+#include "qt/language/words.h"
 
 namespace {
 

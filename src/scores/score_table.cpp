@@ -4,6 +4,13 @@
 #include "platform/settings_store.h"
 
 namespace {
+// Where the entries are kept: one spelling for writing and reading. The store
+// matches these names without regard to letter case, and keeps them in small
+// letters.
+constexpr const char* app = "snake";
+constexpr const char* scores_section = "scores";
+constexpr const char* level_section = "level";
+
 void tell(MessageBox& boxes, const Text& text) {
     if (!text.empty()) boxes.inform(text, Text(TR("ScoreWindow", "Scores")));
 }
@@ -12,13 +19,13 @@ void tell(MessageBox& boxes, const Text& text) {
 Text save_entry(SettingsStore& store, const std::string& name, const std::string& score_text,
                 const std::string& level_text) {
     // One write, so an entry never has a score without its level.
-    return store.write({{"Snake", "Scores", name, score_text}, {"Snake", "level", name, level_text}});
+    return store.write({{app, scores_section, name, score_text}, {app, level_section, name, level_text}});
 }
 
 ScoreEntry read_entry(SettingsStore& store, const std::string& name) {
     // The score, then the level: read together, so that a look-up waits for
     // another program once.
-    StoreReads both = store.read_all({{"snake", "scores", name}, {"snake", "level", name}});
+    StoreReads both = store.read_all({{app, scores_section, name}, {app, level_section, name}});
     return {std::move(both.values.at(0)), std::move(both.values.at(1)), std::move(both.notice)};
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/qt/language.h"
-#include "platform/qt/words.h"
+#include "qt/language/language.h"
+#include "qt/language/words.h"
 #include "qt/resources.h"
 
 namespace {

@@ -57,10 +57,21 @@ def log(text):
     print(f'[{time.monotonic() - started:5.1f}s] {text}', flush=True)
 
 
+class Fatal(Exception):
+    """A stage the rest of the run depends on did not happen."""
+
+
+class Failed(Exception):
+    """A check failed, and is counted: the run stops there, as every later
+    stage would start from a state that is already wrong."""
+
+
 def check(what, ok, detail=''):
+    """A check of the run: logged, and on a failure the end of the run."""
     log(('ok: ' if ok else 'FAIL: ') + what + (f' ({detail})' if detail else ''))
     if not ok:
         failures.append(what)
+        raise Failed(what)
     return ok
 
 
@@ -69,10 +80,6 @@ def skip(what, reason):
     skipped (ctest's SKIP_RETURN_CODE) unless a check failed."""
     log(f'SKIP: {what} ({reason})')
     skipped.append(what)
-
-
-class Fatal(Exception):
-    """A stage the rest of the run depends on did not happen."""
 
 
 # Called on every poll of a wait: a driver that must take in events while
@@ -123,14 +130,22 @@ def stage(name):
 
 @contextlib.contextmanager
 def failures_reported():
-    """Ends the run's stages on an error, which is a failed check."""
+    """Ends the run's stages at a failed check (counted already) or an
+    error, which counts as one."""
     try:
         yield
+    except Failed:
+        pass
     except Fatal as e:
-        check(str(e), False)
+        fail(str(e))
     except Exception:   # noqa: BLE001  (reported, and the test fails)
         traceback.print_exc()
-        check('the run went through without errors', False)
+        fail('the run went through without errors')
+
+
+def fail(what):
+    log(f'FAIL: {what}')
+    failures.append(what)
 
 
 def verdict():

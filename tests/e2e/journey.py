@@ -96,7 +96,19 @@ def shot_when(d, what, test):
 
 
 def window_of(d, program, title):
+    """The window once it is on the screen: a window another process makes
+    or moves is read only after waiting for it (a window manager may take
+    it away for a moment while it frames it)."""
     return wait_for(f'the window "{title}"', lambda: d.window(program, title))
+
+
+def menu_bar(d, program):
+    """The main window's Screen once its menu bar shows its five titles."""
+    def drawn():
+        window = d.window(program, 'Snake')
+        screen = Screen(window, d.shot()) if window else None
+        return screen if screen and len(screen.items) == len(MENU_ITEMS) else None
+    return wait_for('the menu bar with its five titles', drawn)
 
 
 def gone(d, program, title):
@@ -162,6 +174,8 @@ def started(d, label):
         yield program
     except Exception:
         d.shot().save(f'failed-{label}.png')
+        status = program.process.poll()
+        log('the game was still running' if status is None else f'the game had ended, status {status}')
         raise
     finally:
         program.stop()
@@ -195,9 +209,7 @@ class Driver:
     def choose(self, program, *path):
         """A menu command as a pointer's user chooses it: a title of the
         menu bar, and an item of its menu."""
-        screen = Screen(self.window(program, 'Snake'), self.shot())
-        if len(screen.items) != len(MENU_ITEMS):
-            raise Fatal(f'the menu bar shows {len(screen.items)} titles, not {len(MENU_ITEMS)}')
+        screen = menu_bar(self, program)
         title = screen.item(path[0])
         if len(path) == 1:
             self.click(*centre(title))
@@ -220,7 +232,7 @@ class Driver:
     def press(self, program, title, button):
         """The score window's Back button, pressed as a pointer's user
         does."""
-        self.click(*centre(offset(self.window(program, title).rect, BACK_BUTTON)))
+        self.click(*centre(offset(window_of(self, program, title).rect, BACK_BUTTON)))
 
 
 def new_lit(d, screen, before, what):
@@ -520,8 +532,11 @@ def save_the_score(d, program, score):
         before = d.shot()
         d.key('Return')
         window_of(d, program, 'save score?')
-        shot_when(d, '"save score?" on the screen', lambda s: s.differences(
-            before, d.window(program, 'save score?').rect) > 1000).save('6-question.png')
+
+        def question_drawn(s):
+            question = d.window(program, 'save score?')
+            return question and s.differences(before, question.rect) > 1000
+        shot_when(d, '"save score?" on the screen', question_drawn).save('6-question.png')
         check('Enter with a name asks "save score?"', True)
         check('nothing is stored before the answer', d.stored_entries() == {}, str(d.stored_entries()))
         if a:
@@ -631,9 +646,9 @@ def keyboard_run(d):
             window_of(d, program, 'save score?')
             d.key('Return')   # Yes, the default button
             gone(d, program, 'save score?')
-            wait_for('the entry in the store', lambda: 'keys' in d.stored_entries())
-            check('Tab, a name, Enter and Yes save the score', d.stored_entries()['keys'] == ('0', 'Hard'),
-                  str(d.stored_entries()))
+            stored = wait_for('the entry in the store', lambda: (lambda e: e if 'keys' in e else None)(
+                d.stored_entries()))
+            check('Tab, a name, Enter and Yes save the score', stored['keys'] == ('0', 'Hard'), str(stored))
             screen = keyboard_back_after_the_question(d, program)
 
         with stage('keyboard only: F10 to "my score", a name, Enter, Back'):
@@ -660,8 +675,7 @@ def keyboard_run(d):
             a11y_wait(a, 'P to pause it', lambda: 'Game paused!' in a.description('Playfield'))
             check('after "my score" and Back, F2 starts a game and P pauses it', True)
             d.key('space')
-            scores_ready_after_loss(d, program)
-            again = d.window(program, 'Scores').rect
+            again = scores_ready_after_loss(d, program)[0].rect
             if d.places_windows:
                 check('the score window opens again exactly where it was, beside the main window',
                       again == first_place and beside(screen.rect, again), f'first {first_place}, again {again}')
@@ -738,9 +752,9 @@ def lose(d, program, what):
     Returns where the score window opened."""
     d.key('F2')
     d.key('Up')
-    scores_ready_after_loss(d, program)
+    scores, _ = scores_ready_after_loss(d, program)
     log(f'{what}: lost')
-    return d.window(program, 'Scores').rect
+    return scores.rect
 
 
 def name_by_keys(d, program, scores, shot, name):
@@ -772,7 +786,8 @@ def keyboard_back_after_the_question(d, program):
     else:
         d.raise_window(program, 'Snake')
         what = 'after the question the entry is still shown, and the player picks the main window'
-    check(what, d.window(program, 'Scores') is not None and (not a or a.state(a.node('Scores', 'dialog'), 'showing')))
+    window_of(d, program, 'Scores')
+    check(what, not a or a.state(a.node('Scores', 'dialog'), 'showing'))
     screen, _ = title_screen(d, program, 'the main window')
     return screen
 
@@ -820,7 +835,7 @@ def window_manager_run(d):
         with stage('under a window manager'):
             title_screen(d, program, 'the title screen')
             with d.window_manager(program):
-                first = d.window(program, 'Snake').rect
+                first = window_of(d, program, 'Snake').rect
                 d.move_window(program, 'Snake', 493, 415)
                 put = wait_for('the window at its new place',
                                lambda: (lambda w: w.rect if w and w.rect != first else None)(d.window(program, 'Snake')))
@@ -848,8 +863,7 @@ def window_manager_run(d):
                 gone(d, program, 'Scores')
                 title_screen(d, program, 'the main window back')
                 d.raise_window(program, 'Snake')
-                lose(d, program, 'under the window manager, again')
-                again = d.window(program, 'Scores').rect
+                again = lose(d, program, 'under the window manager, again')
                 with contextlib.suppress(Fatal):
                     again = wait_for('the score window at its place', lambda: (lambda w: w.rect if w and w.rect == place
                                      else None)(d.window(program, 'Scores')))

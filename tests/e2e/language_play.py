@@ -47,14 +47,14 @@ def play(driver, language, want):
         field = a.node(want['playfield'])
         wait_for(f'{language}: the playfield described as "{want["status"]}"',
                  lambda: field.description.startswith(want['status']), transient=a.transient)
-        window = driver.window(program, want['title'])
+        window = wait_for('the main window on the screen', lambda: driver.window(program, want['title']))
         driver.shot().save(f'{language}-title.png', window.rect)
         # The score window, in the language too; Escape is Back.
         a.act(a.menu(want['menus'][2]), 'Press')
         a.shown(want['scores'], 'dialog')
         scores = wait_for('the score window on the screen', lambda: driver.window(program, want['scores']))
         driver.shot().save(f'{language}-scores.png', scores.frame)
-        x_server.xdotool('windowfocus', '--sync', driver.window_ids(want['scores'])[0])
+        x_server.xdotool('windowfocus', '--sync', driver.window_id(want['scores']))
         driver.key('Escape')
         wait_for('the score window gone', lambda: not driver.window_ids(want['scores']))
         x_server.xdotool('windowfocus', '--sync', main_window[0])

@@ -335,7 +335,8 @@ def journey(player, binary_env):
     player.step('Yes: the keyboard is back in the game', ['Return'],
                 ['Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
     player.hear('Yes: saved', since, ['notification Saved'])
-    stored = e2e_common.entries_in(os.path.join(binary_env['XDG_CONFIG_HOME'], 'snake-game', 'snake.db'))
+    store = os.path.join(binary_env['XDG_CONFIG_HOME'], 'snake-game', 'snake.db')
+    stored = e2e_common.wait_for('the entry in the store', lambda: e2e_common.entries_in(store))
     # The store keeps names as it matches them, without regard to case.
     check('the score is saved with its level', stored == {'alice': ('3', 'Easy')}, str(stored))
 

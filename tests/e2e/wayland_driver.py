@@ -118,8 +118,9 @@ class VirtualInput:
 
     def __init__(self):
         path = os.path.join(os.environ['XDG_RUNTIME_DIR'], os.environ['WAYLAND_DISPLAY'])
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.connect(path)
+        # The socket's file is there a moment before sway listens on it.
+        self.sock = wait_for('sway to take connections', lambda: self.connect(path),
+                             transient=(ConnectionRefusedError,))
         self.last_id = 1   # 1 is the display
         self.pending = b''
         self.globals = {}
@@ -134,9 +135,19 @@ class VirtualInput:
         self.send(manager, 0, struct.pack('<II', seat, self.keyboard))   # create_virtual_keyboard
         self.send_keymap()
         self.roundtrip()
-        out = json.loads(swaymsg('-t', 'get_outputs'))[0]['rect']
+        out = wait_for('sway\'s output', lambda: json.loads(swaymsg('-t', 'get_outputs')))[0]['rect']
         self.extent = (out['width'], out['height'])
         self.park()
+
+    @staticmethod
+    def connect(path):
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(path)
+        except OSError:
+            sock.close()
+            raise
+        return sock
 
     def bind(self, interface):
         names = [n for n, iface in self.globals.items() if iface == interface]
@@ -275,21 +286,26 @@ class Wayland(journey.Driver):
     def node(self, program, title):
         return views(program.process.pid).get(title)
 
+    def shown_node(self, program, title):
+        """sway's node of the window, once it is on the screen."""
+        return wait_for(f'the window "{title}"', lambda: self.node(program, title))
+
     def window(self, program, title):
         node = self.node(program, title)
         return journey.Window(client_rect(node), frame_rect(node)) if node else None
 
     def window_checks(self, program, title):
-        shell = (self.node(program, title) or {}).get('shell')
+        shell = self.shown_node(program, title).get('shell')
         return [(f'"{title}" is a native Wayland window', shell == 'xdg_shell', str(shell))]
 
     def raise_window(self, program, title):
         """Focuses a window through sway, which also raises a floating one."""
-        swaymsg(f'[con_id={self.node(program, title)["id"]}] focus')
+        swaymsg(f'[con_id={self.shown_node(program, title)["id"]}] focus')
         wait_for(f'"{title}" to take the focus', lambda: self.has_keyboard(program, title))
 
     def has_keyboard(self, program, title):
         return bool((self.node(program, title) or {}).get('focused'))
+
     def key(self, *names):
         for name in names:
             if name in VirtualInput.KEYS:
@@ -335,7 +351,7 @@ def main():
         with e2e_common.failures_reported():
             devices = VirtualInput()
             wait_for('the seat to have a keyboard and a pointer',
-                     lambda: json.loads(swaymsg('-t', 'get_seats'))[0]['capabilities'] == 3)
+                     lambda: [seat['capabilities'] for seat in json.loads(swaymsg('-t', 'get_seats'))] == [3])
         if devices:
             return journey.run(Wayland(sys.argv[1], sys.argv[2], devices))
         return e2e_common.verdict()

@@ -53,7 +53,7 @@ class Wine(x_server.XServer):
         return e2e_common.entries_in(files[0] if files else None)
 
     def raise_window(self, program, title):
-        x_server.xdotool('windowactivate', '--sync', self.window_ids(title)[0])
+        x_server.xdotool('windowactivate', '--sync', self.window_id(title))
 
     def has_keyboard(self, program, title):
         """Not told: Wine hands the keys to the window the program
@@ -66,8 +66,6 @@ class Wine(x_server.XServer):
     def window_manager(self, program):
         yield   # it runs from the start
 
-    def move_window(self, program, title, x, y):
-        x_server.xdotool('windowmove', '--sync', self.window_ids(title)[0], str(x), str(y))
 
 
 @contextlib.contextmanager

@@ -171,7 +171,7 @@ class X11(x_server.XServer):
 
     def raise_window(self, program, title):
         if self.managed:
-            x_server.xdotool('windowactivate', '--sync', self.window_ids(title)[0])
+            x_server.xdotool('windowactivate', '--sync', self.window_id(title))
         else:
             super().raise_window(program, title)
 
@@ -192,7 +192,7 @@ class X11(x_server.XServer):
         # openbox takes over the window already on the screen (a window
         # mapped while it is still starting can be lost); it marks the
         # windows it manages with their desktop.
-        main = self.window_ids('Snake')[0]
+        main = self.window_id('Snake')
         with open(os.path.join(self.out, 'openbox.log'), 'w') as wm_log:
             wm = subprocess.Popen(['openbox', '--sm-disable'], stdout=wm_log, stderr=subprocess.STDOUT)
         try:

@@ -65,6 +65,10 @@ class XServer(journey.Driver):
         return subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{title}$'],
                               capture_output=True, text=True, timeout=PATIENCE).stdout.split()
 
+    def window_id(self, title):
+        """The X window of that title, once it is on the screen."""
+        return wait_for(f'the window "{title}"', lambda: self.window_ids(title))[0]
+
     def geometry(self, wid):
         """The window's client area on the screen, as the X server has it
         (xdotool's own answer adds a window manager's frame to its place)."""
@@ -83,10 +87,10 @@ class XServer(journey.Driver):
 
     def raise_window(self, program, title):
         # There is no window manager: the window is given the keyboard directly.
-        xdotool('windowfocus', '--sync', self.window_ids(title.replace('?', r'\?'))[0])
+        xdotool('windowfocus', '--sync', self.window_id(title.replace('?', r'\?')))
 
     def move_window(self, program, title, x, y):
-        xdotool('windowmove', '--sync', self.window_ids(title)[0], str(x), str(y))
+        xdotool('windowmove', '--sync', self.window_id(title), str(x), str(y))
 
     # -------------------------------------------------------------- input
 

@@ -10,7 +10,11 @@ build=${SNAKE_FUZZ_BUILD:-build-fuzz}
 . scripts/packages.sh
 # shellcheck disable=SC2086
 scripts/ensure-packages $BUILD_PACKAGES $FUZZ_PACKAGES
-cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# Configure's output is shown only when it fails.
+if ! out=$(cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo 2>&1); then
+  printf '%s\n' "$out" >&2
+  exit 1
+fi
 cmake --build "$build" -j"$(nproc)" --target store_fuzz
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

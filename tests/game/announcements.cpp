@@ -34,7 +34,7 @@ class AnnouncementsTest : public QObject {
 private slots:
     void aGameFromStartToLoss() {
         TestGame t;
-        t.menu(&Form1::MNUeasy_Click);
+        t.level("Easy");
         t.press(vk::f2);
         t.ticks(1);
         meal_ahead(t);
@@ -78,7 +78,7 @@ private slots:
 
     void aLossTellsTheFinalScore() {
         TestGame t;
-        t.menu(&Form1::MNUhard_Click);
+        t.level("Hard");
         t.new_game();
         t.ticks(1);
         meal_ahead(t);

@@ -43,23 +43,22 @@ private slots:
         QFETCH(int, interval);
         QFETCH(int, points);
         QFETCH(QString, caption);
-        void (Form1::*command[])() = {nullptr, &Form1::MNUeasy_Click, &Form1::MNUmid_Click, &Form1::MNUhard_Click};
         TestGame t;
-        t.menu(command[level]);
+        t.level(caption.toStdString());
         auto& c = t.c();
         QCOMPARE(int(t.game.module1.level), level);
         QCOMPARE(c.Timer1.interval(), interval);
         QCOMPARE(int(t.f.points), points);
         QCOMPARE(QString::fromStdString(c.levellbl2.caption), caption);
-        QCOMPARE(c.MNUeasy.checked, level == 1);
-        QCOMPARE(c.MNUmid.checked, level == 2);
-        QCOMPARE(c.MNUhard.checked, level == 3);
+        QCOMPARE(c.MNUlevels[0].checked, level == 1);
+        QCOMPARE(c.MNUlevels[1].checked, level == 2);
+        QCOMPARE(c.MNUlevels[2].checked, level == 3);
         QVERIFY(!c.Timer1.enabled());   // the title screen stays still
         // New applies the level again over the reloaded window.
         t.new_game();
         QCOMPARE(c.Timer1.interval(), interval);
         QCOMPARE(QString::fromStdString(c.levellbl2.caption), caption);
-        QCOMPARE(c.MNUmid.checked, level == 2);
+        QCOMPARE(c.MNUlevels[1].checked, level == 2);
         t.clock.advance(interval - 1);
         QCOMPARE(t.c().snake[8].left, 360.0f);
         t.clock.advance(1);
@@ -341,7 +340,7 @@ private slots:
         t.type_name("half typed");
         t.menu(&Form1::MNUscore_Click);
         auto& s = t.game.save;
-        QCOMPARE(t.game.module1.save_mode, int16_t(2));
+        QVERIFY(t.game.module1.save_mode == SaveMode::look_up);
         QVERIFY(!t.f.window.visible);
         QVERIFY(s.window.visible);
         QCOMPARE(s.controls.name_txt.text, std::string());

@@ -18,7 +18,7 @@ float draw_for(int n) { return static_cast<float>(n) / 135.0f; }
 
 bool game_lost(TestGame& t) {
     return t.f.playing == kFalse && t.c().Label1.visible && t.c().Label1.caption == loss &&
-           t.game.save.window.visible && t.game.module1.save_mode == 1;
+           t.game.save.window.visible && t.game.module1.save_mode == SaveMode::after_loss;
 }
 
 // Puts the front segment (order 0) at a place, all others far from it.
@@ -228,13 +228,8 @@ private slots:
     void clockRandomPlacesOnlyReachableGridPoints() {
         // Same clock reading at every reseed: placement must still move on.
         ClockRandom rnd([] { return uint64_t(42); });
-        VirtualClock clock;
-        FakeMessageBox box;
-        MemoryStore store;
-        FakeBrowser browser;
-        FakeProgram program;
-        Services services{clock, box, store, browser, rnd, program};
-        Game game(services);
+        FakeServices fakes;
+        Game game(fakes.services({.random = &rnd}));
         std::set<std::pair<float, float>> seen;
         for (int i = 0; i < 20000; ++i) {
             game.form1.place_point();

@@ -81,7 +81,7 @@ private slots:
     void entryAsksAndSavesOnYes() {
         QFETCH(int, shift);
         TestGame t;
-        t.menu(&Form1::MNUhard_Click);
+        t.level("Hard");
         lose(t, 35);
         t.c().score2lbl.caption = "35";
         enter(t, "Bob", int16_t(shift));
@@ -125,7 +125,7 @@ private slots:
             switch (command) {
                 case 0: t.menu(&Form1::MNUscore_Click); break;
                 case 1: t.new_game(); break;
-                case 2: t.menu(&Form1::MNUhard_Click); break;
+                case 2: t.level("Hard"); break;
                 case 3: t.menu(&Form1::MNUexit_Click); break;
                 case 4: t.game.run([&] { t.f.close_box(); }); break;
                 case 5: t.key_down(vk::p); break;
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(!t.program.ended && !t.game.ended());
         QVERIFY(t.browser.opened.empty());
         QVERIFY(t.f.window.visible && t.game.save.window.visible && t.game.save.window.loaded);
-        QCOMPARE(t.game.module1.save_mode, int16_t(1));
+        QVERIFY(t.game.module1.save_mode == SaveMode::after_loss);
         QCOMPARE(t.c().levellbl2.caption, std::string("Medium"));
         QVERIFY(!t.c().Label1.visible || t.c().Label1.caption != "Game paused!");
         QCOMPARE(t.f.playing, kFalse);
@@ -345,7 +345,7 @@ private slots:
     void aLowerScoreReplacesAHigherOne() {
         TestGame t;
         QVERIFY(save_entry(t.store, "Bob", "420", "Hard").empty());
-        t.menu(&Form1::MNUeasy_Click);
+        t.level("Easy");
         lose(t, 12);
         enter(t, "Bob");
         QCOMPARE(stored(t, "Bob").score, std::string("12"));

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "forms/levels.h"
 #include "game/checked_arith.h"
 #include "game/key_codes.h"
 #include "platform/clock_random.h"
@@ -13,18 +14,10 @@
 
 namespace {
 
-int growth_per_meal(int level) { return level == 3 ? 4 : 2; }
-
-struct Soak {
-    VirtualClock clock;
-    FakeMessageBox box;
-    MemoryStore store;
-    FakeBrowser browser;
+struct Soak : FakeServices {
     uint64_t fake_time = 0;
     ClockRandom food{[this] { return ++fake_time; }};
-    FakeProgram program;
-    Services services{clock, box, store, browser, food, program};
-    Game game{services};
+    Game game{services({.random = &food})};
     Form1& f = game.form1;
     std::mt19937 rng{20261213};
     int16_t score_before = 0;
@@ -61,13 +54,14 @@ struct Soak {
         if (std::abs(f.dx) + std::abs(f.dy) > 1 || (playing && std::abs(f.dx) + std::abs(f.dy) != 1))
             return fail(QString("direction %1,%2 after %3").arg(f.dx).arg(f.dy).arg(after));
         const int level = game.module1.level;
-        if (level < 1 || level > 3) return fail("level out of range");
+        const Level* row = find_level(game.module1.level);
+        if (!row) return fail("level out of range");
         const int points = f.points;
         if (playing) {   // the level can change between games
             const int score = game.module1.score;
-            const int growth = growth_per_meal(level);
+            const int growth = row->growth_per_meal;
             const int delta = score >= score_before ? score - score_before : score;   // or a new game
-            if (points != 2 * level + 1 || score % points != 0 || f.added % growth != 0 ||
+            if (points != row->points_per_meal || score % points != 0 || f.added % growth != 0 ||
                 score / points < f.added / growth || delta % points != 0)
                 return fail(QString("score %1 does not match %2 added at level %3 after %4")
                                 .arg(score)
@@ -113,13 +107,16 @@ struct Soak {
             if (pick(2)) event("F2 up", [&] { f.Form_KeyUp(k, 0); });
         } else if (r < 66) {
             const auto& c = f.controls;
-            const int m = pick(6);
+            // New, each level's item, Back, "my score".
+            const int n = static_cast<int>(level_count);
+            const int m = pick(n + 3);
             if (m == 0 && c.MNUnew.enabled) event("New", [&] { f.MNUnew_Click(); });
-            if (m == 1 && c.MNUlevel.enabled) event("Easy", [&] { f.MNUeasy_Click(); });
-            if (m == 2 && c.MNUlevel.enabled) event("Medium", [&] { f.MNUmid_Click(); });
-            if (m == 3 && c.MNUlevel.enabled) event("Hard", [&] { f.MNUhard_Click(); });
-            if (m == 4 && c.MNUmenu.enabled) event("Back", [&] { f.MNUmenu_Click(); });
-            if (m == 5 && c.MNUscore.enabled) {
+            if (m >= 1 && m <= n && c.MNUlevel.enabled) {
+                const auto row = static_cast<int16_t>(m - 1);
+                event(levels[row].caption, [&] { f.MNUlevels_Click(row); });
+            }
+            if (m == n + 1 && c.MNUmenu.enabled) event("Back", [&] { f.MNUmenu_Click(); });
+            if (m == n + 2 && c.MNUscore.enabled) {
                 event("my score", [&] { f.MNUscore_Click(); });
                 game.save.controls.name_txt.text = "Soak" + std::to_string(pick(5));
                 int16_t enter = vk::enter;
@@ -128,8 +125,8 @@ struct Soak {
             }
         } else if (r < 68 && game.save.window.visible && game.save.controls.name_txt.visible) {
             game.save.controls.name_txt.text = "Soak" + std::to_string(pick(5));
-            box.answers = {pick(2) ? MessageBox::yes : MessageBox::no};
-            box.while_open = [&] { clock.advance(pick(300)); };
+            message_box.answers = {pick(2) ? MessageBox::yes : MessageBox::no};
+            message_box.while_open = [&] { clock.advance(pick(300)); };
             int16_t enter = vk::enter;
             event("name entered", [&] { game.save.name_txt_KeyDown(enter, 0); });
         } else {

@@ -11,7 +11,7 @@ private slots:
         TestGame t;
         auto& c = t.c();
         QCOMPARE(t.game.module1.level, int16_t(2));
-        QCOMPARE(t.game.module1.save_mode, int16_t(0));
+        QVERIFY(t.game.module1.save_mode == SaveMode::none);
         QCOMPARE(t.game.module1.score, int16_t(0));
         QCOMPARE(t.f.points, int16_t(0));
         QCOMPARE(t.f.playing, kFalse);
@@ -34,7 +34,7 @@ private slots:
         }
         QCOMPARE(c.levellbl2.caption, std::string("Medium"));
         QCOMPARE(c.score2lbl.caption, std::string("0"));
-        QVERIFY(c.MNUmid.checked && !c.MNUeasy.checked && !c.MNUhard.checked);
+        QVERIFY(!c.MNUlevels[0].checked && c.MNUlevels[1].checked && !c.MNUlevels[2].checked);   // Medium
         QVERIFY(!c.MNUmenu.enabled && c.MNUnew.enabled && c.MNUexit.enabled);
         // Nothing moves until a game starts.
         t.clock.advance(5000);

@@ -103,9 +103,9 @@ private slots:
         QStringList captions;
         for (QAction* a : t.main().menuBar()->actions()) captions << a->text();
         QCOMPARE(captions, QStringList({"New", "Level", "my score", "Back", "Exit"}));
-        QStringList levels;
-        for (QAction* a : action(t, "MNUlevel")->menu()->actions()) levels << a->text();
-        QCOMPARE(levels, QStringList({"Easy", "Medium", "Hard"}));
+        QStringList items;
+        for (QAction* a : action(t, "MNUlevel")->menu()->actions()) items << a->text();
+        QCOMPARE(items, QStringList({"Easy", "Medium", "Hard"}));
         QVERIFY(action(t, "MNUnew")->isEnabled());
         QVERIFY(!action(t, "MNUmenu")->isEnabled());
         QVERIFY(action(t, "MNUmid")->isChecked());

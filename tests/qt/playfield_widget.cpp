@@ -65,7 +65,7 @@ private slots:
         check("lost");
         t.key_down(vk::p);
         check("paused after the loss");
-        t.menu(&Form1::MNUeasy_Click);
+        t.level("Easy");
         check("level changed");
     }
 };

@@ -11,14 +11,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "forms/levels.h"
 #include "forms/main_window_layout.h"
-#include "game/levels.h"
-#include "platform/qt/language.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/words.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
+#include "qt/language/language.h"
+#include "qt/language/words.h"
 #include "qt/name_box.h"
+#include "qt/services/qt_message_box.h"
 #include "qt/title_words.h"
 #include "store/store_message.h"
 #include "support/qt_test_game.h"
@@ -89,7 +89,7 @@ QStringList main_window_misfits(QtTestGame& t) {
     const C& c = designed_main_window();
     playfield_label(misfits, "Score:", c.score1lbl, "MainWindow", "Score:", &c.score2lbl);
     playfield_label(misfits, "Level:", c.levellbl1, "MainWindow", "Level:", &c.levellbl2);
-    for (const Level* level : levels) playfield_label(misfits, "level", c.levellbl2, "Level", level->caption);
+    for (const Level& level : levels) playfield_label(misfits, "level", c.levellbl2, "Level", level.caption);
     playfield_label(misfits, "paused", c.Label1, "MainWindow", "Game paused!");
     playfield_label(misfits, "lost", c.Label1, "MainWindow", "You lost!\r(F2 for a new game)");
 
@@ -140,8 +140,8 @@ QStringList score_window_misfits(QtTestGame& t) {
         w.refresh();
         fits("title");
     }
-    for (const Level* level : levels) {
-        t.game.save.controls.Level_lbl.caption = level->caption;
+    for (const Level& level : levels) {
+        t.game.save.controls.Level_lbl.caption = level.caption;
         w.refresh();
         fits("Level_lbl");
     }

@@ -496,14 +496,10 @@ private slots:
     void aFailedSaveFromTheScoreWindowIsTold() {
         const QString file = dir_->filePath("file");
         put_file(file, "x");
-        VirtualClock clock;
-        FakeMessageBox box;
         SqliteSettingsStore store(file + "/store");
-        FakeBrowser browser;
-        ScriptedRandom random;
-        FakeProgram program;
-        Services services{clock, box, store, browser, random, program};
-        Game game(services);
+        FakeServices fakes;
+        FakeMessageBox& box = fakes.message_box;
+        Game game(fakes.services({.store = &store}));
         game.run([&] {
             game.Main();
             game.form1.MNUnew_Click();
@@ -517,7 +513,7 @@ private slots:
         QVERIFY(box.informed[0].first.starts_with("Your score could not be saved."));
         QVERIFY(box.informed[0].first.find(QDir::toNativeSeparators(file).toStdString()) != std::string::npos);
         QVERIFY(!game.ended());
-        QVERIFY(!program.failed);
+        QVERIFY(!fakes.program.failed);
     }
 
 #ifdef Q_OS_UNIX

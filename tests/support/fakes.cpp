@@ -42,7 +42,7 @@ void VirtualClock::advance(int64_t ms) {
     now_ = target;
 }
 
-int FakeMessageBox::ask_yes_no(const Text& text, const Text& title, const Text& spoken_text) {
+int FakeMessageBox::show_question(const Text& text, const Text& title, const Text& spoken_text) {
     asked.emplace_back(text.english(), title.english());
     spoken.push_back(spoken_text.english());
     asked_texts.push_back(text);
@@ -53,7 +53,7 @@ int FakeMessageBox::ask_yes_no(const Text& text, const Text& title, const Text& 
     return a;
 }
 
-void FakeMessageBox::inform(const Text& text, const Text& title) {
+void FakeMessageBox::show_information(const Text& text, const Text& title) {
     informed.emplace_back(text.english(), title.english());
     informed_texts.push_back(text);
 }
@@ -103,4 +103,14 @@ const Segment& TestGame::by_order(int order) {
         if (c().snake[i].tag == order) return c().snake[i];
     }
     throw std::logic_error("no segment has that order number");
+}
+
+void TestGame::level(const std::string& caption) {
+    for (std::size_t i = 0; i < level_count; ++i) {
+        if (levels[i].caption == caption) {
+            game.run([&] { game.form1.MNUlevels_Click(static_cast<int16_t>(i)); });
+            return;
+        }
+    }
+    throw std::invalid_argument("no level named " + caption);
 }

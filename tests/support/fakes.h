@@ -38,15 +38,16 @@ private:
 
 class FakeMessageBox : public MessageBox {
 public:
-    int ask_yes_no(const Text& text, const Text& title, const Text& spoken) override;
-    void inform(const Text& text, const Text& title) override;
-
     std::deque<int> answers;            // default: yes
     std::function<void()> while_open;   // runs while the question is open
     // Text and title of each box, in English.
     std::vector<std::pair<std::string, std::string>> asked, informed;
     std::vector<std::string> spoken;                 // what each question tells a screen reader
     std::vector<Text> asked_texts, informed_texts;   // the texts themselves
+
+protected:
+    int show_question(const Text& text, const Text& title, const Text& spoken) override;
+    void show_information(const Text& text, const Text& title) override;
 };
 
 // An in-memory store: names fold to lower case, values exact.
@@ -95,16 +96,36 @@ public:
     std::string failure;
 };
 
-// A game on fakes, started as the program starts.
-struct TestGame {
+// Real services for a test game to use instead of the fakes; the fakes where
+// null.
+struct RealServices {
+    TimerService* timers = nullptr;
+    SettingsStore* store = nullptr;
+    RandomSource* random = nullptr;
+};
+
+// Every service as a fake, the clock virtual: the one way a test makes the
+// game's services. A test that needs a real one (Qt's timers, a store on
+// disk, the game's own random numbers) hands it to services(), which puts it
+// in the fake's place. A new service: its fake here, and its line in
+// services().
+struct FakeServices {
     VirtualClock clock;
     FakeMessageBox message_box;
     MemoryStore store;
     FakeBrowser browser;
     ScriptedRandom random;
     FakeProgram program;
-    Services services{clock, message_box, store, browser, random, program};
-    Game game{services};
+
+    Services services(RealServices real = {}) {
+        return {real.timers ? *real.timers : clock,  message_box, real.store ? *real.store : store, browser,
+                real.random ? *real.random : random, program};
+    }
+};
+
+// A game on fakes, started as the program starts.
+struct TestGame : FakeServices {
+    Game game{services()};
     Form1& f = game.form1;
     MainWindowControls& c() { return game.form1.controls; }
 
@@ -134,6 +155,8 @@ struct TestGame {
         game.run([&] { (game.form1.*command)(); });
     }
     void new_game() { menu(&Form1::MNUnew_Click); }
+    // The Level menu's item of the level with this caption ("Easy").
+    void level(const std::string& caption);
     // Runs whole ticks of the current interval.
     void ticks(int n) { clock.advance(static_cast<int64_t>(n) * c().Timer1.interval()); }
     // Types into the score window's name box and presses a key there.

@@ -8,23 +8,17 @@
 #include <QTest>
 
 #include "game/checked_arith.h"
-#include "platform/qt/qt_timer_service.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
 #include "qt/playfield_widget.h"
 #include "qt/score_window_view.h"
+#include "qt/services/qt_timer_service.h"
 #include "qt/twips.h"
 #include "support/fakes.h"
 
-struct QtTestGame {
+struct QtTestGame : FakeServices {
     QtTimerService timers;
-    FakeMessageBox message_box;
-    MemoryStore store;
-    FakeBrowser browser;
-    ScriptedRandom random;
-    FakeProgram program;
-    Services services{timers, message_box, store, browser, random, program};
-    Game game{services};
+    Game game{services({.timers = &timers})};
     GameWindows windows{game};
     Form1& f = game.form1;
     MainWindowControls& c() { return game.form1.controls; }

@@ -19,8 +19,9 @@ public:
     // nothing the player needs to see (Qt would centre it on its window).
     std::function<void(QWidget& box)> place;
 
-    int ask_yes_no(const Text& text, const Text& title, const Text& spoken) override;
-    void inform(const Text& text, const Text& title) override;
+protected:
+    int show_question(const Text& text, const Text& title, const Text& spoken) override;
+    void show_information(const Text& text, const Text& title) override;
 
 private:
     QWidget* prepare();

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_message_box.h"
+#include "qt/services/qt_message_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "platform/qt/words.h"
+#include "qt/language/words.h"
 
 QtMessageBox::QtMessageBox(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
@@ -85,7 +85,7 @@ void give_keyboard_back(const QPointer<QWidget>& owner) {
 }
 }   // namespace
 
-int QtMessageBox::ask_yes_no(const Text& text, const Text& title, const Text& spoken) {
+int QtMessageBox::show_question(const Text& text, const Text& title, const Text& spoken) {
     const QPointer<QWidget> owner = prepare();
     YesNoBox box(words(title), words(text), words(spoken), owner, place);
     const int answer = box.exec() == QMessageBox::Yes ? yes : no;
@@ -93,7 +93,7 @@ int QtMessageBox::ask_yes_no(const Text& text, const Text& title, const Text& sp
     return answer;
 }
 
-void QtMessageBox::inform(const Text& text, const Text& title) {
+void QtMessageBox::show_information(const Text& text, const Text& title) {
     const QPointer<QWidget> owner = prepare();
     PlacedBox box(QMessageBox::Information, words(title), words(text), QMessageBox::Ok, owner, place);
     box.exec();
