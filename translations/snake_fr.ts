@@ -38,6 +38,26 @@
         <extracomment>What a screen reader reads as the save question: %1 the entry (&quot;ALICE: 10, Easy&quot;), %2 the question.</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>Spoken by a screen reader as F7 (or the Level menu) turns the game&apos;s sounds on.</extracomment>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>Spoken by a screen reader as F7 (or the Level menu) turns the game&apos;s sounds off.</extracomment>
+        <translation>Son désactivé</translation>
+    </message>
+    <message>
+        <source>Play by ear on</source>
+        <extracomment>Spoken as F8 (or the Level menu) turns on the guide: a beacon that tells by sound where the food lies.</extracomment>
+        <translation>Jeu à l&apos;oreille activé</translation>
+    </message>
+    <message>
+        <source>Play by ear off</source>
+        <extracomment>Spoken as F8 (or the Level menu) turns off the guide that tells by sound where the food lies.</extracomment>
+        <translation>Jeu à l&apos;oreille désactivé</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +218,16 @@ gardés par nom de joueur.
         <source>Exit</source>
         <extracomment>Menu bar: quit the game.</extracomment>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Level menu, under the levels: game sounds on or off (marked when on); F7 does the same.</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Play by ear</source>
+        <extracomment>Level menu: the guide that tells by sound where the food lies, for playing without seeing the screen; F8 does the same.</extracomment>
+        <translation>Jouer à l&apos;oreille</translation>
     </message>
 </context>
 <context>

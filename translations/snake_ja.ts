@@ -38,6 +38,26 @@
         <extracomment>What a screen reader reads as the save question: %1 the entry (&quot;ALICE: 10, Easy&quot;), %2 the question.</extracomment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>Spoken by a screen reader as F7 (or the Level menu) turns the game&apos;s sounds on.</extracomment>
+        <translation>サウンド オン</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>Spoken by a screen reader as F7 (or the Level menu) turns the game&apos;s sounds off.</extracomment>
+        <translation>サウンド オフ</translation>
+    </message>
+    <message>
+        <source>Play by ear on</source>
+        <extracomment>Spoken as F8 (or the Level menu) turns on the guide: a beacon that tells by sound where the food lies.</extracomment>
+        <translation>音で遊ぶ オン</translation>
+    </message>
+    <message>
+        <source>Play by ear off</source>
+        <extracomment>Spoken as F8 (or the Level menu) turns off the guide that tells by sound where the food lies.</extracomment>
+        <translation>音で遊ぶ オフ</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +218,16 @@ F2 で新しいゲーム、F10 か Alt でメニュー。スコアは
         <source>Exit</source>
         <extracomment>Menu bar: quit the game.</extracomment>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Level menu, under the levels: game sounds on or off (marked when on); F7 does the same.</extracomment>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Play by ear</source>
+        <extracomment>Level menu: the guide that tells by sound where the food lies, for playing without seeing the screen; F8 does the same.</extracomment>
+        <translation>音で遊ぶ</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@ void Game::ModalBoxes::inform(const Text& text, const Text& title) {
 
 Game::Game(Services& s)
     : boxes_(s.message_box),
-      services{s.timers, boxes_, s.store, s.browser, s.random, s.program},
+      services{s.timers, boxes_, s.store, s.browser, s.random, s.program, s.sound},
       form1(*this),
       save(*this) {
     services.timers.bind(form1.controls.Timer1, [this] { run_timer([this] { form1.Timer1_Timer(); }); });

@@ -15,4 +15,6 @@ inline constexpr int16_t right = 39;
 inline constexpr int16_t down = 40;
 inline constexpr int16_t p = 80;
 inline constexpr int16_t f2 = 113;
+inline constexpr int16_t f7 = 118;
+inline constexpr int16_t f8 = 119;
 }   // namespace vk

@@ -40,6 +40,7 @@ void Form1::MNUnew_Click() {
     // The level in force again, over the window's designed values.
     if (const Level* level = find_level(game_.module1.level)) apply_level(*level);
     game_.announce(announcements::new_game(controls.levellbl2.caption));
+    game_.sounds.new_game();
 }
 
 void Form1::MNUmenu_Click() {

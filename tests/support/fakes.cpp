@@ -104,3 +104,9 @@ const Segment& TestGame::by_order(int order) {
     }
     throw std::logic_error("no segment has that order number");
 }
+
+std::vector<std::string> FakeSound::names() const {
+    std::vector<std::string> all;
+    for (const Played& p : played) all.push_back(p.clip.name);
+    return all;
+}

@@ -95,6 +95,23 @@ public:
     std::string failure;
 };
 
+// Records each clip asked for, with the virtual clock's time.
+class FakeSound : public SoundOutput {
+public:
+    explicit FakeSound(const VirtualClock& clock) : clock_(clock) {}
+    void play(const Clip& clip) override { played.push_back({clock_.now(), clip}); }
+    struct Played {
+        int64_t at_ms;
+        Clip clip;
+    };
+    std::vector<Played> played;
+    // The names of the clips played, in order.
+    std::vector<std::string> names() const;
+
+private:
+    const VirtualClock& clock_;
+};
+
 // A game on fakes, started as the program starts.
 struct TestGame {
     VirtualClock clock;
@@ -103,7 +120,8 @@ struct TestGame {
     FakeBrowser browser;
     ScriptedRandom random;
     FakeProgram program;
-    Services services{clock, message_box, store, browser, random, program};
+    FakeSound sound{clock};
+    Services services{clock, message_box, store, browser, random, program, sound};
     Game game{services};
     Form1& f = game.form1;
     MainWindowControls& c() { return game.form1.controls; }

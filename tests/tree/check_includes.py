@@ -19,12 +19,14 @@ ALLOWED = {
     "store": {"platform"},
     "scores": {"platform"},
     "forms": {"platform"},
-    "game": {"forms", "scores", "platform"},
-    "qt": {"platform", "platform/qt", "forms", "game", "scores"},
-    "app": {"qt", "platform", "platform/qt", "store", "forms", "game", "scores"},
+    "sound": {"platform"},
+    "audio": {"platform"},
+    "game": {"forms", "scores", "platform", "sound"},
+    "qt": {"platform", "platform/qt", "forms", "game", "scores", "sound"},
+    "app": {"qt", "platform", "platform/qt", "store", "forms", "game", "scores", "sound", "audio"},
 }
 
-QT_FREE = {"platform", "forms", "game", "scores"}
+QT_FREE = {"platform", "forms", "game", "scores", "sound", "audio"}
 
 LOCAL = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[/>]", re.M)
