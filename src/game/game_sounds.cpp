@@ -25,7 +25,8 @@ void GameSounds::new_game() {
 
 void GameSounds::after_step(const Form1& form, int interval_ms) {
     if (!guide_on_) return;
-    if (auto clip = pacer_.tick(guide_scene(form), interval_ms, volume)) output_.play(*clip);
+    pacer_.volume = volume;
+    if (auto clip = pacer_.tick(guide_scene(form), interval_ms)) output_.play(*clip);
 }
 
 guide::Scene guide_scene(const Form1& form) {

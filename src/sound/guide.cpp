@@ -68,12 +68,17 @@ Clip warning_clip(Danger danger, double volume) {
         return synth::render("warning: body", {Note{0, 45, 262, 262, 0.45 * volume, 0, Timbre::buzz},
                                                Note{60, 45, 262, 262, 0.45 * volume, 0, Timbre::buzz}});
     }
-    return synth::render("warning: wall", {Note{0, 100, 150, 130, 0.5 * volume, 0, Timbre::buzz}});
+    // Short: a player turns as soon as it is heard, within the step.
+    return synth::render("warning: wall", {Note{0, 70, 150, 130, 0.5 * volume, 0, Timbre::buzz}});
 }
 
-void Pacer::restart() { *this = Pacer{}; }
+void Pacer::restart() {
+    const double v = volume;
+    *this = Pacer{};
+    volume = v;
+}
 
-std::optional<Clip> Pacer::tick(const Scene& scene, int interval_ms, double volume) {
+std::optional<Clip> Pacer::tick(const Scene& scene, int interval_ms) {
     since_ms_ += interval_ms;
     const Reading r = read(scene);
     if (!fresh_ && (r.in_column != was_in_column_ || r.in_row != was_in_row_)) line_changed_ = true;

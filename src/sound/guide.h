@@ -57,8 +57,9 @@ Clip warning_clip(Danger danger, double volume);
 class Pacer {
 public:
     // A new game: the first tick sounds.
-    void restart();
-    std::optional<Clip> tick(const Scene& scene, int interval_ms, double volume);
+    void restart();   // keeps the volume
+    std::optional<Clip> tick(const Scene& scene, int interval_ms);
+    double volume = 0.5;   // of the sounds' full loudness
 
 private:
     int since_ms_ = 0;   // since the last sound

@@ -149,7 +149,10 @@ class Sound:
         self.second = around(self.hz * 2) / fundamental   # bright sounds have it
         self.third = around(self.hz * 3) / fundamental    # buzzes have it, pure tones not
         # Only the meal's chirp ends this high.
-        self.chirp = around(1760) / float(spectrum.max() or 1e-9)
+        top = float(spectrum.max() or 1e-9)
+        self.chirp = around(1760) / top
+        # A warning's low buzz, also under a cue that sounds with it.
+        self.buzz = max(around(140), around(262)) / top
 
     @property
     def kind(self):
@@ -239,20 +242,26 @@ class EarsPlayer:
         self.side = None    # where the last beacon put the food
         self.vert = None
 
-    def turn(self, heading):
-        if heading == self.heading:
-            return
+    def blocked(self, heading):
+        """A warning came heading this way a few steps ago: the wall or the
+        body is still there."""
+        return time.monotonic() - self.warned.get(heading, -1e9) < self.tick_s * 6
+
+    def turn(self, heading, even_if_blocked=False, urgent=False):
+        if heading == self.heading or (self.blocked(heading) and not even_if_blocked):
+            return False
         dx, dy = DIRECTIONS[heading]
         hx, hy = DIRECTIONS[self.heading]
         if dx == -hx and dy == -hy:
-            return
+            return False
         # One turn a step: a second key in the same step would be refused.
-        wait = self.last_key + self.tick_s * 0.9 - time.monotonic()
-        if wait > 0:
-            return
+        if not urgent and self.last_key + self.tick_s * 0.9 > time.monotonic():
+            return False
         self.press(heading.capitalize())
         self.last_key = time.monotonic()
+        self.trail.append(f'{heading}')
         self.heading = heading
+        return True
 
     def hear_beacon(self, s):
         self.side = 'left' if s.balance < -0.25 else 'right' if s.balance > 0.25 else None
@@ -263,28 +272,40 @@ class EarsPlayer:
                 if self.vert:
                     self.turn(self.vert)
                 elif self.side:
-                    self.turn('up')   # the food behind in this row: round it
+                    # The food behind in this row: round it.
+                    self.turn('up') or self.turn('down')
         else:
             if self.vert != self.heading:
                 if self.side:
                     self.turn(self.side)
                 elif self.vert:
-                    self.turn('left')
+                    self.turn('left') or self.turn('right')
 
-    def hear_warning(self):
+    def hear_warning(self, s):
+        # A warning that began before the last key was for the step that key
+        # has already turned from.
+        if s.arrived - 0.05 < self.last_key:
+            return
+        self.warned[self.heading] = time.monotonic()
         if self.heading in ('left', 'right'):
-            self.turn(self.vert or 'up')
-            if self.heading in ('left', 'right'):   # the turn was refused
-                self.turn('down')
+            first = self.vert or 'up'
+            other = 'down' if first == 'up' else 'up'
         else:
-            self.turn(self.side or 'left')
+            first = self.side or 'left'
+            other = 'right' if first == 'left' else 'left'
+        # Away from where the last warnings came from, if it can.
+        # At once: the step after next is too late.
+        (self.turn(first, urgent=True) or self.turn(other, urgent=True) or self.turn(first, True, True) or
+         self.turn(other, True, True))
 
     def play(self, limit_s=120):
         """One game from F2 to the loss; returns the meals heard."""
         self.heading = 'right'
         self.last_key = 0.0
         self.side = self.vert = None
+        self.warned = {}
         self.ended = False
+        self.trail = []   # what it heard and did, for the log
         listener = Listener(self.recorder)
         self.press('F2')
         meals = 0
@@ -292,12 +313,17 @@ class EarsPlayer:
         while time.monotonic() < end:
             for s in listener.poll():
                 kind = s.kind
+                self.trail.append(f'[{kind} {s.balance:+.1f} {s.hz:.0f}]' if kind == 'beacon' else f'[{kind}]')
                 if kind == 'beacon':
                     self.hear_beacon(s)
                 elif kind == 'warning':
-                    self.hear_warning()
+                    self.hear_warning(s)
                 elif kind == 'meal':
                     meals += 1
+                    # A meal beside the wall: its warning sounds with it.
+                    if s.buzz > 0.2:
+                        self.trail.append('[warning under the meal]')
+                        self.hear_warning(s)
                 elif kind == 'crash':
                     self.ended = True
                     return meals

@@ -25,7 +25,7 @@ except ImportError:
 from sound_play import start_game, xdotool  # noqa: E402
 
 LEVELS = {'easy': ('Down', 0.25), 'medium': ('Down Down', 0.1)}
-GAMES = 5
+GAMES = int(os.environ.get('SNAKE_EARS_GAMES', '5'))
 
 
 def main():
@@ -65,6 +65,7 @@ def main():
                 wait_for('the keyboard at the game', main_window_has_keyboard)
                 meals.append(player.play(limit_s=240))
                 log(f'  {meals[-1]} meals' + ('' if player.ended else ', the game did not end'))
+                log('  heard and pressed: ' + ' '.join(player.trail[-60:]))
                 # The score window has the keyboard after a loss; Escape is Back.
                 wait_for('the score window', lambda: not main_window_has_keyboard())
                 press('Escape')

@@ -138,29 +138,29 @@ private slots:
     void pacer() {
         guide::Pacer p;
         guide::Scene s = scene(200, 3600, 4000, 700);   // far: the slowest beacon
-        auto first = p.tick(s, 100, 0.5);
+        auto first = p.tick(s, 100);
         QVERIFY(first && first->name == "beacon");
         const int period = guide::read(s).period_ms;
         int waited = 0;
-        while (!p.tick(s, 100, 0.5)) waited += 100;
+        while (!p.tick(s, 100)) waited += 100;
         QCOMPARE(waited + 100, (period + 99) / 100 * 100);
         // Coming into the food's column: at once, once the shortest gap is past.
         s.head.left = 4000;
-        QVERIFY(!p.tick(s, 100, 0.5));   // 100 ms after the last
-        auto in_line = p.tick(s, 100, 0.5);
+        QVERIFY(!p.tick(s, 100));   // 100 ms after the last
+        auto in_line = p.tick(s, 100);
         QVERIFY(in_line && in_line->name == "beacon");
         // Heading into the wall: a warning at once, then each warning period.
         s.head.top = 3780;
         s.dx = 0, s.dy = 1;
-        auto warn = p.tick(s, 10, 0.5);
+        auto warn = p.tick(s, 10);
         QVERIFY(warn && warn->name == "warning: wall");
         int quiet = 0;
-        while (!p.tick(s, 10, 0.5)) quiet += 10;
+        while (!p.tick(s, 10)) quiet += 10;
         QCOMPARE(quiet + 10, guide::warning_period_ms);
         // A new game starts with a beacon.
         p.restart();
         s.dy = 0, s.dx = -1;
-        auto again = p.tick(s, 250, 0.5);
+        auto again = p.tick(s, 250);
         QVERIFY(again && again->name == "beacon");
     }
 
