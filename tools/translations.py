@@ -16,7 +16,7 @@
                                      on a text of the code with no note for
                                      translators (a //: comment)
 
-The game marks its texts with TR, TR_N and TR_CAPTION (src/platform/text.h),
+The game marks its texts with TR, TR_N and TR_CAPTION (src/text/text.h),
 which lupdate is told to read as Qt's own markers.
 """
 import glob

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/text.h"
+#include "text/text.h"
 
 // What the desktop says of the game before it runs: the desktop entry, the
 // AppStream metainfo a software centre shows and the Windows installer.

@@ -1,6 +1,6 @@
 #include "forms/score_window_layout.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace {
 

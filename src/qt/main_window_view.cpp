@@ -7,8 +7,8 @@
 
 #include "game/game.h"
 #include "game/levels.h"
-#include "platform/qt/words.h"
 #include "qt/game_keyboard.h"
+#include "qt/language/words.h"
 #include "qt/level_action.h"
 #include "qt/menu_bar_style.h"
 #include "qt/pictures.h"

@@ -7,11 +7,11 @@
 #include <variant>
 
 #include "game/main_window.h"
-#include "platform/qt/words.h"
 #include "qt/colors.h"
 #include "qt/drawn_ahead.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
+#include "qt/language/words.h"
 #include "qt/pictures.h"
 #include "qt/title_words.h"
 #include "qt/twips.h"

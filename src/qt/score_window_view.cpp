@@ -8,13 +8,13 @@
 #include <QScreen>
 
 #include "game/game.h"
-#include "platform/qt/words.h"
 #include "qt/accessible_role.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/key_map.h"
 #include "qt/keyboard_handover.h"
 #include "qt/label_layout.h"
+#include "qt/language/words.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
 #include "qt/pictures.h"

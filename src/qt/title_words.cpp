@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QTextOption>
 
-#include "platform/qt/words.h"
 #include "qt/fonts.h"
+#include "qt/language/words.h"
 
 namespace {
 

@@ -14,17 +14,19 @@ import sys
 
 # Folder -> the folders its files may include from (itself always).
 ALLOWED = {
-    "platform": set(),
-    "platform/qt": {"platform"},
-    "store": {"platform"},
-    "scores": {"platform"},
-    "forms": {"platform"},
-    "game": {"forms", "scores", "platform"},
-    "qt": {"platform", "platform/qt", "forms", "game", "scores"},
-    "app": {"qt", "platform", "platform/qt", "store", "forms", "game", "scores"},
+    "text": set(),
+    "platform": {"text"},
+    "qt/language": {"text"},
+    "qt/services": {"qt/language", "platform", "text"},
+    "store": {"platform", "text"},
+    "scores": {"platform", "text"},
+    "forms": {"platform", "text"},
+    "game": {"forms", "scores", "platform", "text"},
+    "qt": {"qt/language", "qt/services", "platform", "forms", "game", "scores", "text"},
+    "app": {"qt", "qt/language", "qt/services", "platform", "store", "forms", "game", "scores", "text"},
 }
 
-QT_FREE = {"platform", "forms", "game", "scores"}
+QT_FREE = {"text", "platform", "forms", "game", "scores"}
 
 LOCAL = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[/>]", re.M)

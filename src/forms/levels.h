@@ -3,7 +3,7 @@
 
 #include "forms/main_window_layout.h"
 #include "game/main_window.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 // Everything that sets one level apart, in one place: the Level menu (its
 // items, their commands and marks), New and the tick all read it from here.
