@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/checked_arith.h"
-#include "platform/qt/qt_timer_service.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
 #include "qt/playfield_widget.h"
+#include "qt/services/qt_timer_service.h"
 #include "support/fakes.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "game/checked_arith.h"
 #include "game/key_codes.h"
-#include "platform/qt/language.h"
 #include "qt/game_windows.h"
+#include "qt/language/language.h"
 #include "qt/main_window_view.h"
 #include "qt/name_box.h"
 #include "qt/score_window_view.h"

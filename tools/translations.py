@@ -9,10 +9,14 @@
                                      not current (a text of the code missing
                                      from it, or one the code no longer has),
                                      on an unfinished or empty translation,
-                                     and on a translation whose %1... or %n
-                                     differ from its source text's
+                                     on a translation whose %1... or %n
+                                     differ from its source text's, on
+                                     search words ("snake;arcade;") that
+                                     are not a list each ended by ';', and
+                                     on a text of the code with no note for
+                                     translators (a //: comment)
 
-The game marks its texts with TR, TR_N and TR_CAPTION (src/platform/text.h),
+The game marks its texts with TR, TR_N and TR_CAPTION (src/text/text.h),
 which lupdate is told to read as Qt's own markers.
 """
 import glob
@@ -67,8 +71,23 @@ def messages(path):
     return out
 
 
+def without_note(path):
+    """The messages with no translator's note: where each stands, its room, what fills its %1..."""
+    out = set()
+    for context in ET.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            if not (message.findtext("extracomment") or "").strip():
+                out.add((context.findtext("name"), text_of(message.find("source"))))
+    return out
+
+
 def placeholders(text):
     return sorted(set(PLACEHOLDER.findall(text)))
+
+
+def is_word_list(text):
+    """Search words as the desktop entry's Keywords has them: "snake;arcade;"."""
+    return text.endswith(";") and all(w.strip() for w in text.split(";")[:-1]) and "," not in text
 
 
 def check():
@@ -81,6 +100,8 @@ def check():
         shutil.copy(files[0], current)
         run_lupdate([current])
         in_code = set(messages(current))
+        for key in sorted(without_note(current)):
+            faults.append(f"src: {key[0]} {key[1]!r} has no note for translators (a //: comment before it)")
     for path in files:
         name = os.path.basename(path)
         have = messages(path)
@@ -97,6 +118,8 @@ def check():
                 if forms != ["LTR"] and forms != ["RTL"]:
                     faults.append(f"{where}: must be LTR or RTL, not {forms!r}")
                 continue
+            if source.endswith(";") and not all(is_word_list(f) for f in forms):
+                faults.append(f"{where}: {forms[0]!r} is no list of search words, each followed by ';'")
             for form in forms:
                 # A count's form for one may say "one" in words rather than %n.
                 wanted = [p for p in placeholders(source) if not (numerus and p == "%n")]

@@ -5,8 +5,8 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
-        <translation>لعبة جديدة، المستوى %1</translation>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
+        <translation>لعبة جديدة، الصعوبة: %1</translation>
     </message>
     <message>
         <source>Game resumed</source>
@@ -15,22 +15,22 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
-        <translation>النقاط %1</translation>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
+        <translation>النقاط: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>خسرت! النتيجة النهائية %1. (F2 للعبة جديدة)</translation>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
+        <translation>خسرت! النقاط النهائية: %1. (F2 للعبة جديدة)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2، %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
         <translation>لا توجد نتيجة محفوظة باسم %1</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,10 +73,10 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>الاستخدام: snake [خيار]...
 وجّه الثعبان إلى الطعام بمفاتيح الأسهم، ولا تصطدم بالجدار أو بنفسك.
 
@@ -84,32 +84,33 @@ per player name.
   -h, --help     اعرض هذه المساعدة واخرج
   -v, --version  اعرض الإصدار واخرج
 
-تعمل خيارات Qt القياسية أيضًا، مثل -style اسم و-platform اسم
-و-reverse و-qwindowgeometry WxH+X+Y.
+تعمل خيارات Qt القياسية أيضًا، مثل: -style اسم، -platform اسم،
+-reverse، -qwindowgeometry WxH+X+Y.
 
 في اللعبة: الأسهم توجّه، P يوقف مؤقتًا، وأي مفتاح آخر يتابع،
 F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحفظ النتائج
-باسم اللاعب.
+لكل اسم لاعب على حدة.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+        <translation>snake: الخيار «%1» يحتاج إلى قيمة</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation>snake: خيار غير معروف &apos;%1&apos;</translation>
+        <translation>snake: خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake: وسيط غير متوقع &apos;%1&apos; (اللعبة لا تأخذ وسائط)</translation>
+        <translation>snake: وسيط غير متوقع «%1» (اللعبة لا تأخذ وسائط)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>جرّب &apos;snake --help&apos; لمزيد من المعلومات.</translation>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
+        <translation>جرّب «snake --help» لمزيد من المعلومات.</translation>
     </message>
 </context>
 <context>
@@ -134,19 +135,57 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>وجّه ثعبانًا ينمو إلى الطعام</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>الثعبان لعبة أركيد صغيرة للاعب واحد. وجّه سلسلة من المربعات الرمادية بمفاتيح الأسهم إلى مربع الطعام الأحمر داخل ساحة لعب محاطة بجدار. كل وجبة تمنحك نقاطًا وتجعل الثعبان أطول، والاصطدام بالجدار أو بجسمه يُنهي اللعبة.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>ثلاثة مستويات صعوبة تحدد السرعة: سهل ومتوسط وصعب</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>أوقف اللعبة مؤقتًا بـ P، وابدأ لعبة جديدة بـ F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>احفظ نتيجتك باسمك وارجع إليها لاحقًا</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>لعبة جارية</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>شاشة البداية</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>ثعبان;أركيد;كلاسيكية;ريترو;snake;arcade;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>متوسط</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>سهل</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>صعب</translation>
     </message>
 </context>
@@ -154,21 +193,22 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
-        <translation>درجة:</translation>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
+        <translation>صعوبة</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>نقاط:</translation>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
+        <translation>نقاط</translation>
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>اللعبة متوقفة!</translation>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
+        <translation>اللعبة متوقفة مؤقتًا!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>خسرت!<byte value="xd"/>(اضغط F2 للعبة جديدة)</translation>
     </message>
     <message>
@@ -183,8 +223,8 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
-        <translation>النقاط %1، المستوى %2</translation>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
+        <translation>النقاط: %1، الصعوبة: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -196,27 +236,27 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>جديد</translation>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
+        <translation>لعبة جديدة</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
-        <translation>المستوى</translation>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
+        <translation>الصعوبة</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
         <translation>نتيجتي</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>رجوع</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>خروج</translation>
     </message>
     <message>
@@ -259,10 +299,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>تجاوز السعة</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>نتيجة عدد عشري غير صالحة</translation>
     </message>
     <message>
@@ -270,12 +312,13 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>The message of an error that ends the program: %1 its number, %2 what went wrong.</extracomment>
-        <translation>خطأ في وقت التشغيل &apos;%1&apos;:
+        <translation>خطأ في وقت التشغيل «%1»:
 
 %2</translation>
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>الكائن محمّل بالفعل</translation>
     </message>
 </context>
@@ -283,12 +326,12 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
         <translation>هل تريد حفظ هذه النتيجة؟</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
         <translation>حفظ النتيجة؟</translation>
     </message>
     <message>
@@ -301,37 +344,37 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>إنه مجلد</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>إنه أنبوب مسمّى</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>إنه جهاز</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>إنه مقبس</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>إنه رابط</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>إنه رابط إلى %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
@@ -365,97 +408,97 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <translation>ملف النتائج %1 رابط إلى %2؛ لا تفتح اللعبة أي رابط في مجلدها، لذا تتركه كما هو.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>ملف النتائج %1 ليس ملفًا عاديًا، لذا لا تفتحه اللعبة.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك للمستخدم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك للحساب رقم %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك لحساب آخر لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك لحساب آخر لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: هذا المجلد ملك لـ %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: هذا المجلد ملك لـ %2 لا لك، ويمكن لمالكه تغييرها. لتجعله ملكك، شغّل:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لأي شخص تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لأي شخص تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن للمجموعة %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن للمجموعة %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لحساب آخر تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لحساب آخر تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لـ %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لـ %2 تغيير محتوى هذا المجلد، فلن تكون نتائجك آمنة فيه. لتجعله ملكك وحدك، شغّل:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: يمكن لآخرين تغيير المجلد %2 الذي يحتويه ووضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: يمكن لآخرين تغيير المجلد %2 الذي يحتويه ووضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك للمستخدم %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك للحساب رقم %3، ويمكن لصاحبه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>لا تُحفظ النتائج في %1: المجلد %2 الذي يحتويه ملك لـ %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
+        <translation>لا تحفظ اللعبة النتائج في %1: المجلد %2 الذي يحتويه ملك لـ %3، ويمكنه وضع مجلد آخر مكانه. لتجعله آمنًا، شغّل:
 
     %4   # أو مجلدًا آخر من مجلداتك</translation>
     </message>
@@ -506,7 +549,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>ملف النتائج %1 تالف (%2)، وكذلك الملف الجديد الذي أُنشئ مكانه.</translation>
     </message>
     <message>
@@ -516,54 +559,54 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
         <translation>ملف النتائج %1 تالف (%2) وتعذّر استبداله: %3 لم يُنقل شيء: ما زالت إدخالاته فيه.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>ملف النتائج %1 تالف (%2) وتعذّر استبداله: تعذّر إنشاء ملف جديد بجانبه: %3. لم يُنقل شيء: ما زالت إدخالاته فيه.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>ملف النتائج %1 تالف (%2) وتعذّر استبداله: تعذّر أن يحل الملف الجديد محله: %3. لم يُنقل شيء: ما زالت إدخالاته فيه.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>لا يمكن استخدام ملف النتائج %1: الملف %2 بجانبه لم تكتبه هذه اللعبة (%3)، وتعذّر نقله جانبًا: %4.</translation>
+        <translation>لا يمكن استخدام ملف النتائج %1: الملف %2 بجانبه لم تكتبه هذه اللعبة (%3)، وتعذّرت إعادة تسميته: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفًا واحدًا على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفين على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n أحرف على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرفًا على الأكثر.</numerusform>
-            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف على الأكثر.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرف واحد كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على حرفين كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n أحرف كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرفًا كحد أقصى.</numerusform>
+            <numerusform>الاسم أطول من أن يُحفظ: يمكن أن يحتوي الاسم على %n حرف كحد أقصى.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفًا واحدًا على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفين على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n أحرف على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرفًا على الأكثر.</numerusform>
-            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف على الأكثر.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرف واحد كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على حرفين كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n أحرف كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرفًا كحد أقصى.</numerusform>
+            <numerusform>القيمة أطول من أن تُحفظ: يمكن أن تحتوي القيمة على %n حرف كحد أقصى.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>الملف %1 بجانب ملف النتائج لم تكتبه هذه اللعبة (%2)، لذا لم يُستخدم. نُقل جانبًا باسم:
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>الملف %1 بجانب ملف النتائج لم تكتبه هذه اللعبة (%2)، لذا لم يُستخدم. أُعيدت تسميته إلى:
 
 %3</translation>
     </message>
@@ -577,21 +620,21 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>ملف النتائج من إصدار سابق، %1، أكبر بكثير من أي ملف كتبه ذلك الإصدار، لذا لم يُقرأ. نُقل جانبًا باسم:
+        <translation>ملف النتائج من إصدار سابق، %1، أكبر بكثير من أي ملف كتبه ذلك الإصدار، لذا لم يُقرأ. أُعيدت تسميته إلى:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>تعذّرت قراءة ملف النتائج من إصدار سابق، %1 (%2). يبقى في مكانه.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>تعذّرت قراءة ملف النتائج من إصدار سابق، %1 (%2). نُقل جانبًا باسم:
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>تعذّرت قراءة ملف النتائج من إصدار سابق، %1 (%2). أُعيدت تسميته إلى:
 
 %3</translation>
     </message>
@@ -599,8 +642,8 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>كان ملف النتائج تالفًا (%1)، وتعذّرت قراءة أي نتيجة منه. نُقل جانبًا باسم:
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>كان ملف النتائج تالفًا (%1)، وتعذّرت قراءة أي نتيجة منه. أُعيدت تسميته إلى:
 
 %2</translation>
     </message>
@@ -608,24 +651,24 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: لم تُنقل أي نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: لم تُنقل أي نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجة واحدة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجة واحدة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتائج إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتائج إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). أمكن قراءة كل النتائج فيه: نُقلت %n نتيجة إلى ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:
 
 %2</numerusform>
         </translation>
@@ -634,24 +677,24 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها في الوقت المسموح للحفظ، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
         </translation>
@@ -660,24 +703,24 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). لم تُنقل أي نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجة واحدة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت نتيجتان إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتائج إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
-            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي نُقل جانبًا باسم:
+            <numerusform>كان ملف النتائج تالفًا (%1). نُقلت %n نتيجة إلى ملف نتائج جديد؛ وتعذّرت قراءة غيرها، فهي ما زالت في الملف التالف الذي أُعيدت تسميته إلى:
 
 %2</numerusform>
         </translation>
@@ -687,148 +730,148 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>نُقل جانبًا ملف نتائج خلّفه إصلاح لم يكتمل، باسم:
+        <translation>أُعيدت تسمية ملف نتائج خلّفه إصلاح لم يكتمل إلى:
 
 %1</translation>
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ليس قاعدة بيانات</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>صيغته غير معروفة</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ترويسته تالفة</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>نصه غير محفوظ بترميز UTF-8</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>نصه ليس بترميز UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>يُدار بسجل كتابة مسبقة، وهذه اللعبة لا تكتبه</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>يستخدم سجل الكتابة المسبقة، وهذه اللعبة لا تكتب هذا السجل</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>اقتُطع جزء منه</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ترويسته لا تطابق طوله</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>لا يحتوي على جدول نتائج</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>يحتوي على قيمة أكبر بكثير من أي نتيجة</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>يحدّد ملفًا آخر للحذف</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>سيقتطع جزءًا من الملف</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>سيجعل الملف أطول مما هو</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>سيجعل الملف أطول مما هو عليه</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>أقدم من عمليات الحفظ في الملف</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>يحتوي على صفحات لم تكن في الملف قط</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>إحدى صفحاته تالفة</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>فُقدت نهايته</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ليس سجل يوميات لهذا الملف</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ليس سجل يوميات</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ليس سجل يوميات من النوع الذي تكتبه هذه اللعبة</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>أكبر بكثير من أي سجل يوميات لعملية حفظ</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>سيحوّل جدول النتائج إلى شيء آخر</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>سيجعل النص محفوظًا بترميز UTF-16</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>سيحوّل ترميز النص إلى UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>سيحوّل الملف إلى سجل كتابة مسبقة</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>سيعطي الملف طولًا لا تطابقه ترويسته</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
         <translation>سجل كتابة مسبقة</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>إنه اسم ثانٍ لملف آخر</translation>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
+        <translation>إنه رابط صلب لملف آخر</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>ليس نصًا كتبه ذلك الإصدار</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>لا يحتوي على أي نتيجة بالصيغة التي كتبها ذلك الإصدار</translation>
     </message>
 </context>
@@ -838,7 +881,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
         <translation>تعذّرت قراءة النتائج.
 
 %1</translation>
@@ -849,7 +892,7 @@ F2 يبدأ لعبة جديدة، F10 أو Alt يفتح القوائم. تُحف
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
         <translation>تعذّر حفظ نتيجتك.
 
 %1
@@ -861,47 +904,47 @@ The game goes on, and the scores saved before are unchanged.</source>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>رجوع</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>أفضل النتائج</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>الاسم</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
-        <translation>مستوى</translation>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
+        <translation>صعوبة</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>النقاط</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>ألعاب أخرى</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>النتائج</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>اكتب اسمك</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>ما اسمك؟</translation>
     </message>
     <message>
@@ -912,7 +955,7 @@ The game goes on, and the scores saved before are unchanged.</source>
     <message>
         <source>Level field</source>
         <extracomment>What a screen reader says a field of the score table is for.</extracomment>
-        <translation>حقل المستوى</translation>
+        <translation>حقل الصعوبة</translation>
     </message>
     <message>
         <source>Score field</source>
@@ -924,12 +967,12 @@ The game goes on, and the scores saved before are unchanged.</source>
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>اضغط %1 أو اختر «%2» للعب</translation>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
+        <translation>اضغط %1 أو اختر «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
         <translation>الأسهم للتوجيه  ·  P للإيقاف المؤقت</translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Neues Spiel, Stufe %1</translation>
     </message>
     <message>
@@ -15,23 +15,23 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
         <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>Verloren! Endstand %1. (F2 für ein neues Spiel)</translation>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
+        <translation>Verloren! Punkte: %1. (F2 für ein neues Spiel)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
-        <translation>Kein Punktestand für %1 gespeichert</translation>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
+        <translation>Kein Ergebnis für %1 gespeichert</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,29 +73,29 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Aufruf: snake [OPTION]...
-Lenke die Schlange mit den Pfeiltasten zum Futter; triff weder Wand noch dich.
+Lenke die Schlange mit den Pfeiltasten zum Futter; meide Wand und Schwanz.
 
 Optionen:
-  -h, --help     diese Hilfe zeigen und beenden
-  -v, --version  die Version zeigen und beenden
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
 
-Auch Qts Standardoptionen gehen, etwa -style NAME, -platform NAME,
+Auch die Standardoptionen von Qt gelten, etwa -style NAME, -platform NAME,
 -reverse und -qwindowgeometry BxH+X+Y.
 
-Im Spiel: Pfeiltasten lenken, P hält an, jede andere Taste macht weiter,
-F2 startet ein neues Spiel, F10 oder Alt führt zu den Menüs. Punktestände
+Im Spiel: Pfeiltasten lenken, P pausiert, jede andere Taste setzt fort,
+F2 startet ein neues Spiel, F10 oder Alt öffnet die Menüs. Ergebnisse
 werden je Spielername gespeichert.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: Option „%1“ braucht einen Wert</translation>
+        <translation>snake: Option „%1“ benötigt einen Wert</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
@@ -105,11 +105,12 @@ werden je Spielername gespeichert.
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake: unerwartetes Argument „%1“ (das Spiel nimmt keine Argumente)</translation>
+        <translation>snake: unerwartetes Argument „%1“ (das Spiel erwartet keine Argumente)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>„snake --help“ gibt weitere Informationen.</translation>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
+        <translation>„snake --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -127,26 +128,64 @@ werden je Spielername gespeichert.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Lenke eine wachsende Schlange zum Futter, ohne Wand oder Schwanz zu treffen</translation>
+        <translation>Lenke eine wachsende Schlange zum Futter, ohne gegen die Wand oder den eigenen Schwanz zu stoßen</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Lenke eine wachsende Schlange zum Futter</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Snake ist ein kleines Arcade-Spiel für eine Person. Lenke mit den Pfeiltasten eine Kette grauer Quadrate zum roten Futterquadrat auf einem ummauerten Spielfeld. Jede Mahlzeit bringt Punkte und macht die Schlange länger; wer gegen die Wand oder den eigenen Körper stößt, hat verloren.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Drei Stufen bestimmen das Tempo: Leicht, Mittel und Schwer</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>Pausieren mit P, ein neues Spiel mit F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Speichere dein Ergebnis unter deinem Namen und schlage es später wieder nach</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Ein laufendes Spiel</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>Der Titelbildschirm</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>Schlange;Arcade;Retro;Klassiker;Snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Mittel</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Leicht</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Schwer</translation>
     </message>
 </context>
@@ -154,21 +193,22 @@ werden je Spielername gespeichert.
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
         <translation>Stufe:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Stand:</translation>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
+        <translation>Pkt.:</translation>
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>Spiel angehalten!</translation>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
+        <translation>Spiel pausiert!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>Verloren!<byte value="xd"/>(F2 für ein neues Spiel)</translation>
     </message>
     <message>
@@ -183,7 +223,7 @@ werden je Spielername gespeichert.
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
         <translation>Punkte %1, Stufe %2</translation>
     </message>
     <message>
@@ -196,27 +236,27 @@ werden je Spielername gespeichert.
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
         <translation>Neu</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Stufe</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>Mein Stand</translation>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
+        <translation>Mein Ergebnis</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>Zurück</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Ende</translation>
     </message>
     <message>
@@ -259,10 +299,12 @@ werden je Spielername gespeichert.
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Überlauf</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Ungültiges Gleitkommaergebnis</translation>
     </message>
     <message>
@@ -276,6 +318,7 @@ werden je Spielername gespeichert.
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Objekt bereits geladen</translation>
     </message>
 </context>
@@ -283,13 +326,13 @@ werden je Spielername gespeichert.
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
-        <translation>Möchtest du diesen Punktestand speichern?</translation>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
+        <translation>Möchtest du dieses Ergebnis speichern?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
-        <translation>Punkte speichern?</translation>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
+        <translation>Ergebnis speichern?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -301,241 +344,241 @@ werden je Spielername gespeichert.
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>es ist ein Ordner</translation>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
+        <translation>sie ist ein Ordner</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>es ist eine benannte Pipe</translation>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
+        <translation>sie ist eine benannte Pipe</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>es ist ein Gerät</translation>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
+        <translation>sie ist ein Gerät</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>es ist ein Socket</translation>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
+        <translation>sie ist ein Socket</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
-        <translation>es ist eine Verknüpfung</translation>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
+        <translation>sie ist eine Verknüpfung</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
-        <translation>es ist eine Verknüpfung auf %1</translation>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
+        <translation>sie ist eine Verknüpfung zu %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>es ist keine gewöhnliche Datei</translation>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
+        <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist ein Ordner, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern ein Ordner; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist eine benannte Pipe, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern eine benannte Pipe; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist ein Gerät, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern ein Gerät; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist ein Socket, keine Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine Datei, sondern ein Socket; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist eine Verknüpfung; das Spiel öffnet keine Verknüpfung in seinem Ordner und lässt sie, wie sie ist.</translation>
+        <translation>Die Ergebnisdatei %1 ist eine Verknüpfung; das Spiel öffnet keine Verknüpfungen in seinem Ordner und lässt sie daher unverändert.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>Die Punktedatei %1 ist eine Verknüpfung auf %2; das Spiel öffnet keine Verknüpfung in seinem Ordner und lässt sie, wie sie ist.</translation>
+        <translation>Die Ergebnisdatei %1 ist eine Verknüpfung zu %2; das Spiel öffnet keine Verknüpfungen in seinem Ordner und lässt sie daher unverändert.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ist keine gewöhnliche Datei, daher öffnet das Spiel sie nicht.</translation>
+        <translation>Die Ergebnisdatei %1 ist keine gewöhnliche Datei; das Spiel öffnet sie daher nicht.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört dem Benutzer %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört dem Konto mit der Nummer %2, nicht dir, und wer ihn besitzt, könnte sie ändern. Damit er dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört einem anderen Konto, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört einem anderen Konto, nicht dir, und wer ihn besitzt, könnte sie ändern. Damit er dir gehört, führe Folgendes aus:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Dieser Ordner gehört %2, nicht dir, und wem er gehört, der könnte sie ändern. Damit er dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Dieser Ordner gehört %2, nicht dir, und wer ihn besitzt, könnte sie ändern. Damit er dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Jeder kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Jeder kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Die Gruppe %2 kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Die Gruppe %2 kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Ein anderes Konto kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Ein anderes Konto kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: %2 kann ändern, was in diesem Ordner liegt, deine Punktestände wären dort nicht sicher. Damit er nur dir gehört, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: %2 kann ändern, was in diesem Ordner liegt, also wären deine Ergebnisse dort nicht sicher. Damit er nur dir gehört, führe Folgendes aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber kann von anderen geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der übergeordnete Ordner %2 kann von anderen geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Um ihn abzusichern, führe Folgendes aus:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber gehört dem Benutzer %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der übergeordnete Ordner %2 gehört dem Konto mit der Nummer %3, und dieses Konto könnte einen anderen Ordner an seine Stelle setzen. Um ihn abzusichern, führe Folgendes aus:
 
     %4   # oder ein anderer Ordner, der dir gehört</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Die Punktestände werden nicht in %1 gespeichert: Der Ordner %2 darüber gehört %3, der einen anderen Ordner an seine Stelle setzen könnte. Um ihn zu sichern, führe aus:
+        <translation>Die Ergebnisse werden nicht in %1 gespeichert: Der übergeordnete Ordner %2 gehört %3, und dieses Konto könnte einen anderen Ordner an seine Stelle setzen. Um ihn abzusichern, führe Folgendes aus:
 
     %4   # oder ein anderer Ordner, der dir gehört</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht öffnen: %2.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht öffnen: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: %2.</translation>
+        <translation>Der Ordner %1 für die Ergebnisdatei ließ sich nicht anlegen: %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: Er ist eine Datei.</translation>
+        <translation>Der Ordner %1 für die Ergebnisdatei ließ sich nicht anlegen: An seiner Stelle liegt eine Datei.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Der Ordner %1 für die Punktedatei ließ sich nicht anlegen: Er ist eine Verknüpfung auf %2, das es nicht gibt.</translation>
+        <translation>Der Ordner %1 für die Ergebnisdatei ließ sich nicht anlegen: An seiner Stelle liegt eine Verknüpfung zu %2, und dieses Ziel gibt es nicht.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 wird von einem anderen Programm benutzt.</translation>
+        <translation>Die Ergebnisdatei %1 wird gerade von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht in der Zeit schreiben, die ein Nachschlagen oder Speichern dauern darf.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht in der Zeit schreiben, die ein Nachschlagen oder Speichern dauern darf.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht in der Zeit lesen, die ein Nachschlagen oder Speichern dauern darf.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht in der Zeit lesen, die ein Nachschlagen oder Speichern dauern darf.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht schreiben: %2.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht schreiben: %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Die Punktedatei %1 ließ sich nicht lesen: %2.</translation>
+        <translation>Die Ergebnisdatei %1 ließ sich nicht lesen: %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2), und die neue an ihrer Stelle ebenso.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2), ebenso die neue, die an ihrer Stelle angelegt wurde.</translation>
     </message>
     <message>
         <source>The score file %1 kept changing while the game used it.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Die Punktedatei %1 änderte sich immer wieder, während das Spiel sie benutzte.</translation>
+        <translation>Die Ergebnisdatei %1 hat sich ständig geändert, während das Spiel sie benutzte.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: %3 Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: %3 Nichts wurde verschoben; alle Einträge sind noch in ihr.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Daneben ließ sich keine neue Datei anlegen: %3. Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Daneben ließ sich keine neue Datei anlegen: %3. Nichts wurde verschoben; alle Einträge sind noch in ihr.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Die neue konnte nicht an ihre Stelle treten: %3. Nichts wurde verschoben: Ihre Einträge sind noch darin.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Die Ergebnisdatei %1 ist beschädigt (%2) und ließ sich nicht ersetzen: Die neue konnte nicht an ihre Stelle treten: %3. Nichts wurde verschoben; alle Einträge sind noch in ihr.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Die Punktedatei %1 ist nicht nutzbar: Die Datei %2 daneben stammt nicht von diesem Spiel (%3) und ließ sich nicht beiseitelegen: %4.</translation>
+        <translation>Die Ergebnisdatei %1 kann nicht verwendet werden: Die Datei %2 daneben stammt nicht von diesem Spiel (%3) und ließ sich nicht beiseitelegen: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
             <numerusform>Der Name ist zu lang zum Speichern: Ein Name darf höchstens %n Zeichen haben.</numerusform>
@@ -543,7 +586,7 @@ werden je Spielername gespeichert.
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
             <numerusform>Der Wert ist zu lang zum Speichern: Ein Wert darf höchstens %n Zeichen haben.</numerusform>
@@ -554,36 +597,36 @@ werden je Spielername gespeichert.
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Die Datei %1 neben der Punktedatei stammt nicht von diesem Spiel (%2) und wurde daher nicht benutzt. Sie wurde beiseitegelegt als:
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Die Datei %1 neben der Ergebnisdatei stammt nicht von diesem Spiel (%2) und wurde daher nicht verwendet. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ist weit größer als jede, die jene Version schrieb, und wurde daher nicht gelesen. Sie bleibt, wo sie ist.</translation>
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ist viel größer als jede, die jene Version je geschrieben hat, und wurde daher nicht gelesen. Sie bleibt unverändert liegen.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ist weit größer als jede, die jene Version schrieb, und wurde daher nicht gelesen. Sie wurde beiseitegelegt als:
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ist viel größer als jede, die jene Version je geschrieben hat, und wurde daher nicht gelesen. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie bleibt, wo sie ist.</translation>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie bleibt unverändert liegen.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Die Punktedatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie wurde beiseitegelegt als:
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Die Ergebnisdatei einer früheren Version, %1, ließ sich nicht lesen (%2). Sie wurde unter folgendem Namen beiseitegelegt:
 
 %3</translation>
     </message>
@@ -591,8 +634,8 @@ werden je Spielername gespeichert.
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Die Punktedatei war beschädigt (%1), und kein Punktestand ließ sich daraus lesen. Sie wurde beiseitegelegt als:
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Die Ergebnisdatei war beschädigt (%1), und es ließ sich kein Ergebnis daraus lesen. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</translation>
     </message>
@@ -600,12 +643,12 @@ werden je Spielername gespeichert.
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Die Punktedatei war beschädigt (%1). Jeder Punktestand darin ließ sich lesen: %n Punktestand wurde in eine neue Punktedatei übernommen. Die beschädigte Datei wurde beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). Alle Ergebnisse darin waren lesbar: %n Ergebnis wurde in eine neue Ergebnisdatei übernommen. Die beschädigte Datei wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
-            <numerusform>Die Punktedatei war beschädigt (%1). Jeder Punktestand darin ließ sich lesen: %n Punktestände wurden in eine neue Punktedatei übernommen. Die beschädigte Datei wurde beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). Alle Ergebnisse darin waren lesbar: %n Ergebnisse wurden in eine neue Ergebnisdatei übernommen. Die beschädigte Datei wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
         </translation>
@@ -614,12 +657,12 @@ werden je Spielername gespeichert.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestand wurde in eine neue Punktedatei übernommen; andere darin ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnis wurde in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestände wurden in eine neue Punktedatei übernommen; andere darin ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnisse wurden in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht in der Zeit lesen, die ein Speichern dauern darf, und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
         </translation>
@@ -628,12 +671,12 @@ werden je Spielername gespeichert.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestand wurde in eine neue Punktedatei übernommen; andere darin ließen sich nicht lesen und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnis wurde in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht lesen und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
-            <numerusform>Die Punktedatei war beschädigt (%1). %n Punktestände wurden in eine neue Punktedatei übernommen; andere darin ließen sich nicht lesen und sind noch in der beschädigten Datei, beiseitegelegt als:
+            <numerusform>Die Ergebnisdatei war beschädigt (%1). %n Ergebnisse wurden in eine neue Ergebnisdatei übernommen; die übrigen ließen sich nicht lesen und sind noch in der beschädigten Datei. Sie wurde unter folgendem Namen beiseitegelegt:
 
 %2</numerusform>
         </translation>
@@ -643,149 +686,149 @@ werden je Spielername gespeichert.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Eine Punktedatei, die eine nicht beendete Reparatur hinterließ, wurde beiseitegelegt als:
+        <translation>Eine Ergebnisdatei, die eine abgebrochene Reparatur hinterlassen hat, wurde unter folgendem Namen beiseitegelegt:
 
 %1</translation>
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>sie ist keine Datenbank</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ihr Format ist unbekannt</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>ihr Kopf ist beschädigt</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>ihr Dateikopf ist beschädigt</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>ihr Text ist nicht als UTF-8 gespeichert</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>ihr Text ist nicht in UTF-8 kodiert</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>sie wird mit einem Write-Ahead-Log geführt, das dieses Spiel nicht schreibt</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>sie verwendet ein Write-Ahead-Log, das dieses Spiel nicht schreibt</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>sie wurde abgeschnitten</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>ihr Kopf passt nicht zu ihrer Länge</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>ihr Dateikopf passt nicht zu ihrer Länge</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>sie enthält keine Punktetabelle</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>sie enthält keine Ergebnistabelle</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>sie enthält einen Wert, weit größer als jeder Punktestand</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>sie enthält einen Wert, der weit über jeder möglichen Punktzahl liegt</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es nennt eine andere Datei zum Löschen</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie nennt eine andere Datei zum Löschen</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es würde die Datei abschneiden</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie würde die Ergebnisdatei kürzen</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es würde die Datei länger machen, als sie ist</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie würde die Ergebnisdatei länger machen, als sie ist</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es ist älter als die Speicherungen in der Datei</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie ist älter als die Speicherungen in der Ergebnisdatei</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es enthält Seiten, die die Datei nie hatte</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie enthält Seiten, die die Ergebnisdatei nie hatte</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>eine Seite darin ist beschädigt</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>sein Ende fehlt</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>ihr Ende fehlt</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es ist kein Journal dieser Datei</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie ist kein Journal dieser Ergebnisdatei</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es ist kein Journal</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie ist kein Journal</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es ist kein Journal, wie dieses Spiel es schreibt</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie ist kein Journal, wie dieses Spiel es schreibt</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es ist weit größer als jedes Journal einer Speicherung</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie ist weit größer als jedes Journal einer Speicherung</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es würde die Punktetabelle in etwas anderes verwandeln</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie würde die Ergebnistabelle in etwas anderes verwandeln</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es würde den Text als UTF-16 speichern lassen</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie würde den Text auf UTF-16 umstellen</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es würde die Datei auf ein Write-Ahead-Log umstellen</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie würde die Ergebnisdatei auf ein Write-Ahead-Log umstellen</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>es würde der Datei eine Länge geben, zu der ihr Kopf nicht passt</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sie würde der Ergebnisdatei eine Länge geben, zu der ihr Dateikopf nicht passt</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
         <translation>ein Write-Ahead-Log</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>es ist ein zweiter Name einer anderen Datei</translation>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
+        <translation>sie ist nur ein zweiter Name für eine andere Datei</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
-        <translation>es ist kein Text, wie jene Version ihn schrieb</translation>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
+        <translation>sie ist kein Text, wie ihn jene Version schrieb</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
-        <translation>es enthält keinen Punktestand in der Form, in der jene Version schrieb</translation>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
+        <translation>sie enthält kein Ergebnis in der Form, in der jene Version sie schrieb</translation>
     </message>
 </context>
 <context>
@@ -794,8 +837,8 @@ werden je Spielername gespeichert.
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
-        <translation>Die Punktestände ließen sich nicht lesen.
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
+        <translation>Die Ergebnisse ließen sich nicht lesen.
 
 %1</translation>
     </message>
@@ -805,59 +848,59 @@ werden je Spielername gespeichert.
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
-        <translation>Dein Punktestand ließ sich nicht speichern.
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
+        <translation>Dein Ergebnis ließ sich nicht speichern.
 
 %1
 
-Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverändert.</translation>
+Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben unverändert.</translation>
     </message>
 </context>
 <context>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Zurück</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Stufe</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Punkte</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Mehr Spiele</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
-        <translation>Punktestände</translation>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>gib deinen Namen ein</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Wie heißt du?</translation>
     </message>
     <message>
@@ -880,12 +923,12 @@ Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverände
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Drücke %1 oder wähle %2 zum Spielen</translation>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
+        <translation>Drücke %1 oder wähle „%2“</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
         <translation>Pfeiltasten lenken  ·  P pausiert</translation>
     </message>
 </context>

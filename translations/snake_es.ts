@@ -5,32 +5,32 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Partida nueva, nivel %1</translation>
     </message>
     <message>
         <source>Game resumed</source>
         <extracomment>Spoken by a screen reader as a paused game goes on.</extracomment>
-        <translation>La partida sigue</translation>
+        <translation>La partida continúa</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
         <translation>Puntos %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
         <translation>¡Has perdido! Puntuación final %1. (F2 para una partida nueva)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
         <translation>No hay puntuación guardada para %1</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,22 +73,22 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Uso: snake [OPCIÓN]...
-Guía la serpiente a la comida con las flechas; no choques con el muro ni contigo.
+Guía la serpiente hasta la comida con las flechas; evita el muro y tu cola.
 
 Opciones:
   -h, --help     mostrar esta ayuda y salir
   -v, --version  mostrar la versión y salir
 
-También valen las opciones estándar de Qt, como -style NOMBRE, -platform NOMBRE,
--reverse y -qwindowgeometry AxA+X+Y.
+También sirven las opciones estándar de Qt: -style NOMBRE, -platform NOMBRE,
+-reverse y -qwindowgeometry ANCHOxALTO+X+Y.
 
-En el juego: las flechas guían, P pausa, cualquier otra tecla sigue,
-F2 empieza una partida nueva, F10 o Alt lleva a los menús. Las puntuaciones
+En el juego: las flechas dirigen, P pausa, cualquier otra tecla reanuda,
+F2 empieza una partida nueva, F10 o Alt abre los menús. Las puntuaciones
 se guardan por nombre de jugador.
 </translation>
     </message>
@@ -109,7 +109,8 @@ se guardan por nombre de jugador.
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>Pruebe «snake --help» para más información.</translation>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
+        <translation>Prueba «snake --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -122,7 +123,7 @@ se guardan por nombre de jugador.
     <message>
         <source>Arcade Game</source>
         <extracomment>The desktop entry&apos;s kind of program, shown beside the name in some menus.</extracomment>
-        <translation>Juego arcade</translation>
+        <translation>Juego de arcade</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
@@ -134,19 +135,57 @@ se guardan por nombre de jugador.
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Guía una serpiente que crece hasta la comida</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Snake es un pequeño juego de arcade para un jugador. Guía con las flechas una cadena de cuadrados grises hasta el cuadrado rojo de comida, dentro de un área de juego rodeada por un muro. Cada bocado suma puntos y alarga la serpiente; chocar con el muro o con su propio cuerpo termina la partida.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Tres niveles marcan el ritmo: Fácil, Medio y Difícil</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>Pausa con P, partida nueva con F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Guarda tu puntuación con tu nombre y consúltala más tarde</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Una partida en curso</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>La pantalla de título</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>serpiente;arcade;retro;clásico;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Medio</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Fácil</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Difícil</translation>
     </message>
 </context>
@@ -154,21 +193,22 @@ se guardan por nombre de jugador.
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
         <translation>Nivel:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
         <translation>Pts.:</translation>
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>¡Juego en pausa!</translation>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
+        <translation>¡Partida en pausa!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>¡Has perdido!<byte value="xd"/>(F2 para una partida nueva)</translation>
     </message>
     <message>
@@ -179,11 +219,11 @@ se guardan por nombre de jugador.
     <message>
         <source>Playfield</source>
         <extracomment>The name by which a screen reader calls the game&apos;s picture.</extracomment>
-        <translation>Tablero</translation>
+        <translation>Área de juego</translation>
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
         <translation>Puntos %1, nivel %2</translation>
     </message>
     <message>
@@ -196,27 +236,27 @@ se guardan por nombre de jugador.
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
         <translation>Nuevo</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Nivel</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>mis puntos</translation>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
+        <translation>mi puntuación</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>Volver</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Salir</translation>
     </message>
     <message>
@@ -259,10 +299,12 @@ se guardan por nombre de jugador.
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Desbordamiento</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Resultado de coma flotante no válido</translation>
     </message>
     <message>
@@ -276,6 +318,7 @@ se guardan por nombre de jugador.
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Objeto ya cargado</translation>
     </message>
 </context>
@@ -283,12 +326,12 @@ se guardan por nombre de jugador.
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
         <translation>¿Quieres guardar esta puntuación?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
         <translation>¿guardar puntuación?</translation>
     </message>
     <message>
@@ -301,58 +344,58 @@ se guardan por nombre de jugador.
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>es una carpeta</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>es una tubería con nombre</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>es un dispositivo</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>es un socket</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>es un enlace</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>es un enlace a %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es una carpeta, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay una carpeta, así que el juego no la abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es una tubería con nombre, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay una tubería con nombre, así que el juego no la abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es un dispositivo, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay un dispositivo, así que el juego no lo abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>El archivo de puntuaciones %1 es un socket, no un archivo, así que el juego no lo abre.</translation>
+        <translation>En lugar del archivo de puntuaciones %1 hay un socket, así que el juego no lo abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
@@ -365,39 +408,39 @@ se guardan por nombre de jugador.
         <translation>El archivo de puntuaciones %1 es un enlace a %2; el juego no abre enlaces en su carpeta, así que lo deja como está.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>El archivo de puntuaciones %1 no es un archivo normal, así que el juego no lo abre.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece al usuario %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a la cuenta con número %2, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a otra cuenta, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a otra cuenta, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a %2, no a ti, y quien la posee podría cambiarlas. Para que sea tuya, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: esa carpeta pertenece a %2, no a ti, y su propietario podría cambiarlas. Para que sea tuya, ejecuta:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -406,7 +449,7 @@ se guardan por nombre de jugador.
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -415,7 +458,7 @@ se guardan por nombre de jugador.
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
@@ -424,7 +467,7 @@ se guardan por nombre de jugador.
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
@@ -433,29 +476,29 @@ se guardan por nombre de jugador.
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: otros pueden cambiar la carpeta %2 que la contiene y poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: otros pueden cambiar la carpeta %2 que la contiene y poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece al usuario %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a la cuenta con número %3, que podría poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %4   # u otra carpeta tuya</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a %3, que podría poner otra carpeta en su lugar. Para hacerla segura, ejecuta:
+        <translation>Las puntuaciones no se guardan en %1: la carpeta %2 que la contiene pertenece a %3, que podría poner otra carpeta en su lugar. Para protegerla, ejecuta:
 
     %4   # u otra carpeta tuya</translation>
     </message>
@@ -472,12 +515,12 @@ se guardan por nombre de jugador.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un archivo.</translation>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: en su lugar hay un archivo.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: es un enlace a %2, que no existe.</translation>
+        <translation>No se pudo crear la carpeta %1 del archivo de puntuaciones: en su lugar hay un enlace a %2, que no existe.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -506,7 +549,7 @@ se guardan por nombre de jugador.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>El archivo de puntuaciones %1 está dañado (%2), y también el nuevo creado en su lugar.</translation>
     </message>
     <message>
@@ -516,26 +559,26 @@ se guardan por nombre de jugador.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
         <translation>El archivo de puntuaciones %1 está dañado (%2) y no se pudo reemplazar: %3 No se movió nada: sus entradas siguen en él.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>El archivo de puntuaciones %1 está dañado (%2) y no se pudo reemplazar: no se pudo crear un archivo nuevo a su lado: %3. No se movió nada: sus entradas siguen en él.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>El archivo de puntuaciones %1 está dañado (%2) y no se pudo reemplazar: el nuevo no pudo ocupar su lugar: %3. No se movió nada: sus entradas siguen en él.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 a su lado no lo escribió este juego (%3), y no se pudo apartar: %4.</translation>
+        <translation>No se puede usar el archivo de puntuaciones %1: el archivo %2 que tiene al lado no lo escribió este juego (%3) y no se pudo apartar: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
             <numerusform>El nombre es demasiado largo para guardarlo: un nombre puede tener como máximo %n carácter.</numerusform>
@@ -543,7 +586,7 @@ se guardan por nombre de jugador.
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
             <numerusform>El valor es demasiado largo para guardarlo: un valor puede tener como máximo %n carácter.</numerusform>
@@ -554,35 +597,35 @@ se guardan por nombre de jugador.
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>El archivo %1 junto al archivo de puntuaciones no lo escribió este juego (%2), así que no se usó. Se apartó con el nombre:
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>El archivo %1, junto al archivo de puntuaciones, no lo escribió este juego (%2), así que no se usó. Se apartó con el nombre:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se queda donde está.</translation>
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera de los que escribía esa versión, así que no se leyó. Se queda donde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera que esa versión escribiera, así que no se leyó. Se apartó con el nombre:
+        <translation>El archivo de puntuaciones de una versión anterior, %1, es mucho mayor que cualquiera de los que escribía esa versión, así que no se leyó. Se apartó con el nombre:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>No se pudo leer el archivo de puntuaciones de una versión anterior, %1 (%2). Se queda donde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
         <translation>No se pudo leer el archivo de puntuaciones de una versión anterior, %1 (%2). Se apartó con el nombre:
 
 %3</translation>
@@ -591,7 +634,7 @@ se guardan por nombre de jugador.
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>El archivo de puntuaciones estaba dañado (%1) y no se pudo leer ninguna puntuación de él. Se apartó con el nombre:
 
 %2</translation>
@@ -600,12 +643,12 @@ se guardan por nombre de jugador.
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuación pasó a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuación se pasó a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuaciones pasaron a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). Se pudieron leer todas sus puntuaciones: %n puntuaciones se pasaron a un archivo de puntuaciones nuevo. El archivo dañado se apartó con el nombre:
 
 %2</numerusform>
         </translation>
@@ -614,12 +657,12 @@ se guardan por nombre de jugador.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación se pasó a un archivo de puntuaciones nuevo; las demás no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones se pasaron a un archivo de puntuaciones nuevo; las demás no se pudieron leer en el tiempo que puede durar un guardado y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
         </translation>
@@ -628,12 +671,12 @@ se guardan por nombre de jugador.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación pasó a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuación se pasó a un archivo de puntuaciones nuevo; las demás no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
-            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones pasaron a un archivo de puntuaciones nuevo; otras no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
+            <numerusform>El archivo de puntuaciones estaba dañado (%1). %n puntuaciones se pasaron a un archivo de puntuaciones nuevo; las demás no se pudieron leer y siguen en el archivo dañado, apartado con el nombre:
 
 %2</numerusform>
         </translation>
@@ -649,142 +692,142 @@ se guardan por nombre de jugador.
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>no es una base de datos</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>su formato es desconocido</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>su cabecera está dañada</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>su texto no está guardado en UTF-8</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>su texto no está codificado en UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>se lleva con un registro de escritura anticipada, que este juego no escribe</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>usa un registro de escritura anticipada (WAL), que este juego no escribe</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>se ha cortado</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>está truncado</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>su cabecera no coincide con su longitud</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>no contiene ninguna tabla de puntuaciones</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>contiene un valor mucho mayor que cualquier puntuación</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>indica otro archivo para borrarlo</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>indica que se borre otro archivo</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>cortaría el archivo</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>truncaría el archivo</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>haría el archivo más largo de lo que es</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>es más antiguo que los guardados del archivo</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>contiene páginas que el archivo nunca tuvo</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>una de sus páginas está dañada</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>le falta el final</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>no es un diario de este archivo</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>no es un diario</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>no es un diario de los que escribe este juego</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>es mucho mayor que cualquier diario de un guardado</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>convertiría la tabla de puntuaciones en otra cosa</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>haría guardar el texto en UTF-16</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>haría que el texto se codificara en UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>pasaría el archivo a un registro de escritura anticipada</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>pasaría el archivo a un registro de escritura anticipada (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>daría al archivo una longitud que no coincide con su cabecera</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>un registro de escritura anticipada</translation>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
+        <translation>un registro de escritura anticipada (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
         <translation>es un segundo nombre de otro archivo</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>no es texto escrito por esa versión</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>no contiene ninguna puntuación en la forma que escribía esa versión</translation>
     </message>
 </context>
@@ -794,7 +837,7 @@ se guardan por nombre de jugador.
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
         <translation>No se pudieron leer las puntuaciones.
 
 %1</translation>
@@ -805,59 +848,59 @@ se guardan por nombre de jugador.
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
         <translation>No se pudo guardar tu puntuación.
 
 %1
 
-La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
+La partida sigue y las puntuaciones guardadas antes no cambian.</translation>
     </message>
 </context>
 <context>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Volver</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
-        <translation>Mejores puntos</translation>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
+        <translation>Mejores puntuaciones</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Nom.</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Nivel</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Puntos</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Más juegos</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>Puntuaciones</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>escribe tu nombre</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>¿Cómo te llamas?</translation>
     </message>
     <message>
@@ -880,13 +923,13 @@ La partida sigue, y las puntuaciones guardadas antes no cambian.</translation>
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Pulsa %1 o elige %2 para jugar</translation>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
+        <translation>Pulsa %1 o elige «%2» para jugar</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
-        <translation>Las flechas guían  ·  P pausa</translation>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
+        <translation>Las flechas dirigen  ·  P pausa</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Nouvelle partie, niveau %1</translation>
     </message>
     <message>
@@ -15,22 +15,22 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
         <translation>Score %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>Perdu ! Score final %1. (F2 pour une nouvelle partie)</translation>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
+        <translation>Perdu ! Score final : %1. (F2 pour une nouvelle partie)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
-        <translation>%1 : %2, %3</translation>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <translation>%1 : %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
         <translation>Aucun score enregistré pour %1</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,43 +73,44 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
-        <translation>Usage : snake [OPTION]...
-Guidez le serpent vers la nourriture avec les flèches ; évitez le mur et vous-même.
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
+        <translation>Usage : snake [OPTION]...
+Menez le serpent à la nourriture avec les flèches, sans toucher mur ni queue.
 
-Options :
+Options :
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
 
-Les options standard de Qt marchent aussi, comme -style NOM, -platform NOM,
+Les options standard de Qt sont aussi acceptées : -style NOM, -platform NOM,
 -reverse et -qwindowgeometry LxH+X+Y.
 
-En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
+En jeu : les flèches dirigent, P met en pause, toute autre touche reprend,
 F2 lance une nouvelle partie, F10 ou Alt ouvre les menus. Les scores sont
-gardés par nom de joueur.
+enregistrés par nom de joueur.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake : l’option « %1 » demande une valeur</translation>
+        <translation>snake : l’option « %1 » nécessite une valeur</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation>snake : option inconnue « %1 »</translation>
+        <translation>snake : option inconnue « %1 »</translation>
     </message>
     <message>
         <source>snake: unexpected argument &apos;%1&apos; (the game takes no arguments)</source>
         <extracomment>%1 is the argument as given.</extracomment>
-        <translation>snake : argument inattendu « %1 » (le jeu ne prend aucun argument)</translation>
+        <translation>snake : argument inattendu « %1 » (le jeu n’accepte aucun argument)</translation>
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>Essayez « snake --help » pour en savoir plus.</translation>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
+        <translation>Saisissez « snake --help » pour plus d’informations.</translation>
     </message>
 </context>
 <context>
@@ -127,26 +128,64 @@ gardés par nom de joueur.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Guidez un serpent qui grandit vers la nourriture sans toucher le mur ni sa queue</translation>
+        <translation>Guidez un serpent qui grandit vers la nourriture sans toucher le mur ni sa propre queue</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Guidez un serpent qui grandit vers la nourriture</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Snake est un petit jeu d’arcade pour un joueur. Guidez avec les flèches une chaîne de carrés gris vers le carré rouge de nourriture, sur un terrain de jeu entouré d’un mur. Chaque repas rapporte des points et allonge le serpent ; heurter le mur ou son propre corps met fin à la partie.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Trois niveaux donnent le rythme : Facile, Moyen et Difficile</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>Pause avec P, nouvelle partie avec F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Enregistrez votre score sous votre nom et retrouvez-le plus tard</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Une partie en cours</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>L’écran titre</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>serpent;arcade;rétro;classique;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Moyen</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Facile</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Difficile</translation>
     </message>
 </context>
@@ -154,22 +193,23 @@ gardés par nom de joueur.
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
-        <translation>Niv. :</translation>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
+        <translation>Niv. :</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Score :</translation>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>Jeu en pause !</translation>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
+        <translation>Partie en pause !</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
-        <translation>Perdu !<byte value="xd"/>(F2 pour une nouvelle partie)</translation>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
+        <translation>Perdu !<byte value="xd"/>(F2 pour une nouvelle partie)</translation>
     </message>
     <message>
         <source>Snake</source>
@@ -183,7 +223,7 @@ gardés par nom de joueur.
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
         <translation>Score %1, niveau %2</translation>
     </message>
     <message>
@@ -196,27 +236,27 @@ gardés par nom de joueur.
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
         <translation>Jouer</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
         <translation>mon score</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>Retour</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
@@ -235,14 +275,14 @@ gardés par nom de joueur.
     <message>
         <source>The page for more games could not be opened.</source>
         <extracomment>The link &quot;Play More Games&quot; found no page to open.</extracomment>
-        <translation>La page d’autres jeux n’a pas pu être ouverte.</translation>
+        <translation>Impossible d’ouvrir la page « Plus de jeux ».</translation>
     </message>
     <message>
         <source>The page for more games could not be opened.
 
 %1</source>
         <extracomment>The browser could not be started for the link&apos;s page; %1 is the page&apos;s web address.</extracomment>
-        <translation>La page d’autres jeux n’a pas pu être ouverte.
+        <translation>Impossible d’ouvrir la page « Plus de jeux ».
 
 %1</translation>
     </message>
@@ -259,10 +299,12 @@ gardés par nom de joueur.
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Résultat en virgule flottante non valide</translation>
     </message>
     <message>
@@ -270,12 +312,13 @@ gardés par nom de joueur.
 
 %2</source>
         <extracomment>The message of an error that ends the program: %1 its number, %2 what went wrong.</extracomment>
-        <translation>Erreur d’exécution « %1 » :
+        <translation>Erreur d’exécution « %1 » :
 
 %2</translation>
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Objet déjà chargé</translation>
     </message>
 </context>
@@ -283,13 +326,13 @@ gardés par nom de joueur.
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
-        <translation>Voulez-vous enregistrer ce score ?</translation>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
+        <translation>Voulez-vous enregistrer ce score ?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
-        <translation>enregistrer le score ?</translation>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
+        <translation>enregistrer le score ?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -301,183 +344,183 @@ gardés par nom de joueur.
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>c’est un tube nommé</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>c’est un périphérique</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>c’est un socket</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>c’est un lien</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>c’est un lien vers %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un dossier, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un dossier ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un tube nommé, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un tube nommé ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un périphérique, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un périphérique ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un socket, pas un fichier, donc le jeu ne l’ouvre pas.</translation>
+        <translation>À la place du fichier des scores %1 se trouve un socket ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 est un lien ; le jeu n’ouvre aucun lien dans son dossier, il le laisse donc tel quel.</translation>
+        <translation>Le fichier des scores %1 est un lien ; le jeu n’ouvre aucun lien dans son dossier et le laisse donc tel quel.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>Le fichier des scores %1 est un lien vers %2 ; le jeu n’ouvre aucun lien dans son dossier, il le laisse donc tel quel.</translation>
+        <translation>Le fichier des scores %1 est un lien vers %2 ; le jeu n’ouvre aucun lien dans son dossier et le laisse donc tel quel.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire, donc le jeu ne l’ouvre pas.</translation>
+        <translation>Le fichier des scores %1 n’est pas un fichier ordinaire ; le jeu ne l’ouvre donc pas.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à l’utilisateur %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient au compte numéro %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à un autre compte, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il soit à vous, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : ce dossier appartient à %2, pas à vous, et son propriétaire pourrait les modifier. Pour qu’il vous appartienne, exécutez :
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : tout le monde peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : le groupe %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : un autre compte peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient pas en sécurité. Pour qu’il soit à vous seul, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : %2 peut modifier le contenu de ce dossier, vos scores n’y seraient donc pas en sécurité. Pour qu’il n’appartienne qu’à vous, exécutez :
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, peut être modifié par d’autres, qui pourraient mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus appartient à l’utilisateur %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient au compte numéro %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Les scores ne sont pas gardés dans %1 : le dossier %2 au-dessus appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, lancez :
+        <translation>Les scores ne sont pas enregistrés dans %1 : son dossier parent, %2, appartient à %3, qui pourrait mettre un autre dossier à sa place. Pour le sécuriser, exécutez :
 
     %4   # ou un autre dossier à vous</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: %2.</source>
         <extracomment>%1 is the score folder (a path), %2 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : %2.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : c’est un fichier.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : un fichier occupe déjà sa place.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : c’est un lien vers %2, qui n’existe pas.</translation>
+        <translation>Le dossier %1 du fichier des scores n’a pas pu être créé : à sa place se trouve un lien vers %2, qui n’existe pas.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -487,26 +530,26 @@ gardés par nom de joueur.
     <message>
         <source>The score file %1 could not be written in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être écrit dans le temps permis à une consultation ou à un enregistrement.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être écrit dans le délai accordé à une consultation ou à un enregistrement.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read in the time a look-up or a save may take.</source>
         <extracomment>%1 is the score file (a path).</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être lu dans le temps permis à une consultation ou à un enregistrement.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être lu dans le délai accordé à une consultation ou à un enregistrement.</translation>
     </message>
     <message>
         <source>The score file %1 could not be written: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être écrit : %2.</translation>
     </message>
     <message>
         <source>The score file %1 could not be read: %2.</source>
         <extracomment>%1 is the score file (a path), %2 the reason in the database&apos;s (SQLite&apos;s) own words.</extracomment>
-        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
+        <translation>Le fichier des scores %1 n’a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Le fichier des scores %1 est endommagé (%2), tout comme le nouveau créé à sa place.</translation>
     </message>
     <message>
@@ -516,74 +559,74 @@ gardés par nom de joueur.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : %3 Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : aucun nouveau fichier n’a pu être créé à côté : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : ses entrées y sont toujours.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>Le fichier des scores %1 est endommagé (%2) et n’a pas pu être remplacé : le nouveau n’a pas pu prendre sa place : %3. Rien n’a été déplacé : toutes ses entrées y sont encore.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3), et il n’a pas pu être mis de côté : %4.</translation>
+        <translation>Le fichier des scores %1 est inutilisable : le fichier %2 à côté n’a pas été écrit par ce jeu (%3) et n’a pas pu être mis de côté : %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Le nom est trop long pour être gardé : un nom peut avoir au plus %n caractère.</numerusform>
-            <numerusform>Le nom est trop long pour être gardé : un nom peut avoir au plus %n caractères.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractère.</numerusform>
+            <numerusform>Le nom est trop long pour être enregistré : un nom peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>La valeur est trop longue pour être gardée : une valeur peut avoir au plus %n caractère.</numerusform>
-            <numerusform>La valeur est trop longue pour être gardée : une valeur peut avoir au plus %n caractères.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractère.</numerusform>
+            <numerusform>La valeur est trop longue pour être enregistrée : une valeur peut compter au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2), il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Le fichier %1 à côté du fichier des scores n’a pas été écrit par ce jeu (%2) ; il n’a donc pas été utilisé. Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tout ce que cette version écrivait, il n’a donc pas été lu. Il reste où il est.</translation>
+        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il est laissé en place.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tout ce que cette version écrivait, il n’a donc pas été lu. Il a été mis de côté sous le nom :
+        <translation>Le fichier des scores d’une version antérieure, %1, est bien plus grand que tous ceux qu’écrivait cette version ; il n’a donc pas été lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il reste où il est.</translation>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
+        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il est laissé en place.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Le fichier des scores d’une version antérieure, %1, n’a pas pu être lu (%2). Il a été mis de côté sous le nom :
 
 %3</translation>
     </message>
@@ -591,8 +634,8 @@ gardés par nom de joueur.
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Le fichier des scores était endommagé (%1), et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Le fichier des scores était endommagé (%1) et aucun score n’a pu en être lu. Il a été mis de côté sous le nom :
 
 %2</translation>
     </message>
@@ -600,12 +643,12 @@ gardés par nom de joueur.
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n score a été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). Tous ses scores ont pu être lus : %n scores ont été repris dans un nouveau fichier des scores. Le fichier endommagé a été mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -614,12 +657,12 @@ gardés par nom de joueur.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus dans le temps permis à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus dans le temps permis à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus dans le délai accordé à un enregistrement et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -628,12 +671,12 @@ gardés par nom de joueur.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n score a été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
-            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; d’autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
+            <numerusform>Le fichier des scores était endommagé (%1). %n scores ont été repris dans un nouveau fichier des scores ; les autres n’ont pas pu être lus et restent dans le fichier endommagé, mis de côté sous le nom :
 
 %2</numerusform>
         </translation>
@@ -643,148 +686,148 @@ gardés par nom de joueur.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
+        <translation>Un fichier des scores laissé par une réparation inachevée a été mis de côté sous le nom :
 
 %1</translation>
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ce n’est pas une base de données</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>son format est inconnu</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>son en-tête est endommagé</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>son texte n’est pas gardé en UTF-8</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>son texte n’est pas encodé en UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>il est tenu avec un journal d’écriture anticipée, que ce jeu n’écrit pas</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>il utilise un journal d’écriture anticipée (WAL), que ce jeu n’écrit pas</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>il a été tronqué</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>son en-tête ne correspond pas à sa longueur</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>il ne contient aucune table des scores</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>il contient une valeur bien plus grande que tout score</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>il contient une valeur bien plus grande que n’importe quel score</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>il désigne un autre fichier à supprimer</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>il tronquerait le fichier</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>il rendrait le fichier plus long qu’il n’est</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>il est plus ancien que les enregistrements du fichier</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>il contient des pages que le fichier n’a jamais eues</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>une de ses pages est endommagée</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>sa fin est perdue</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>sa fin manque</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ce n’est pas un journal de ce fichier</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ce n’est pas un journal</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ce n’est pas un journal tel que ce jeu en écrit</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il est bien plus grand que tout journal d’un enregistrement</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>il est bien plus grand que n’importe quel journal d’enregistrement</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il changerait la table des scores en autre chose</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>il ferait de la table des scores tout autre chose</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il ferait garder le texte en UTF-16</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>il ferait encoder le texte en UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>il ferait passer le fichier à un journal d’écriture anticipée</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>il ferait passer le fichier au journal d’écriture anticipée (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>il donnerait au fichier une longueur qui ne correspond pas à son en-tête</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>un journal d’écriture anticipée</translation>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
+        <translation>un journal d’écriture anticipée (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>c’est un second nom d’un autre fichier</translation>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
+        <translation>c’est un second nom pour un autre fichier</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>ce n’est pas du texte écrit par cette version</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>il ne contient aucun score sous la forme qu’écrivait cette version</translation>
     </message>
 </context>
@@ -794,7 +837,7 @@ gardés par nom de joueur.
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
         <translation>Les scores n’ont pas pu être lus.
 
 %1</translation>
@@ -805,60 +848,60 @@ gardés par nom de joueur.
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
         <translation>Votre score n’a pas pu être enregistré.
 
 %1
 
-La partie continue, et les scores enregistrés avant sont inchangés.</translation>
+La partie continue ; les scores déjà enregistrés restent inchangés.</translation>
     </message>
 </context>
 <context>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Retour</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Score</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Plus de jeux</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>Scores</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>entrez votre nom</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
-        <translation>Quel est votre nom ?</translation>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
+        <translation>Quel est votre nom ?</translation>
     </message>
     <message>
         <source>Name field</source>
@@ -880,13 +923,13 @@ La partie continue, et les scores enregistrés avant sont inchangés.</translati
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Appuyez sur %1 ou choisissez %2</translation>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
+        <translation>Tapez %1 ou choisissez « %2 »</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
-        <translation>Flèches : diriger  ·  P : pause</translation>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
+        <translation>Flèches : diriger  ·  P : pause</translation>
     </message>
 </context>
 </TS>

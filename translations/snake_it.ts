@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Nuova partita, livello %1</translation>
     </message>
     <message>
@@ -15,22 +15,22 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
         <translation>Punti %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
         <translation>Hai perso! Punteggio finale %1. (F2 per una nuova partita)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
         <translation>Nessun punteggio salvato per %1</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,12 +73,12 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Uso: snake [OPZIONE]...
-Guida il serpente al cibo con le frecce; non urtare il muro né te stesso.
+Guida il serpente fino al cibo con le frecce; non urtare il muro né te stesso.
 
 Opzioni:
   -h, --help     mostra questo aiuto ed esce
@@ -88,14 +88,14 @@ Valgono anche le opzioni standard di Qt, come -style NOME, -platform NOME,
 -reverse e -qwindowgeometry LxA+X+Y.
 
 Nel gioco: le frecce guidano, P mette in pausa, ogni altro tasto riprende,
-F2 avvia una nuova partita, F10 o Alt porta ai menu. I punteggi sono
+F2 avvia una nuova partita, F10 o Alt apre i menu. I punteggi vengono
 salvati per nome del giocatore.
 </translation>
     </message>
     <message>
         <source>snake: option &apos;%1&apos; needs a value</source>
         <extracomment>%1 is the option as given, such as -style.</extracomment>
-        <translation>snake: l&apos;opzione «%1» richiede un valore</translation>
+        <translation>snake: l’opzione «%1» richiede un valore</translation>
     </message>
     <message>
         <source>snake: unknown option &apos;%1&apos;</source>
@@ -109,7 +109,8 @@ salvati per nome del giocatore.
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
-        <translation>Prova «snake --help» per saperne di più.</translation>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
+        <translation>Usa «snake --help» per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -127,26 +128,64 @@ salvati per nome del giocatore.
     <message>
         <source>Steer a growing snake to the food without hitting the wall or its own tail</source>
         <extracomment>The desktop entry&apos;s tooltip.</extracomment>
-        <translation>Guida un serpente che cresce verso il cibo senza urtare il muro o la sua coda</translation>
+        <translation>Guida un serpente che cresce verso il cibo senza urtare il muro né la propria coda</translation>
     </message>
     <message>
         <source>Steer a growing snake to the food</source>
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Guida un serpente che cresce verso il cibo</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Snake è un piccolo gioco arcade per un giocatore. Guida con le frecce una catena di quadrati grigi fino al quadrato rosso del cibo, in un campo di gioco circondato da un muro. Ogni boccone fa punti e allunga il serpente; urtare il muro o il proprio corpo chiude la partita.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Tre livelli danno il ritmo: Facile, Medio e Difficile</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>Pausa con P, nuova partita con F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Salva il tuo punteggio con il tuo nome e ritrovalo più tardi</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Una partita in corso</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>La schermata del titolo</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>serpente;arcade;retrò;classico;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Medio</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Facile</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Difficile</translation>
     </message>
 </context>
@@ -154,21 +193,22 @@ salvati per nome del giocatore.
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
         <translation>Livello:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
         <translation>Punti:</translation>
     </message>
     <message>
         <source>Game paused!</source>
-        <translation>Gioco in pausa!</translation>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
+        <translation>Partita in pausa!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>Hai perso!<byte value="xd"/>(F2 per una nuova partita)</translation>
     </message>
     <message>
@@ -183,7 +223,7 @@ salvati per nome del giocatore.
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
         <translation>Punti %1, livello %2</translation>
     </message>
     <message>
@@ -196,27 +236,27 @@ salvati per nome del giocatore.
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>Nuova</translation>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
+        <translation>Gioca</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Livello</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>i miei punti</translation>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
+        <translation>il mio punteggio</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
-        <translation>Indietro</translation>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
+        <translation>Torna</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
@@ -259,10 +299,12 @@ salvati per nome del giocatore.
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Overflow</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Risultato in virgola mobile non valido</translation>
     </message>
     <message>
@@ -276,6 +318,7 @@ salvati per nome del giocatore.
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Oggetto già caricato</translation>
     </message>
 </context>
@@ -283,12 +326,12 @@ salvati per nome del giocatore.
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
         <translation>Vuoi salvare questo punteggio?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
         <translation>salvare il punteggio?</translation>
     </message>
     <message>
@@ -301,58 +344,58 @@ salvati per nome del giocatore.
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>è una cartella</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>è una pipe con nome</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>è un dispositivo</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>è un socket</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>è un collegamento</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>è un collegamento a %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>non è un file normale</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è una cartella, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è una cartella, quindi il gioco non la apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è una pipe con nome, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è una pipe con nome, quindi il gioco non la apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è un dispositivo, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è un dispositivo, quindi il gioco non lo apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>Il file dei punteggi %1 è un socket, non un file, quindi il gioco non lo apre.</translation>
+        <translation>Al posto del file dei punteggi %1 c’è un socket, quindi il gioco non lo apre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
@@ -365,97 +408,97 @@ salvati per nome del giocatore.
         <translation>Il file dei punteggi %1 è un collegamento a %2; il gioco non apre collegamenti nella sua cartella, quindi lo lascia com’è.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Il file dei punteggi %1 non è un file normale, quindi il gioco non lo apre.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene all’utente %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene all’account numero %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a un altro account, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene a un altro account, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: quella cartella appartiene a %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: quella cartella appartiene a %2, non a te, e chi la possiede potrebbe cambiarli. Per renderla tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: chiunque può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: chiunque può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: il gruppo %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: il gruppo %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: un altro account può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: un altro account può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
+        <translation>I punteggi non vengono salvati in %1: %2 può cambiare il contenuto di quella cartella, quindi i tuoi punteggi non sarebbero al sicuro. Per renderla solo tua, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene può essere cambiata da altri, che potrebbero mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene può essere cambiata da altri, che potrebbero mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene all’utente %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene all’account numero %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %4   # o un’altra cartella tua</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>I punteggi non vengono tenuti in %1: la cartella %2 che la contiene appartiene a %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
+        <translation>I punteggi non vengono salvati in %1: la cartella %2 che la contiene appartiene a %3, che potrebbe mettere un’altra cartella al suo posto. Per metterla al sicuro, esegui:
 
     %4   # o un’altra cartella tua</translation>
     </message>
@@ -472,12 +515,12 @@ salvati per nome del giocatore.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un file.</translation>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: al suo posto c’è un file.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Impossibile creare la cartella %1 per il file dei punteggi: è un collegamento a %2, che non esiste.</translation>
+        <translation>Impossibile creare la cartella %1 per il file dei punteggi: al suo posto c’è un collegamento a %2, che non esiste.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -506,7 +549,7 @@ salvati per nome del giocatore.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Il file dei punteggi %1 è danneggiato (%2), e così anche quello nuovo creato al suo posto.</translation>
     </message>
     <message>
@@ -516,17 +559,17 @@ salvati per nome del giocatore.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
         <translation>Il file dei punteggi %1 è danneggiato (%2) e non è stato possibile sostituirlo: %3 Non è stato spostato nulla: le sue voci sono ancora lì.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Il file dei punteggi %1 è danneggiato (%2) e non è stato possibile sostituirlo: non si è potuto creare un file nuovo accanto: %3. Non è stato spostato nulla: le sue voci sono ancora lì.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Il file dei punteggi %1 è danneggiato (%2) e non è stato possibile sostituirlo: quello nuovo non ha potuto prendere il suo posto: %3. Non è stato spostato nulla: le sue voci sono ancora lì.</translation>
     </message>
     <message>
@@ -535,27 +578,27 @@ salvati per nome del giocatore.
         <translation>Il file dei punteggi %1 non è utilizzabile: il file %2 accanto non è stato scritto da questo gioco (%3) e non è stato possibile metterlo da parte: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n carattere.</numerusform>
-            <numerusform>Il nome è troppo lungo per essere tenuto: un nome può avere al massimo %n caratteri.</numerusform>
+            <numerusform>Il nome è troppo lungo per essere salvato: un nome può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il nome è troppo lungo per essere salvato: un nome può avere al massimo %n caratteri.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n carattere.</numerusform>
-            <numerusform>Il valore è troppo lungo per essere tenuto: un valore può avere al massimo %n caratteri.</numerusform>
+            <numerusform>Il valore è troppo lungo per essere salvato: un valore può avere al massimo %n carattere.</numerusform>
+            <numerusform>Il valore è troppo lungo per essere salvato: un valore può avere al massimo %n caratteri.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Il file %1 accanto al file dei punteggi non è stato scritto da questo gioco (%2), quindi non è stato usato. È stato messo da parte come:
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Il file %1 accanto al file dei punteggi non è stato scritto da questo gioco (%2), quindi non è stato usato. È stato messo da parte con il nome:
 
 %3</translation>
     </message>
@@ -569,21 +612,21 @@ salvati per nome del giocatore.
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. È stato messo da parte come:
+        <translation>Il file dei punteggi di una versione precedente, %1, è molto più grande di qualsiasi file scritto da quella versione, quindi non è stato letto. È stato messo da parte con il nome:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). Resta dov’è.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). È stato messo da parte come:
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Impossibile leggere il file dei punteggi di una versione precedente, %1 (%2). È stato messo da parte con il nome:
 
 %3</translation>
     </message>
@@ -591,8 +634,8 @@ salvati per nome del giocatore.
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Il file dei punteggi era danneggiato (%1) e non è stato possibile leggerne alcun punteggio. È stato messo da parte come:
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Il file dei punteggi era danneggiato (%1) e non è stato possibile leggerne alcun punteggio. È stato messo da parte con il nome:
 
 %2</translation>
     </message>
@@ -600,12 +643,12 @@ salvati per nome del giocatore.
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggio è passato in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggio è passato in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggi sono passati in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). Tutti i suoi punteggi sono stati letti: %n punteggi sono passati in un nuovo file dei punteggi. Il file danneggiato è stato messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -614,12 +657,12 @@ salvati per nome del giocatore.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; gli altri non si sono potuti leggere nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non sono stati letti nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; gli altri non si sono potuti leggere nel tempo concesso a un salvataggio e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -628,12 +671,12 @@ salvati per nome del giocatore.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggio è passato in un nuovo file dei punteggi; gli altri non si sono potuti leggere e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
-            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; altri non è stato possibile leggerli e sono ancora nel file danneggiato, messo da parte come:
+            <numerusform>Il file dei punteggi era danneggiato (%1). %n punteggi sono passati in un nuovo file dei punteggi; gli altri non si sono potuti leggere e sono ancora nel file danneggiato, messo da parte con il nome:
 
 %2</numerusform>
         </translation>
@@ -643,148 +686,148 @@ salvati per nome del giocatore.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Un file dei punteggi lasciato da una riparazione non terminata è stato messo da parte come:
+        <translation>Un file dei punteggi lasciato da una riparazione non terminata è stato messo da parte con il nome:
 
 %1</translation>
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>non è un database</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>il suo formato è sconosciuto</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>la sua intestazione è danneggiata</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>il suo testo non è tenuto in UTF-8</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>il suo testo non è codificato in UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>è tenuto con un registro write-ahead, che questo gioco non scrive</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>usa un registro write-ahead (WAL), che questo gioco non scrive</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>è stato troncato</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>la sua intestazione non corrisponde alla sua lunghezza</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>non contiene nessuna tabella dei punteggi</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>contiene un valore molto più grande di qualsiasi punteggio</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>indica un altro file da cancellare</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>troncherebbe il file</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>renderebbe il file più lungo di quanto sia</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>è più vecchio dei salvataggi nel file</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>contiene pagine che il file non ha mai avuto</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>una sua pagina è danneggiata</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ha perso la sua parte finale</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>ha perso la parte finale</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>non è un journal di questo file</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>non è un journal</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>non è un journal come quelli scritti da questo gioco</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>è molto più grande di qualsiasi journal di un salvataggio</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>trasformerebbe la tabella dei punteggi in qualcos’altro</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>farebbe tenere il testo in UTF-16</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>farebbe codificare il testo in UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>porterebbe il file a un registro write-ahead</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>passerebbe il file a un registro write-ahead (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>darebbe al file una lunghezza che non corrisponde alla sua intestazione</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>un registro write-ahead</translation>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
+        <translation>un registro write-ahead (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
         <translation>è un secondo nome di un altro file</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>non è testo scritto da quella versione</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>non contiene alcun punteggio nella forma scritta da quella versione</translation>
     </message>
 </context>
@@ -794,7 +837,7 @@ salvati per nome del giocatore.
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
         <translation>Impossibile leggere i punteggi.
 
 %1</translation>
@@ -805,59 +848,59 @@ salvati per nome del giocatore.
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
         <translation>Impossibile salvare il tuo punteggio.
 
 %1
 
-La partita continua, e i punteggi salvati prima restano invariati.</translation>
+La partita continua e i punteggi salvati in precedenza restano invariati.</translation>
     </message>
 </context>
 <context>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Torna</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Classifica</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Livello</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Punti</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Altri giochi</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>Punteggi</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>scrivi il tuo nome</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Come ti chiami?</translation>
     </message>
     <message>
@@ -880,12 +923,12 @@ La partita continua, e i punteggi salvati prima restano invariati.</translation>
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Premi %1 o scegli %2 per giocare</translation>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
+        <translation>Premi %1 o scegli «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
         <translation>Frecce per guidare  ·  P per la pausa</translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Nowa gra, poziom %1</translation>
     </message>
     <message>
@@ -15,22 +15,22 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
-        <translation>Punkty %1</translation>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
+        <translation>Punkty: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
-        <translation>Przegrana! Wynik końcowy %1. (F2 – nowa gra)</translation>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
+        <translation>Przegrana! Zdobyte punkty: %1. (F2 – nowa gra)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
         <translation>Brak zapisanego wyniku dla %1</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,10 +73,10 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Użycie: snake [OPCJA]...
 Prowadź węża strzałkami do jedzenia; nie uderz w ścianę ani w siebie.
 
@@ -89,7 +89,7 @@ Działają też standardowe opcje Qt, np. -style NAZWA, -platform NAZWA,
 
 W grze: strzałki kierują, P wstrzymuje, każdy inny klawisz wznawia,
 F2 zaczyna nową grę, F10 lub Alt otwiera menu. Wyniki są zapisywane
-według imienia gracza.
+osobno dla każdego imienia gracza.
 </translation>
     </message>
     <message>
@@ -109,6 +109,7 @@ według imienia gracza.
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
         <translation>Więcej informacji: „snake --help”.</translation>
     </message>
 </context>
@@ -134,19 +135,57 @@ według imienia gracza.
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Prowadź rosnącego węża do jedzenia</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Wąż to mała gra zręcznościowa dla jednego gracza. Strzałkami prowadzisz łańcuch szarych kwadratów do czerwonego kwadratu z jedzeniem na planszy otoczonej ścianą. Każdy posiłek daje punkty i wydłuża węża; uderzenie w ścianę lub we własne ciało kończy grę.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Trzy poziomy wyznaczają tempo: Łatwy, Średni i Trudny</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>Pauza klawiszem P, nowa gra klawiszem F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Zapisz wynik pod swoim imieniem i sprawdź go później</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Trwająca gra</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>Ekran tytułowy</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>wąż;zręcznościowa;retro;klasyczna;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Średni</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Łatwy</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Trudny</translation>
     </message>
 </context>
@@ -154,21 +193,22 @@ według imienia gracza.
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
         <translation>Poz.:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Wynik:</translation>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
+        <translation>Pkt:</translation>
     </message>
     <message>
         <source>Game paused!</source>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
         <translation>Gra wstrzymana!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>Przegrana!<byte value="xd"/>(F2 – nowa gra)</translation>
     </message>
     <message>
@@ -183,8 +223,8 @@ według imienia gracza.
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
-        <translation>Wynik %1, poziom %2</translation>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
+        <translation>Punkty: %1, poziom %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -196,27 +236,27 @@ według imienia gracza.
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>Nowa</translation>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Poziom</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
         <translation>mój wynik</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>Wróć</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Wyjdź</translation>
     </message>
     <message>
@@ -259,10 +299,12 @@ według imienia gracza.
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Przepełnienie</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Nieprawidłowy wynik zmiennoprzecinkowy</translation>
     </message>
     <message>
@@ -276,6 +318,7 @@ według imienia gracza.
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Obiekt już załadowany</translation>
     </message>
 </context>
@@ -283,12 +326,12 @@ według imienia gracza.
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
         <translation>Czy zapisać ten wynik?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
         <translation>zapisać wynik?</translation>
     </message>
     <message>
@@ -301,37 +344,37 @@ według imienia gracza.
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>to folder</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>to potok nazwany</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>to urządzenie</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>to gniazdo</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>to dowiązanie</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>to dowiązanie do %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
@@ -365,97 +408,97 @@ według imienia gracza.
         <translation>Plik wyników %1 jest dowiązaniem do %2; gra nie otwiera dowiązań w swoim folderze, więc zostawia go bez zmian.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Plik wyników %1 nie jest zwykłym plikiem, więc gra go nie otwiera.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do użytkownika %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do konta o numerze %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do innego konta, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: ten folder należy do %2, nie do ciebie, a jego właściciel mógłby je zmienić. Aby folder był twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: każdy może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: grupa %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: inne konto może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: %2 może zmieniać zawartość tego folderu, więc twoje wyniki nie byłyby tam bezpieczne. Aby folder był tylko twój, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim mogą zmieniać inni, którzy mogliby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, mogą zmieniać inni i podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim należy do użytkownika %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, należy do konta o numerze %3, którego właściciel mógłby podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Wyniki nie są przechowywane w %1: folder %2 nad nim należy do %3, który mógłby podstawić na jego miejsce inny folder. Aby go zabezpieczyć, uruchom:
+        <translation>Gra nie przechowuje wyników w %1: folder %2, w którym się on znajduje, należy do %3, który mógłby podmienić folder wyników. Aby go zabezpieczyć, uruchom:
 
     %4   # albo inny własny folder</translation>
     </message>
@@ -506,7 +549,7 @@ według imienia gracza.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Plik wyników %1 jest uszkodzony (%2), podobnie jak nowy, utworzony na jego miejsce.</translation>
     </message>
     <message>
@@ -516,48 +559,48 @@ według imienia gracza.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
         <translation>Plik wyników %1 jest uszkodzony (%2) i nie udało się go zastąpić: %3 Nic nie zostało przeniesione: jego wpisy wciąż w nim są.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Plik wyników %1 jest uszkodzony (%2) i nie udało się go zastąpić: obok nie udało się utworzyć nowego pliku: %3. Nic nie zostało przeniesione: jego wpisy wciąż w nim są.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Plik wyników %1 jest uszkodzony (%2) i nie udało się go zastąpić: nowy nie mógł zająć jego miejsca: %3. Nic nie zostało przeniesione: jego wpisy wciąż w nim są.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Nie można użyć pliku wyników %1: plik %2 obok niego nie został zapisany przez tę grę (%3) i nie udało się go odłożyć: %4.</translation>
+        <translation>Nie można użyć pliku wyników %1: plik %2 obok niego nie został zapisany przez tę grę (%3), a nie udało się zmienić jego nazwy: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znak.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znaki.</numerusform>
-            <numerusform>Nazwa jest za długa, by ją zachować: nazwa może mieć najwyżej %n znaków.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Imię jest za długie, by je zapisać: imię może mieć najwyżej %n znaków.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znak.</numerusform>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znaki.</numerusform>
-            <numerusform>Wartość jest za długa, by ją zachować: wartość może mieć najwyżej %n znaków.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znak.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znaki.</numerusform>
+            <numerusform>Wartość jest za długa, by ją zapisać: wartość może mieć najwyżej %n znaków.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Plik %1 obok pliku wyników nie został zapisany przez tę grę (%2), więc nie został użyty. Odłożono go pod nazwą:
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Plik %1 obok pliku wyników nie został zapisany przez tę grę (%2), więc nie został użyty. Zmieniono jego nazwę na:
 
 %3</translation>
     </message>
@@ -571,21 +614,21 @@ według imienia gracza.
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Plik wyników wcześniejszej wersji, %1, jest o wiele większy niż jakikolwiek zapisany przez tę wersję, więc nie został odczytany. Odłożono go pod nazwą:
+        <translation>Plik wyników wcześniejszej wersji, %1, jest o wiele większy niż jakikolwiek zapisany przez tę wersję, więc nie został odczytany. Zmieniono jego nazwę na:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Nie udało się odczytać pliku wyników wcześniejszej wersji, %1 (%2). Zostaje tam, gdzie jest.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Nie udało się odczytać pliku wyników wcześniejszej wersji, %1 (%2). Odłożono go pod nazwą:
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Nie udało się odczytać pliku wyników wcześniejszej wersji, %1 (%2). Zmieniono jego nazwę na:
 
 %3</translation>
     </message>
@@ -593,8 +636,8 @@ według imienia gracza.
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Plik wyników był uszkodzony (%1) i nie udało się z niego odczytać żadnego wyniku. Odłożono go pod nazwą:
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Plik wyników był uszkodzony (%1) i nie udało się z niego odczytać żadnego wyniku. Zmieniono jego nazwę na:
 
 %2</translation>
     </message>
@@ -602,15 +645,15 @@ według imienia gracza.
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wynik przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wynik przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyniki przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyniki przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyników przeniesiono do nowego pliku wyników. Uszkodzony plik odłożono pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). Wszystkie wyniki z niego dało się odczytać: %n wyników przeniesiono do nowego pliku wyników. Nazwę uszkodzonego pliku zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -619,15 +662,15 @@ według imienia gracza.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -636,15 +679,15 @@ według imienia gracza.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wynik przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyniki przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
-            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, odłożonym pod nazwą:
+            <numerusform>Plik wyników był uszkodzony (%1). %n wyników przeniesiono do nowego pliku wyników; innych nie udało się odczytać i wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:
 
 %2</numerusform>
         </translation>
@@ -654,148 +697,148 @@ według imienia gracza.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Plik wyników pozostawiony przez niedokończoną naprawę odłożono pod nazwą:
+        <translation>Nazwę pliku wyników pozostawionego przez niedokończoną naprawę zmieniono na:
 
 %1</translation>
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>to nie jest baza danych</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ma nieznany format</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>jego nagłówek jest uszkodzony</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>jego tekst nie jest zapisany w UTF-8</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>jego tekst nie jest w kodowaniu UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>jest prowadzony z dziennikiem zapisu z wyprzedzeniem, którego ta gra nie zapisuje</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>używa dziennika zapisu z wyprzedzeniem, a ta gra takiego nie prowadzi</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>został obcięty</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>jego nagłówek nie pasuje do jego długości</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>jego nagłówek nie zgadza się z jego długością</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>nie zawiera tabeli wyników</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>zawiera wartość o wiele większą niż jakikolwiek wynik</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>wskazuje inny plik do usunięcia</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>obciąłby plik</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>wydłużyłby plik ponad jego długość</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>jest starszy niż zapisy w pliku</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>zawiera strony, których plik nigdy nie miał</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>jedna z jego stron jest uszkodzona</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>brakuje jego końca</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>to nie jest dziennik tego pliku</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>to nie jest dziennik</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>to nie jest dziennik, jaki zapisuje ta gra</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>ta gra nie prowadzi takich dzienników</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>jest o wiele większy niż jakikolwiek dziennik zapisu</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>zmieniłby tabelę wyników w coś innego</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>kazałby zapisywać tekst w UTF-16</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>zmieniłby kodowanie tekstu na UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>przełączyłby plik na dziennik zapisu z wyprzedzeniem</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>nadałby plikowi długość niezgodną z jego nagłówkiem</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
         <translation>dziennik zapisu z wyprzedzeniem</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>to druga nazwa innego pliku</translation>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
+        <translation>to dowiązanie twarde do innego pliku</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>to nie jest tekst zapisany przez tamtą wersję</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>nie zawiera żadnego wyniku w postaci, w jakiej zapisywała tamta wersja</translation>
     </message>
 </context>
@@ -805,7 +848,7 @@ według imienia gracza.
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
         <translation>Nie udało się odczytać wyników.
 
 %1</translation>
@@ -816,7 +859,7 @@ według imienia gracza.
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
         <translation>Nie udało się zapisać wyniku.
 
 %1
@@ -828,47 +871,47 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Wróć</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Imię</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Poziom</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
-        <translation>Wynik</translation>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Więcej gier</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>Wyniki</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>wpisz swoje imię</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Jak masz na imię?</translation>
     </message>
     <message>
@@ -884,19 +927,19 @@ Gra toczy się dalej, a wcześniej zapisane wyniki są bez zmian.</translation>
     <message>
         <source>Score field</source>
         <extracomment>What a screen reader says a field of the score table is for.</extracomment>
-        <translation>Pole wyniku</translation>
+        <translation>Pole punktów</translation>
     </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Naciśnij %1 lub wybierz %2, aby grać</translation>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
+        <translation>Naciśnij %1 lub wybierz „%2”</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
         <translation>Strzałki sterują  ·  P – pauza</translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Novo jogo, nível %1</translation>
     </message>
     <message>
@@ -15,22 +15,22 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
         <translation>Pontos %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
         <translation>Você perdeu! Pontuação final %1. (F2 para um novo jogo)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
         <translation>Nenhuma pontuação salva para %1</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,10 +73,10 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Uso: snake [OPÇÃO]...
 Leve a cobra até a comida com as setas; não bata na parede nem em si mesma.
 
@@ -88,8 +88,8 @@ As opções padrão do Qt também valem, como -style NOME, -platform NOME,
 -reverse e -qwindowgeometry LxA+X+Y.
 
 No jogo: as setas guiam, P pausa, qualquer outra tecla continua,
-F2 começa um novo jogo, F10 ou Alt leva aos menus. As pontuações são
-guardadas por nome de jogador.
+F2 começa um novo jogo, F10 ou Alt abre os menus. As pontuações são
+salvas por nome de jogador.
 </translation>
     </message>
     <message>
@@ -109,6 +109,7 @@ guardadas por nome de jogador.
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
         <translation>Tente &quot;snake --help&quot; para mais informações.</translation>
     </message>
 </context>
@@ -134,19 +135,57 @@ guardadas por nome de jogador.
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Leve uma cobra que cresce até a comida</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Snake é um pequeno jogo de arcade para um jogador. Leve com as setas uma corrente de quadrados cinza até o quadrado vermelho de comida, num campo de jogo cercado por uma parede. Cada refeição vale pontos e deixa a cobra mais longa; bater na parede ou no próprio corpo encerra o jogo.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Três níveis ditam o ritmo: Fácil, Médio e Difícil</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>Pause com P, comece um novo jogo com F2</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Salve sua pontuação com seu nome e consulte-a depois</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Um jogo em andamento</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>A tela de título</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>cobra;cobrinha;arcade;retrô;clássico;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Médio</translation>
     </message>
     <message>
         <source>Easy</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Fácil</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
         <translation>Difícil</translation>
     </message>
 </context>
@@ -154,21 +193,22 @@ guardadas por nome de jogador.
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
         <translation>Nível:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
-        <translation>Placar:</translation>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
+        <translation>Pts.:</translation>
     </message>
     <message>
         <source>Game paused!</source>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
         <translation>Jogo pausado!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>Você perdeu!<byte value="xd"/>(F2 para um novo jogo)</translation>
     </message>
     <message>
@@ -183,7 +223,7 @@ guardadas por nome de jogador.
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
         <translation>Pontos %1, nível %2</translation>
     </message>
     <message>
@@ -196,27 +236,27 @@ guardadas por nome de jogador.
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
         <translation>Novo</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Nível</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>meus pontos</translation>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
+        <translation>minha pontuação</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>Voltar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Sair</translation>
     </message>
     <message>
@@ -259,10 +299,12 @@ guardadas por nome de jogador.
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Estouro</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Resultado de ponto flutuante inválido</translation>
     </message>
     <message>
@@ -276,6 +318,7 @@ guardadas por nome de jogador.
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Objeto já carregado</translation>
     </message>
 </context>
@@ -283,12 +326,12 @@ guardadas por nome de jogador.
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
         <translation>Deseja salvar esta pontuação?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
         <translation>salvar pontuação?</translation>
     </message>
     <message>
@@ -301,161 +344,161 @@ guardadas por nome de jogador.
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>é uma pasta</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>é um pipe nomeado</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>é um dispositivo</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>é um socket</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>é um link</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>é um link para %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>The score file %1 is a folder, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é uma pasta, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há uma pasta, então o jogo não a abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a named pipe, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um pipe nomeado, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um pipe nomeado, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a device, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um dispositivo, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um dispositivo, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a socket, not a file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um socket, não um arquivo, então o jogo não o abre.</translation>
+        <translation>No lugar do arquivo de pontuações %1 há um socket, então o jogo não o abre.</translation>
     </message>
     <message>
         <source>The score file %1 is a link; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file (a path).</extracomment>
-        <translation>O arquivo de pontuações %1 é um link; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+        <translation>O arquivo de pontuações %1 é um link; o jogo não abre links na própria pasta, então o deixa como está.</translation>
     </message>
     <message>
         <source>The score file %1 is a link to %2; the game opens no link in its folder, so it leaves it as it is.</source>
         <extracomment>The score file is a symbolic link, which the game does not follow; %1 is the file, %2 where the link points (paths).</extracomment>
-        <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na sua pasta, então o deixa como está.</translation>
+        <translation>O arquivo de pontuações %1 é um link para %2; o jogo não abre links na própria pasta, então o deixa como está.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>O arquivo de pontuações %1 não é um arquivo comum, então o jogo não o abre.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence ao usuário %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence à conta de número %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence a outra conta, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence a outra conta, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: essa pasta pertence a %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
+        <translation>As pontuações não são salvas em %1: essa pasta pertence a %2, não a você, e quem é dono dela poderia alterá-las. Para que ela seja sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: qualquer pessoa pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: qualquer pessoa pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: o grupo %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: o grupo %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>As pontuações não são guardadas em %1: outra conta pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: outra conta pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
+        <translation>As pontuações não são salvas em %1: %2 pode alterar o conteúdo dessa pasta, então suas pontuações não estariam seguras lá. Para que ela seja só sua, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pode ser alterada por outros, que poderiam pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence ao usuário %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pertence à conta de número %3, que poderia pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>As pontuações não são guardadas em %1: a pasta %2 acima dela pertence a %3, que poderia pôr outra pasta no lugar dela. Para deixá-la segura, execute:
+        <translation>As pontuações não são salvas em %1: a pasta %2, que contém essa pasta, pertence a %3, que poderia pôr outra pasta no lugar dela. Para protegê-la, execute:
 
     %4   # ou outra pasta sua</translation>
     </message>
@@ -472,12 +515,12 @@ guardadas por nome de jogador.
     <message>
         <source>The folder %1 for the score file could not be made: it is a file.</source>
         <extracomment>%1 is the score folder (a path).</extracomment>
-        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um arquivo.</translation>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: no lugar dela há um arquivo.</translation>
     </message>
     <message>
         <source>The folder %1 for the score file could not be made: it is a link to %2, which does not exist.</source>
         <extracomment>%1 is the score folder, %2 where the symbolic link in its place points (paths).</extracomment>
-        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: ela é um link para %2, que não existe.</translation>
+        <translation>Não foi possível criar a pasta %1 do arquivo de pontuações: no lugar dela há um link para %2, que não existe.</translation>
     </message>
     <message>
         <source>The score file %1 is in use by another program.</source>
@@ -506,7 +549,7 @@ guardadas por nome de jogador.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>O arquivo de pontuações %1 está danificado (%2), e o novo criado no lugar dele também.</translation>
     </message>
     <message>
@@ -516,74 +559,74 @@ guardadas por nome de jogador.
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: %3 Nada foi movido: as entradas dele continuam nele.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: %3 Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: não foi possível criar um arquivo novo ao lado: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: não foi possível criar um arquivo novo ao lado dele: %3. Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: o novo não pôde tomar o lugar dele: %3. Nada foi movido: as entradas dele continuam nele.</translation>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
+        <translation>O arquivo de pontuações %1 está danificado (%2) e não pôde ser substituído: o novo não pôde tomar o lugar dele: %3. Nada foi movido: todas as entradas continuam nele.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado não foi gravado por este jogo (%3) e não pôde ser posto de lado: %4.</translation>
+        <translation>O arquivo de pontuações %1 não pode ser usado: o arquivo %2 ao lado dele não foi gravado por este jogo (%3) e não pôde ser separado: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caractere.</numerusform>
-            <numerusform>O nome é longo demais para ser guardado: um nome pode ter no máximo %n caracteres.</numerusform>
+            <numerusform>O nome é longo demais para ser salvo: um nome pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O nome é longo demais para ser salvo: um nome pode ter no máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caractere.</numerusform>
-            <numerusform>O valor é longo demais para ser guardado: um valor pode ter no máximo %n caracteres.</numerusform>
+            <numerusform>O valor é longo demais para ser salvo: um valor pode ter no máximo %n caractere.</numerusform>
+            <numerusform>O valor é longo demais para ser salvo: um valor pode ter no máximo %n caracteres.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>O arquivo %1 ao lado do arquivo de pontuações não foi gravado por este jogo (%2), então não foi usado. Ele foi posto de lado como:
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>O arquivo %1 ao lado do arquivo de pontuações não foi gravado por este jogo (%2), então não foi usado. Ele foi separado com o nome:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele fica onde está.</translation>
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele continua onde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele foi posto de lado como:
+        <translation>O arquivo de pontuações de uma versão anterior, %1, é muito maior do que qualquer um que aquela versão gravava, então não foi lido. Ele foi separado com o nome:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
-        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele fica onde está.</translation>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele continua onde está.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele foi posto de lado como:
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Não foi possível ler o arquivo de pontuações de uma versão anterior, %1 (%2). Ele foi separado com o nome:
 
 %3</translation>
     </message>
@@ -591,8 +634,8 @@ guardadas por nome de jogador.
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>O arquivo de pontuações estava danificado (%1) e nenhuma pontuação pôde ser lida dele. Ele foi posto de lado como:
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>O arquivo de pontuações estava danificado (%1) e nenhuma pontuação pôde ser lida dele. Ele foi separado com o nome:
 
 %2</translation>
     </message>
@@ -600,12 +643,12 @@ guardadas por nome de jogador.
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuação foi levada para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuação foi levada para um novo arquivo de pontuações. O arquivo danificado foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuações foram levadas para um novo arquivo de pontuações. O arquivo danificado foi posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). Todas as pontuações nele puderam ser lidas: %n pontuações foram levadas para um novo arquivo de pontuações. O arquivo danificado foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -614,12 +657,12 @@ guardadas por nome de jogador.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; as outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; as outras não puderam ser lidas no tempo que um salvamento pode levar e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -628,12 +671,12 @@ guardadas por nome de jogador.
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuação foi levada para um novo arquivo de pontuações; as outras não puderam ser lidas e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
-            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; outras não puderam ser lidas e continuam no arquivo danificado, posto de lado como:
+            <numerusform>O arquivo de pontuações estava danificado (%1). %n pontuações foram levadas para um novo arquivo de pontuações; as outras não puderam ser lidas e continuam no arquivo danificado, que foi separado com o nome:
 
 %2</numerusform>
         </translation>
@@ -643,148 +686,148 @@ guardadas por nome de jogador.
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Um arquivo de pontuações deixado por um reparo que não terminou foi posto de lado como:
+        <translation>Um arquivo de pontuações deixado por um reparo que não terminou foi separado com o nome:
 
 %1</translation>
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>não é um banco de dados</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>o formato dele é desconhecido</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>o cabeçalho dele está danificado</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>o texto dele não está guardado em UTF-8</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>o texto dele não está codificado em UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>ele usa um log de escrita antecipada, que este jogo não grava</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>ele usa um log de escrita antecipada (WAL), que este jogo não grava</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ele foi cortado</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>o cabeçalho dele não corresponde ao tamanho</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>o cabeçalho dele não corresponde ao tamanho dele</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ele não tem nenhuma tabela de pontuações</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>ele tem um valor muito maior do que qualquer pontuação</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele indica outro arquivo para excluir</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele cortaria o arquivo</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele deixaria o arquivo maior do que é</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele é mais antigo do que os salvamentos no arquivo</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele tem páginas que o arquivo nunca teve</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>uma página dele está danificada</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele perdeu o final</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>não é um diário deste arquivo</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>não é um diário</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>não é um diário do tipo que este jogo grava</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele é muito maior do que qualquer diário de um salvamento</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele transformaria a tabela de pontuações em outra coisa</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ele faria o texto ser guardado em UTF-16</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>ele faria o texto ser codificado em UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>ele passaria o arquivo para um log de escrita antecipada</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>ele passaria o arquivo para um log de escrita antecipada (WAL)</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>ele daria ao arquivo um tamanho que não corresponde ao cabeçalho</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
-        <translation>um log de escrita antecipada</translation>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
+        <translation>um log de escrita antecipada (WAL)</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
         <translation>é um segundo nome de outro arquivo</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>não é texto gravado por aquela versão</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
         <translation>ele não tem nenhuma pontuação na forma que aquela versão gravava</translation>
     </message>
 </context>
@@ -794,7 +837,7 @@ guardadas por nome de jogador.
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
         <translation>Não foi possível ler as pontuações.
 
 %1</translation>
@@ -805,59 +848,59 @@ guardadas por nome de jogador.
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
         <translation>Não foi possível salvar sua pontuação.
 
 %1
 
-O jogo continua, e as pontuações salvas antes não mudam.</translation>
+O jogo continua, e as pontuações salvas antes não mudaram.</translation>
     </message>
 </context>
 <context>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Voltar</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Recordes</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Nível</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Pontos</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Mais jogos</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>Pontuações</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>digite seu nome</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Qual é o seu nome?</translation>
     </message>
     <message>
@@ -880,13 +923,13 @@ O jogo continua, e as pontuações salvas antes não mudam.</translation>
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
-        <translation>Aperte %1 ou escolha %2 para jogar</translation>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
+        <translation>Aperte %1 ou escolha “%2”</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
-        <translation>Setas guiam  ·  P pausa</translation>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
+        <translation>As setas guiam  ·  P pausa</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New game, level %1</source>
-        <extracomment>Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).</extracomment>
+        <extracomment>Spoken by a screen reader as a game starts; %1 is the level&apos;s name as the Level menu has it (Easy, Medium, Hard in your words), so it must read well after your word for level.</extracomment>
         <translation>Новая игра, уровень %1</translation>
     </message>
     <message>
@@ -15,23 +15,23 @@
     </message>
     <message>
         <source>Score %1</source>
-        <extracomment>Spoken by a screen reader after each meal; %1 is the score.</extracomment>
+        <extracomment>Spoken by a screen reader after each meal; %1 is the running points of this game (a number).</extracomment>
         <translation>Очки: %1</translation>
     </message>
     <message>
         <source>You lost! Final score %1. (F2 for a new game)</source>
-        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the final score (%1).</extracomment>
+        <extracomment>Spoken by a screen reader as a game is lost: the loss message with the game&apos;s final points (%1, a number); word it as the message over the playfield (&quot;You lost!&quot;) is.</extracomment>
         <translation>Вы проиграли! Итог: %1. (F2 — новая игра)</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <extracomment>One entry of the score table, spoken: %1 the name, %2 the score, %3 the level (&quot;ALICE: 10, Easy&quot;).</extracomment>
+        <extracomment>One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level&apos;s name as the Level menu has it (&quot;ALICE: 10, Easy&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>No score saved for %1</source>
-        <extracomment>Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.</extracomment>
-        <translation>Для %1 нет сохранённого счёта</translation>
+        <extracomment>Spoken by a screen reader when a look-up (menu &quot;my score&quot;) finds no saved entry; %1 is the name typed.</extracomment>
+        <translation>Для %1 нет сохранённого результата</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -63,7 +63,7 @@
     <name>CommandLine</name>
     <message>
         <source>Usage: snake [OPTION]...
-Steer the snake to the food with the arrow keys; do not hit the wall or yourself.
+Steer the snake to the food with the arrow keys; avoid the wall and yourself.
 
 Options:
   -h, --help     show this help and exit
@@ -73,12 +73,12 @@ Qt&apos;s standard options work too, such as -style NAME, -platform NAME,
 -reverse and -qwindowgeometry WxH+X+Y.
 
 In the game: arrow keys steer, P pauses, any other key resumes,
-F2 starts a new game, F10 or Alt reaches the menus. Scores are kept
+F2 starts a new game, F10 or Alt reaches the menus. Scores are stored
 per player name.
 </source>
-        <extracomment>The answer to --help, printed in a terminal: keep the option names and the line breaks (lines of at most 80 characters), and the columns lined up.</extracomment>
+        <extracomment>The answer to --help, printed in a terminal: keep the option names, the blank lines and the columns lined up. Each line has at most 80 columns (a Chinese or Japanese character takes two); break lines where your sentence needs it. Qt&apos;s WxH+X+Y is width x height + x + y: name them in your words, or keep it.</extracomment>
         <translation>Использование: snake [ПАРАМЕТР]...
-Ведите змейку к еде стрелками; не врезайтесь в стену и в себя.
+Ведите змейку к еде стрелками; не врезайтесь ни в стену, ни в себя.
 
 Параметры:
   -h, --help     показать эту справку и выйти
@@ -87,9 +87,9 @@ per player name.
 Работают и стандартные параметры Qt: -style ИМЯ, -platform ИМЯ,
 -reverse и -qwindowgeometry ШxВ+X+Y.
 
-В игре: стрелки ведут змейку, P — пауза, любая другая клавиша — дальше,
-F2 — новая игра, F10 или Alt — меню. Счёт хранится
-по имени игрока.
+В игре: стрелки ведут змейку, P — пауза, любая другая клавиша — продолжить,
+F2 — новая игра, F10 или Alt — меню. Результаты хранятся отдельно
+для каждого имени игрока.
 </translation>
     </message>
     <message>
@@ -109,6 +109,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     </message>
     <message>
         <source>Try &apos;snake --help&apos; for more information.</source>
+        <extracomment>Printed in a terminal after a refusal of the command line; keep snake --help as it is.</extracomment>
         <translation>Подробнее: «snake --help».</translation>
     </message>
 </context>
@@ -134,41 +135,80 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <extracomment>One line in a software centre and in the Windows installer.</extracomment>
         <translation>Ведите растущую змейку к еде</translation>
     </message>
+    <message>
+        <source>Snake is a small single-player arcade game. Steer a chain of grey squares with the arrow keys to the red food square inside a walled playfield. Every meal scores points and makes the snake longer; running into the wall or into its own body ends the game.</source>
+        <extracomment>A software centre&apos;s description of the game (GNOME Software, Discover): its paragraph, before the three points below. Plain text, any length; &quot;scores points&quot; is the running points of a game.</extracomment>
+        <translation>Змейка — небольшая аркадная игра для одного игрока. Стрелками ведите цепочку серых квадратов к красному квадрату с едой на игровом поле, обнесённом стеной. За каждую еду — очки, а змейка становится длиннее; столкновение со стеной или с собственным телом заканчивает игру.</translation>
+    </message>
+    <message>
+        <source>Three levels set the pace: Easy, Medium and Hard</source>
+        <extracomment>A software centre&apos;s description: the first of three points under the paragraph. The levels&apos; names as the Level menu has them.</extracomment>
+        <translation>Три уровня задают темп: лёгкий, средний и трудный</translation>
+    </message>
+    <message>
+        <source>Pause with P, start a new game with F2</source>
+        <extracomment>A software centre&apos;s description: the second of three points (P pauses the game; F2 starts a new one).</extracomment>
+        <translation>P — пауза, F2 — новая игра</translation>
+    </message>
+    <message>
+        <source>Save your score under your name and look it up again later</source>
+        <extracomment>A software centre&apos;s description: the third of three points; &quot;your score&quot; is the points of a game, saved as an entry of the score table.</extracomment>
+        <translation>Сохраняйте результат под своим именем и находите его позже</translation>
+    </message>
+    <message>
+        <source>A game in play</source>
+        <extracomment>A software centre: the caption under the picture of a game being played.</extracomment>
+        <translation>Идёт игра</translation>
+    </message>
+    <message>
+        <source>The title screen</source>
+        <extracomment>A software centre: the caption under the picture of the title screen.</extracomment>
+        <translation>Титульный экран</translation>
+    </message>
+    <message>
+        <source>snake;arcade;retro;classic;</source>
+        <extracomment>Search words for the desktop&apos;s menus and software centres, each followed by a semicolon (keep the last one): not a word-for-word translation but the words a player of your language would search for; the English ones may stay beside them.</extracomment>
+        <translation>змейка;змея;аркада;ретро;классика;snake;</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Medium</source>
-        <translation>Средне</translation>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation>Легко</translation>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation>Трудно</translation>
+        <extracomment>A level&apos;s name: an item of the Level menu, the status line&apos;s value after &quot;Level:&quot; (129 px, bold Arial 11.25), the score table&apos;s level field (73 px, bold), and spoken after the word for level (&quot;New game, level %1&quot;, &quot;Score %1, level %2&quot;): the form that agrees with your word for level (an adjective, not an adverb). Stored scores keep the English, whatever the language.</extracomment>
+        <translation>Трудный</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Level:</source>
-        <extracomment>The status line, before the level&apos;s name; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the level&apos;s name: 56 px, bold Arial 12, one line; shorten it as on a phone (&quot;Niv. :&quot;, &quot;Poz.:&quot;) where the word does not fit.</extracomment>
         <translation>Ур.:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <extracomment>The status line, before the score; keep it short (56 px, bold).</extracomment>
+        <extracomment>The status line, before the running points of this game (score as points, not a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.</extracomment>
         <translation>Очки:</translation>
     </message>
     <message>
         <source>Game paused!</source>
+        <extracomment>Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken: &quot;paused&quot;, not &quot;stopped&quot;. A panel of 263 px, bold Arial 14; it may take two lines.</extracomment>
         <translation>Пауза!</translation>
     </message>
     <message>
         <source>You lost!<byte value="xd"/>(F2 for a new game)</source>
-        <extracomment>The message panel after a loss, in two lines: keep the line break.</extracomment>
+        <extracomment>The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px, bold Arial 14, each line centred.</extracomment>
         <translation>Вы проиграли!<byte value="xd"/>(F2 — новая игра)</translation>
     </message>
     <message>
@@ -183,8 +223,8 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     </message>
     <message>
         <source>Score %1, level %2</source>
-        <extracomment>What a screen reader reads of the status line: %1 the score, %2 the level.</extracomment>
-        <translation>Очки %1, уровень %2</translation>
+        <extracomment>What a screen reader reads of the status line: %1 the running points (a number), %2 the level&apos;s name as the Level menu has it.</extracomment>
+        <translation>Очки: %1, уровень %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -196,27 +236,27 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <name>Menu</name>
     <message>
         <source>New</source>
-        <extracomment>Menu bar: start a new game.</extracomment>
-        <translation>Новая</translation>
+        <extracomment>Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also put, as it is, as %2 into the title screen&apos;s &quot;Press %1 or choose %2 to play&quot;.</extracomment>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Menu bar: the menu of the three levels.</extracomment>
+        <extracomment>Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as the score table&apos;s column &quot;Level&quot; and the status line&apos;s &quot;Level:&quot;.</extracomment>
         <translation>Уровень</translation>
     </message>
     <message>
         <source>my score</source>
-        <extracomment>Menu bar: look up the score saved under a name.</extracomment>
-        <translation>мой счёт</translation>
+        <extracomment>Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the running points); the five titles share one row of 297 px.</extracomment>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>Menu bar: leave the game for the title screen.</extracomment>
+        <extracomment>Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same word as the score window&apos;s button &quot;Back&quot; where your language allows.</extracomment>
         <translation>Назад</translation>
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>Menu bar: quit the game.</extracomment>
+        <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Выход</translation>
     </message>
     <message>
@@ -259,10 +299,12 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a number grew past what the game can hold.</extracomment>
         <translation>Переполнение</translation>
     </message>
     <message>
         <source>Invalid floating-point result</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a computation gave no number (a programmer&apos;s term).</extracomment>
         <translation>Недопустимый результат с плавающей точкой</translation>
     </message>
     <message>
@@ -276,6 +318,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     </message>
     <message>
         <source>Object already loaded</source>
+        <extracomment>What went wrong, as %2 of &quot;Run-time error &apos;%1&apos;:&quot;: a window was opened a second time (a programmer&apos;s term).</extracomment>
         <translation>Объект уже загружен</translation>
     </message>
 </context>
@@ -283,13 +326,13 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <name>SaveQuestion</name>
     <message>
         <source>Would you like to save this score?</source>
-        <extracomment>The question after the entry is shown, answered Yes or No.</extracomment>
-        <translation>Сохранить этот счёт?</translation>
+        <extracomment>The question after the entry (name, points, level) is shown: save it as a saved entry of the score table? Answered with Qt&apos;s Yes and No.</extracomment>
+        <translation>Сохранить этот результат?</translation>
     </message>
     <message>
         <source>save score?</source>
-        <extracomment>The title of the save question&apos;s box.</extracomment>
-        <translation>сохранить счёт?</translation>
+        <extracomment>The title of the save question&apos;s box (score as a saved entry); lower case as designed, where your language has case.</extracomment>
+        <translation>сохранить результат?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -301,37 +344,37 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     <name>ScoreStore</name>
     <message>
         <source>it is a folder</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это папка</translation>
     </message>
     <message>
         <source>it is a named pipe</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это именованный канал</translation>
     </message>
     <message>
         <source>it is a device</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это устройство</translation>
     </message>
     <message>
         <source>it is a socket</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это сокет</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link.</extracomment>
         <translation>это ссылка</translation>
     </message>
     <message>
         <source>it is a link to %1</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name: a symbolic link; %1 is where it points (a path).</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; a symbolic link, and %1 where it points (a path).</extracomment>
         <translation>это ссылка на %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <extracomment>Why a file was not used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why a file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name.</extracomment>
         <translation>это не обычный файл</translation>
     </message>
     <message>
@@ -365,99 +408,99 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <translation>Файл результатов %1 — ссылка на %2; игра не открывает ссылок в своей папке, поэтому оставляет его как есть.</translation>
     </message>
     <message>
-        <source>The score file %1 is not a regular file, not a file, so the game does not open it.</source>
+        <source>The score file %1 is not a regular file, so the game does not open it.</source>
         <extracomment>The score file&apos;s name is taken by something else; %1 is the file (a path).</extracomment>
         <translation>Файл результатов %1 — не обычный файл, поэтому игра его не открывает.</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to user %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to the account with number %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит пользователю %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит учётной записи с номером %2, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to another account, not to you, and whoever owns it could change them. To make it yours, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит другой учётной записи, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
+        <source>The scores are not stored in %1: that folder belongs to %2, not to you, and whoever owns it could change them. To make it yours, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: эта папка принадлежит %2, а не вам, и её владелец мог бы их изменить. Чтобы папка стала вашей, выполните:
+        <translation>Игра не хранит результаты в %1: эта папка принадлежит %2, а не вам, и её владелец может их изменить. Чтобы папка стала вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: everyone can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: кто угодно может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять кто угодно, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: the group %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: группа %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять группа %2, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: another account can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %2</source>
         <extracomment>%1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the four spaces before %2).</extracomment>
-        <translation>Результаты не хранятся в %1: другая учётная запись может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять другая учётная запись, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %2</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
+        <source>The scores are not stored in %1: %2 can change what is in that folder, so your scores would not be safe there. To make it yours alone, run:
 
     %3</source>
         <extracomment>%1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: %2 может менять содержимое этой папки, так что ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
+        <translation>Игра не хранит результаты в %1: содержимое этой папки может менять %2, и ваши результаты были бы там не в безопасности. Чтобы папка была только вашей, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it can be changed by others, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it can be changed by others, who could put another folder in its place. To make it safe, run:
 
     %3</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line break, the blank line and the four spaces before %3).</extracomment>
-        <translation>Результаты не хранятся в %1: папку %2 над ней могут менять другие и подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папку %2, в которой она находится, могут изменять другие и подменить папку результатов. Чтобы защитить её, выполните:
 
     %3</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to user %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to the account with number %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the number of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не хранятся в %1: папка %2 над ней принадлежит пользователю %3, который мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папка %2, в которой она находится, принадлежит учётной записи с номером %3, а её владелец может подменить папку результатов. Чтобы защитить её, выполните:
 
-    %4   # или другую свою папку</translation>
+    %4   # или любую другую свою папку</translation>
     </message>
     <message>
-        <source>The scores are not kept in %1: the folder %2 above it belongs to %3, who could put another folder in its place. To make it safe, run:
+        <source>The scores are not stored in %1: the folder %2 that holds it belongs to %3, who could put another folder in its place. To make it safe, run:
 
     %4   # or another folder of your own</source>
         <extracomment>%1 is the score folder, %2 a folder that holds it (paths), %3 the name of the account that owns that folder, %4 a command to run, followed by a shell comment after &quot;#&quot; to translate (keep the line break, the blank line and the spaces).</extracomment>
-        <translation>Результаты не хранятся в %1: папка %2 над ней принадлежит %3, который мог бы подставить вместо неё другую папку. Чтобы обезопасить её, выполните:
+        <translation>Игра не хранит результаты в %1: папка %2, в которой она находится, принадлежит %3, а её владелец может подменить папку результатов. Чтобы защитить её, выполните:
 
-    %4   # или другую свою папку</translation>
+    %4   # или любую другую свою папку</translation>
     </message>
     <message>
         <source>The score file %1 could not be opened: %2.</source>
@@ -506,7 +549,7 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and so was the new one made in its place.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Файл результатов %1 повреждён (%2), как и новый, созданный на его месте.</translation>
     </message>
     <message>
@@ -516,76 +559,76 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole sentence (another message) saying what went wrong.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 a whole sentence (another message) saying what went wrong.</extracomment>
         <translation>Файл результатов %1 повреждён (%2), и заменить его не удалось: %3 Ничего не перемещено: его записи по-прежнему в нём.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: a new file could not be made beside it: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Файл результатов %1 повреждён (%2), и заменить его не удалось: рядом не удалось создать новый файл: %3. Ничего не перемещено: его записи по-прежнему в нём.</translation>
     </message>
     <message>
         <source>The score file %1 is damaged (%2), and it could not be replaced: the new one could not take its place: %3. Nothing was moved: its entries are still in it.</source>
-        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the system&apos;s reason in its own words.</extracomment>
+        <extracomment>%1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the system&apos;s reason in its own words.</extracomment>
         <translation>Файл результатов %1 повреждён (%2), и заменить его не удалось: новый не смог занять его место: %3. Ничего не перемещено: его записи по-прежнему в нём.</translation>
     </message>
     <message>
         <source>The score file %1 cannot be used: the file %2 beside it was not written by this game (%3), and it could not be put aside: %4.</source>
         <extracomment>%1 is the score file, %2 a file beside it (paths), %3 what is wrong with that file (a reason given elsewhere), %4 the system&apos;s reason in its own words.</extracomment>
-        <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), и убрать его в сторону не удалось: %4.</translation>
+        <translation>Файл результатов %1 нельзя использовать: файл %2 рядом с ним записан не этой игрой (%3), а переименовать его не удалось: %4.</translation>
     </message>
     <message numerus="yes">
-        <source>The name is too long to be kept: a name may have at most %n characters.</source>
+        <source>The name is too long to be stored: a name may have at most %n characters.</source>
         <extracomment>%n is the most characters a player&apos;s name may have.</extracomment>
         <translation>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символа.</numerusform>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символов.</numerusform>
-            <numerusform>Имя слишком длинное для сохранения: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символа.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символов.</numerusform>
+            <numerusform>Имя слишком длинное, чтобы его сохранить: в имени может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The value is too long to be kept: a value may have at most %n characters.</source>
+        <source>The value is too long to be stored: a value may have at most %n characters.</source>
         <extracomment>%n is the most characters a stored value may have.</extracomment>
         <translation>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символа.</numerusform>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символов.</numerusform>
-            <numerusform>Значение слишком длинное для сохранения: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символа.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символов.</numerusform>
+            <numerusform>Значение слишком длинное, чтобы его сохранить: в значении может быть не больше %n символов.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file %1 beside the score file was not written by this game (%2), so it was not used. It was put aside as:
 
 %3</source>
-        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл %1 рядом с файлом результатов записан не этой игрой (%2), поэтому он не использовался. Он убран в сторону под именем:
+        <extracomment>%1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Файл %1 рядом с файлом результатов записан не этой игрой (%2), поэтому он не использовался. Он переименован в:
 
 %3</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It stays where it is.</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path).</extracomment>
-        <translation>Файл результатов прежней версии, %1, намного больше любого, что писала та версия, поэтому он не прочитан. Он остаётся на месте.</translation>
+        <translation>Файл результатов прежней версии, %1, намного больше любого файла, который могла записать та версия, поэтому он не прочитан. Он остаётся на месте.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, is far larger than any that version wrote, so it was not read. It was put aside as:
 
 %2</source>
         <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Файл результатов прежней версии, %1, намного больше любого, что писала та версия, поэтому он не прочитан. Он убран в сторону под именем:
+        <translation>Файл результатов прежней версии, %1, намного больше любого файла, который могла записать та версия, поэтому он не прочитан. Он переименован в:
 
 %2</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It stays where it is.</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere).</extracomment>
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;).</extracomment>
         <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он остаётся на месте.</translation>
     </message>
     <message>
         <source>The score file of an earlier version, %1, could not be read (%2). It was put aside as:
 
 %3</source>
-        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).</extracomment>
-        <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он убран в сторону под именем:
+        <extracomment>The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a clause about the file, such as &quot;it is not a database&quot;), %3 the new name it was given (keep the blank line before it).</extracomment>
+        <translation>Не удалось прочитать файл результатов прежней версии, %1 (%2). Он переименован в:
 
 %3</translation>
     </message>
@@ -593,8 +636,8 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <source>The score file was damaged (%1), and no score could be read from it. It was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл результатов был повреждён (%1), и ни одного результата из него прочитать не удалось. Он убран в сторону под именем:
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <translation>Файл результатов был повреждён (%1), и ни одного результата из него прочитать не удалось. Он переименован в:
 
 %2</translation>
     </message>
@@ -602,15 +645,15 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <source>The score file was damaged (%1). Every score in it could be read: %n scores were carried over to a new score file. The damaged file was put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результат перенесён в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результат перенесён в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результата перенесены в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результата перенесены в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результатов перенесено в новый файл результатов. Повреждённый файл убран в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). Все результаты в нём удалось прочитать: %n результатов перенесено в новый файл результатов. Повреждённый файл переименован в:
 
 %2</numerusform>
         </translation>
@@ -619,15 +662,15 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read in the time a save may take, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные не удалось прочитать за время, отведённое на сохранение, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
         </translation>
@@ -636,15 +679,15 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <source>The score file was damaged (%1). %n scores were carried over to a new score file; others in it could not be read, and are still in the damaged file, put aside as:
 
 %2</source>
-        <extracomment>%1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
+        <extracomment>%1 is what was wrong with the score file (a clause about the file, such as &quot;it is not a database&quot;), %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before it).</extracomment>
         <translation>
-            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результат перенесён в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результата перенесены в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
-            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, убранном в сторону под именем:
+            <numerusform>Файл результатов был повреждён (%1). %n результатов перенесено в новый файл результатов; остальные прочитать не удалось, и они остались в повреждённом файле, который переименован в:
 
 %2</numerusform>
         </translation>
@@ -654,149 +697,149 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 
 %1</source>
         <extracomment>%1 is the name a file was put aside under (keep the blank line before it).</extracomment>
-        <translation>Файл результатов, оставшийся после незавершённого восстановления, убран в сторону под именем:
+        <translation>Файл результатов, оставшийся после незавершённого восстановления, переименован в:
 
 %1</translation>
     </message>
     <message>
         <source>it is not a database</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>это не база данных</translation>
     </message>
     <message>
         <source>it is of an unknown format</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>его формат неизвестен</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>его заголовок повреждён</translation>
     </message>
     <message>
-        <source>its text is not kept as UTF-8</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>его текст хранится не в UTF-8</translation>
+        <source>its text is not encoded as UTF-8</source>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>его текст не в кодировке UTF-8</translation>
     </message>
     <message>
-        <source>it is kept with a write-ahead log, which this game does not write</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name: a database kept with a write-ahead log (a database term).</extracomment>
-        <translation>он ведётся с журналом упреждающей записи, которого эта игра не пишет</translation>
+        <source>it uses a write-ahead log, which this game does not write</source>
+        <extracomment>Why the score file cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name; a write-ahead log is a database term (SQLite&apos;s WAL).</extracomment>
+        <translation>он использует журнал упреждающей записи, а эта игра такого журнала не ведёт</translation>
     </message>
     <message>
         <source>it has been cut short</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>он обрезан</translation>
     </message>
     <message>
         <source>its header does not match its length</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>его заголовок не соответствует его длине</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>его заголовок не совпадает с его размером</translation>
     </message>
     <message>
         <source>it holds no score table</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
         <translation>в нём нет таблицы результатов</translation>
     </message>
     <message>
         <source>it holds a value far larger than any score</source>
-        <extracomment>Why a file cannot be used, shown in parentheses after the file&apos;s name.</extracomment>
-        <translation>в нём есть значение, намного больше любого счёта</translation>
+        <extracomment>Why the score file (or a file beside it) cannot be used: a clause about that file (&quot;it&quot;), in parentheses after its name, as in &quot;The score file %1 is damaged (%2)&quot;.</extracomment>
+        <translation>в нём есть значение, намного больше любого результата</translation>
     </message>
     <message>
         <source>it names another file for deletion</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он указывает другой файл на удаление</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>он требует удалить другой файл</translation>
     </message>
     <message>
         <source>it would cut the file short</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он обрезал бы файл</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>он укоротил бы файл</translation>
     </message>
     <message>
         <source>it would make the file longer than it is</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он сделал бы файл длиннее, чем тот есть</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>он удлинил бы файл сверх его размера</translation>
     </message>
     <message>
         <source>it is older than the saves in the file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он старше сохранений в файле</translation>
     </message>
     <message>
         <source>it holds pages the file never had</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>в нём есть страницы, которых в файле никогда не было</translation>
     </message>
     <message>
         <source>a page in it is damaged</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>одна из его страниц повреждена</translation>
     </message>
     <message>
         <source>it lost its end</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>у него потерян конец</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>его конец утерян</translation>
     </message>
     <message>
         <source>it is not a journal of this file</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>это не журнал этого файла</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>это журнал не этого файла</translation>
     </message>
     <message>
         <source>it is not a journal</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>это не журнал</translation>
     </message>
     <message>
         <source>it is not a journal this game writes</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>это не такой журнал, какой пишет эта игра</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>такие журналы эта игра не ведёт</translation>
     </message>
     <message>
         <source>it is far larger than any journal of a save</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он намного больше любого журнала сохранения</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>он намного больше, чем бывает журнал одного сохранения</translation>
     </message>
     <message>
         <source>it would turn the score table into something else</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он превратил бы таблицу результатов во что-то другое</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>он превратил бы таблицу результатов во что-то иное</translation>
     </message>
     <message>
-        <source>it would have the text kept as UTF-16</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он заставил бы хранить текст в UTF-16</translation>
+        <source>it would have the text encoded as UTF-16</source>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>он перевёл бы текст в кодировку UTF-16</translation>
     </message>
     <message>
         <source>it would switch the file to a write-ahead log</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
         <translation>он перевёл бы файл на журнал упреждающей записи</translation>
     </message>
     <message>
         <source>it would give the file a length its header does not match</source>
-        <extracomment>Why a journal file beside the score file was not used, shown in parentheses after its name.</extracomment>
-        <translation>он задал бы файлу длину, не соответствующую его заголовку</translation>
+        <extracomment>Why a journal beside the score file was not used: a clause about the journal (&quot;it&quot;, a file), in parentheses after its name; &quot;the file&quot; is the score file.</extracomment>
+        <translation>он задал бы файлу размер, не совпадающий с заголовком</translation>
     </message>
     <message>
         <source>a write-ahead log</source>
-        <extracomment>What a file beside the score file is, shown in parentheses after its name (a database term).</extracomment>
+        <extracomment>What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite&apos;s WAL, a database term).</extracomment>
         <translation>журнал упреждающей записи</translation>
     </message>
     <message>
         <source>it is a second name of another file</source>
-        <extracomment>Why a file beside the score file was not used, shown in parentheses after its name: it is a hard link.</extracomment>
-        <translation>это второе имя другого файла</translation>
+        <extracomment>Why a file beside the score file was not used: a clause about that file (&quot;it&quot;), in parentheses after its name; it is a hard link.</extracomment>
+        <translation>это жёсткая ссылка на другой файл</translation>
     </message>
     <message>
         <source>it is not text that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
-        <translation>это не текст, который писала та версия</translation>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
+        <translation>это не текст в формате той версии</translation>
     </message>
     <message>
         <source>it holds no score in the form that version wrote</source>
-        <extracomment>Why the score file of an older version was not read, shown in parentheses after its name.</extracomment>
-        <translation>в нём нет ни одного результата в том виде, в каком писала та версия</translation>
+        <extracomment>Why the score file of an older version was not read: a clause about that file (&quot;it&quot;), in parentheses after its name; &quot;that version&quot; is the older version of the game.</extracomment>
+        <translation>в нём нет ни одного результата в формате той версии</translation>
     </message>
 </context>
 <context>
@@ -805,8 +848,8 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
         <source>The scores could not be read.
 
 %1</source>
-        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
-        <translation>Не удалось прочитать счёт.
+        <extracomment>A look-up failed; %1 is the score store&apos;s own message (which file, and why); the scores are the saved entries of the score table.</extracomment>
+        <translation>Не удалось прочитать результаты.
 
 %1</translation>
     </message>
@@ -816,8 +859,8 @@ F2 — новая игра, F10 или Alt — меню. Счёт хранитс
 %1
 
 The game goes on, and the scores saved before are unchanged.</source>
-        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why).</extracomment>
-        <translation>Не удалось сохранить ваш счёт.
+        <extracomment>A save failed; %1 is the score store&apos;s own message (which file, and why). &quot;Your score&quot; is the entry the player chose to save; &quot;the scores&quot; are the saved entries.</extracomment>
+        <translation>Не удалось сохранить ваш результат.
 
 %1
 
@@ -828,47 +871,47 @@ The game goes on, and the scores saved before are unchanged.</source>
     <name>ScoreWindow</name>
     <message>
         <source>Back</source>
-        <extracomment>The score window&apos;s button back to the game (49 px wide).</extracomment>
+        <extracomment>The score window&apos;s button back to the game: 49 px wide, of which its text has 43 px (the frame and a little air take the rest), MS Sans Serif 8. The same word as the menu&apos;s &quot;Back&quot; where it fits.</extracomment>
         <translation>Назад</translation>
     </message>
     <message>
         <source>Top - score</source>
-        <extracomment>The score window&apos;s heading as designed (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading as designed: the table of the best scores (saved entries), one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Рекорды</translation>
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Column heading of the score table: the player&apos;s name (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the player&apos;s name (49 px, one line, Comic Sans 12 bold). Also what a screen reader calls the box where the name is typed.</extracomment>
         <translation>Имя</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Column heading of the score table: the level (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the level (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Ур.</translation>
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Column heading of the score table: the score (49 px wide, one line).</extracomment>
+        <extracomment>Column heading of the score table: the points of each saved entry (49 px, one line, Comic Sans 12 bold).</extracomment>
         <translation>Очки</translation>
     </message>
     <message>
         <source>Play More Games</source>
-        <extracomment>The link to a web page of more games (137 px wide, one line).</extracomment>
+        <extracomment>The link to a web page of more games: 137 px, one line, Comic Sans 12; also the title of the box that says when the page could not be opened.</extracomment>
         <translation>Другие игры</translation>
     </message>
     <message>
         <source>Scores</source>
-        <extracomment>The score window&apos;s title, also the title of boxes that tell of the score store.</extracomment>
+        <extracomment>The score window&apos;s title (its table of saved entries), also the title of boxes that tell of the score file: score as a saved entry, not the running points.</extracomment>
         <translation>Результаты</translation>
     </message>
     <message>
         <source>enter you name</source>
-        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading after a loss, asking for the player&apos;s name: &quot;enter your name&quot; (the design writes &quot;you&quot;); one line of 321 px in Comic Sans 20, in the register of the other texts.</extracomment>
         <translation>введите имя</translation>
     </message>
     <message>
         <source>What is your name?</source>
-        <extracomment>The score window&apos;s heading for a look-up (one line, 321 px).</extracomment>
+        <extracomment>The score window&apos;s heading for a look-up (menu &quot;my score&quot;): one line of 321 px in Comic Sans 20.</extracomment>
         <translation>Как вас зовут?</translation>
     </message>
     <message>
@@ -891,12 +934,12 @@ The game goes on, and the scores saved before are unchanged.</source>
     <name>Title</name>
     <message>
         <source>Press %1 or choose %2 to play</source>
-        <extracomment>The invitation on the title screen. %1 is the key F2 and %2 the menu command &quot;New&quot; as the menu bar names it; both are shown in red. One short line: it must fit across the playfield.</extracomment>
+        <extracomment>The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu&apos;s word for &quot;New&quot; exactly as translated there, put in uninflected; both are shown in red. Build the sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say &quot;choose New game&quot; where your menu word is that.</extracomment>
         <translation>Нажмите %1 или выберите «%2»</translation>
     </message>
     <message>
         <source>Arrow keys steer  ·  P pauses</source>
-        <extracomment>The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.</extracomment>
+        <extracomment>The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces on each side of the dot; P pauses the game (as &quot;Game paused!&quot;), it does not stop it.</extracomment>
         <translation>Стрелки — движение  ·  P — пауза</translation>
     </message>
 </context>

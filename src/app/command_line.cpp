@@ -13,12 +13,14 @@ namespace {
 // Exit status for a misused command line, as the shells and getopt tools use.
 constexpr int usage_error = 2;
 
-//: The answer to --help, printed in a terminal: keep the option names and the
-//: line breaks (lines of at most 80 characters), and the columns lined up.
+//: The answer to --help, printed in a terminal: keep the option names, the blank
+//: lines and the columns lined up. Each line has at most 80 columns (a Chinese or
+//: Japanese character takes two); break lines where your sentence needs it. Qt's
+//: WxH+X+Y is width x height + x + y: name them in your words, or keep it.
 constexpr TextSource help_text =
     TR("CommandLine",
        "Usage: snake [OPTION]...\n"
-       "Steer the snake to the food with the arrow keys; do not hit the wall or yourself.\n"
+       "Steer the snake to the food with the arrow keys; avoid the wall and yourself.\n"
        "\n"
        "Options:\n"
        "  -h, --help     show this help and exit\n"
@@ -28,7 +30,7 @@ constexpr TextSource help_text =
        "-reverse and -qwindowgeometry WxH+X+Y.\n"
        "\n"
        "In the game: arrow keys steer, P pauses, any other key resumes,\n"
-       "F2 starts a new game, F10 or Alt reaches the menus. Scores are kept\n"
+       "F2 starts a new game, F10 or Alt reaches the menus. Scores are stored\n"
        "per player name.\n");
 
 // The options Qt's applications take (QApplication, QGuiApplication and the
@@ -109,6 +111,7 @@ std::optional<int> handle_command_line(int argc, const char* const* argv, std::o
                     Text(TR("CommandLine", "snake: unexpected argument '%1' (the game takes no arguments)"), given);
             }
             err << words(refusal) << '\n'
+                //: Printed in a terminal after a refusal of the command line; keep snake --help as it is.
                 << words(Text(TR("CommandLine", "Try 'snake --help' for more information."))) << '\n';
             return usage_error;
         }

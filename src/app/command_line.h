@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // The game's own options are the usual --help and --version of a desktop
 // program, answered before any window system is needed. Qt's standard

@@ -23,19 +23,19 @@
 #ifdef SNAKE_WINMM_SOUND
 #include "audio/winmm_device.h"
 #endif
-#include "platform/qt/language.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_program_control.h"
-#include "platform/qt/qt_timer_service.h"
-#include "platform/qt/qt_url_opener.h"
-#include "platform/qt/words.h"
 #include "qt/drawn_ahead.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
 #include "qt/game_windows.h"
+#include "qt/language/language.h"
+#include "qt/language/words.h"
 #include "qt/main_window_view.h"
 #include "qt/playfield_widget.h"
 #include "qt/resources.h"
+#include "qt/services/qt_message_box.h"
+#include "qt/services/qt_program_control.h"
+#include "qt/services/qt_timer_service.h"
+#include "qt/services/qt_url_opener.h"
 #include "qt/startup_stages.h"
 
 #ifndef SNAKE_APP_ID

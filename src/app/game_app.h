@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // The game as a desktop program: Qt's services, the game and its windows.
 // Construct after the QApplication.

@@ -1,6 +1,6 @@
 #include "forms/main_window_layout.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace {
 
@@ -45,11 +45,13 @@ MainWindowControls make_designed() {
     c.take_image.picture = Picture::title;
 
     c.levellbl1 = status_label({1680, 120, 975, 375}, 12,
-                               //: The status line, before the level's name; keep it short (56 px, bold).
+                               //: The status line, before the level's name: 56 px, bold Arial 12, one line;
+                               //: shorten it as on a phone ("Niv. :", "Poz.:") where the word does not fit.
                                TR_CAPTION("MainWindow", "Level:"));
     c.Line1 = {0, 480, 6600, 480, true};
     c.score1lbl = status_label({120, 120, 975, 375}, 12,
-                               //: The status line, before the score; keep it short (56 px, bold).
+                               //: The status line, before the running points of this game (score as points, not
+                               //: a saved entry): 56 px, bold Arial 12, one line; shorten it where it does not fit.
                                TR_CAPTION("MainWindow", "Score:"));
 
     c.BACKGROUND.left = 0;
@@ -70,18 +72,22 @@ MainWindowControls make_designed() {
     }
 
     // The five titles share the menu bar's one row.
-    //: Menu bar: start a new game.
+    //: Menu bar: start a new game. The five menu titles share one row of a 297 px menu bar. This word is also
+    //: put, as it is, as %2 into the title screen's "Press %1 or choose %2 to play".
     c.MNUnew = {TR_CAPTION("Menu", "New"), true, false};
-    //: Menu bar: the menu of the three levels.
+    //: Menu bar: the menu of the three levels (the five titles share one row of 297 px). The same word as
+    //: the score table's column "Level" and the status line's "Level:".
     c.MNUlevel = {TR_CAPTION("Menu", "Level"), true, false};
     c.MNUeasy = {TR_CAPTION("Level", "Easy"), true, false};
     c.MNUmid = {TR_CAPTION("Level", "Medium"), true, true};
     c.MNUhard = {TR_CAPTION("Level", "Hard"), true, false};
-    //: Menu bar: look up the score saved under a name.
+    //: Menu bar: look up the score saved under a name (score as a saved entry of the score table, not the
+    //: running points); the five titles share one row of 297 px.
     c.MNUscore = {TR_CAPTION("Menu", "my score"), true, false};
-    //: Menu bar: leave the game for the title screen.
+    //: Menu bar: leave the game for the title screen (the five titles share one row of 297 px); the same
+    //: word as the score window's button "Back" where your language allows.
     c.MNUmenu = {TR_CAPTION("Menu", "Back"), false, false};
-    //: Menu bar: quit the game.
+    //: Menu bar: quit the game (the five titles share one row of 297 px).
     c.MNUexit = {TR_CAPTION("Menu", "Exit"), true, false};
     return c;
 }

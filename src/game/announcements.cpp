@@ -1,6 +1,6 @@
 #include "game/announcements.h"
 
-#include "game/levels.h"
+#include "forms/levels.h"
 
 namespace announcements {
 
@@ -11,15 +11,18 @@ Text level_name(const std::string& level) {
     return Text::value(level);
 }
 
-//: Spoken by a screen reader as a game starts; %1 is the level (Easy, Medium, Hard).
+//: Spoken by a screen reader as a game starts; %1 is the level's name as the Level menu has it (Easy,
+//: Medium, Hard in your words), so it must read well after your word for level.
 Text new_game(const std::string& level) { return {TR("Announcement", "New game, level %1"), {level_name(level)}}; }
 
+//: Shown over the playfield while the game is paused (the key P; any other key goes on) and spoken:
+//: "paused", not "stopped". A panel of 263 px, bold Arial 14; it may take two lines.
 Text paused() { return Text(TR("MainWindow", "Game paused!")); }
 
 //: Spoken by a screen reader as a paused game goes on.
 Text resumed() { return Text(TR("Announcement", "Game resumed")); }
 
-//: Spoken by a screen reader after each meal; %1 is the score.
+//: Spoken by a screen reader after each meal; %1 is the running points of this game (a number).
 Text meal(int16_t score) { return {TR("Announcement", "Score %1"), {Text::value(std::to_string(score))}}; }
 
 Text sound_switched(bool on) {
@@ -37,17 +40,19 @@ Text guide_switched(bool on) {
 }
 
 Text lost(int16_t score) {
-    //: Spoken by a screen reader as a game is lost: the loss message with the final score (%1).
+    //: Spoken by a screen reader as a game is lost: the loss message with the game's final points (%1, a
+    //: number); word it as the message over the playfield ("You lost!") is.
     return {TR("Announcement", "You lost! Final score %1. (F2 for a new game)"), {Text::value(std::to_string(score))}};
 }
 
 Text entry(const std::string& name, const std::string& score, const std::string& level) {
-    //: One entry of the score table, spoken: %1 the name, %2 the score, %3 the level ("ALICE: 10, Easy").
+    //: One saved entry of the score table, spoken: %1 the name, %2 its points (a number), %3 the level's
+    //: name as the Level menu has it ("ALICE: 10, Easy").
     return {TR("Announcement", "%1: %2, %3"), {Text::value(name), Text::value(score), level_name(level)}};
 }
 
 Text no_entry(const std::string& name) {
-    //: Spoken by a screen reader when a look-up finds nothing; %1 is the name typed.
+    //: Spoken by a screen reader when a look-up (menu "my score") finds no saved entry; %1 is the name typed.
     return {TR("Announcement", "No score saved for %1"), {Text::value(name)}};
 }
 

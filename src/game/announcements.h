@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // What the game tells a player who does not see the screen, the moment it
 // happens (a screen reader speaks it). Every such text is made here.

@@ -4,8 +4,10 @@
 
 namespace checked {
 
+//: What went wrong, as %2 of "Run-time error '%1':": a number grew past what the game can hold.
 void overflow() { throw RunTimeError(errors::overflow, TR("RunTimeError", "Overflow")); }
 
+//: What went wrong, as %2 of "Run-time error '%1':": a computation gave no number (a programmer's term).
 void invalid_float() { throw RunTimeError(errors::invalid_float, TR("RunTimeError", "Invalid floating-point result")); }
 
 int16_t round16(float v) {

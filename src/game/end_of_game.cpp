@@ -4,7 +4,8 @@
 #include "game/main_window.h"
 
 namespace {
-//: The message panel after a loss, in two lines: keep the line break.
+//: The message over the playfield after a loss, in two lines (keep the line break): a panel of 263 × 103 px,
+//: bold Arial 14, each line centred.
 const char* const loss_message = TR_CAPTION("MainWindow", "You lost!\r(F2 for a new game)");
 }   // namespace
 

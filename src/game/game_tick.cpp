@@ -3,7 +3,7 @@
 #include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
-#include "game/levels.h"
+#include "forms/levels.h"
 #include "game/main_window.h"
 #include "game/playfield.h"
 #include "game/runtime_error.h"
@@ -18,6 +18,8 @@ void Form1::load_segment(int16_t index) {
     const auto i = static_cast<size_t>(index);
     if (index < 0) checked::overflow();
     if (i < seg.size() && seg[i].loaded)
+        //: What went wrong, as %2 of "Run-time error '%1':": a window was opened a second time (a
+        //: programmer's term).
         throw RunTimeError(errors::already_loaded, TR("RunTimeError", "Object already loaded"));
     if (i >= seg.size()) {
         Segment unloaded;

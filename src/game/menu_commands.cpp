@@ -1,7 +1,7 @@
 #include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
-#include "game/levels.h"
+#include "forms/levels.h"
 #include "game/main_window.h"
 
 void Form1::set_menus_for_game(bool in_game) {

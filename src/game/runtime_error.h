@@ -1,7 +1,7 @@
 #pragma once
 #include <stdexcept>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // An unhandled run-time error: the game shows its message and ends with a
 // non-zero status. Thrown by failed arithmetic checks and failing platform

@@ -40,9 +40,10 @@ void Save::open_with_empty_entry() {
 }
 
 void Save::Form_Load() {
-    //: The score window's heading after a loss, asking for the player's name (one line, 321 px).
+    //: The score window's heading after a loss, asking for the player's name: "enter your name" (the design
+    //: writes "you"); one line of 321 px in Comic Sans 20, in the register of the other texts.
     if (game_.module1.save_mode == 1) controls.title.caption = TR_CAPTION("ScoreWindow", "enter you name");
-    //: The score window's heading for a look-up (one line, 321 px).
+    //: The score window's heading for a look-up (menu "my score"): one line of 321 px in Comic Sans 20.
     if (game_.module1.save_mode == 2) controls.title.caption = TR_CAPTION("ScoreWindow", "What is your name?");
 }
 
@@ -59,9 +60,11 @@ void Save::name_txt_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         // question is open, and a game that ends meanwhile opens this window
         // afresh.
         const std::string name = c.name_txt.text, score = c.score_lbl.caption, level = c.Level_lbl.caption;
-        //: The question after the entry is shown, answered Yes or No.
+        //: The question after the entry (name, points, level) is shown: save it as a saved entry of the score
+        //: table? Answered with Qt's Yes and No.
         const Text question(TR("SaveQuestion", "Would you like to save this score?"));
-        //: The title of the save question's box.
+        //: The title of the save question's box (score as a saved entry); lower case as designed, where your
+        //: language has case.
         const Text title(TR("SaveQuestion", "save score?"));
         const int answer = game_.services.message_box.ask_yes_no(question, title,
                                                                  announcements::question(name, score, level, question));

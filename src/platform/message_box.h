@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/text.h"
+#include "text/text.h"
 
 // Modal boxes. Timer events keep running while one is open.
 class MessageBox {

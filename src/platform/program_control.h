@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/text.h"
+#include "text/text.h"
 
 class ProgramControl {
 public:

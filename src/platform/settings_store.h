@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // The per-user settings store: (application, section, key) -> text, names
 // matched without regard to letter case.

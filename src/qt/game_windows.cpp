@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "game/game.h"
-#include "platform/qt/words.h"
+#include "qt/language/words.h"
 #include "qt/main_window_view.h"
 #include "qt/resources.h"
 #include "qt/score_window_view.h"

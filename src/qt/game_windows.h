@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 class Game;
 class QWidget;

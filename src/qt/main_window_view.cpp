@@ -6,9 +6,9 @@
 #include <QMenuBar>
 
 #include "game/game.h"
-#include "game/levels.h"
-#include "platform/qt/words.h"
+#include "forms/levels.h"
 #include "qt/game_keyboard.h"
+#include "qt/language/words.h"
 #include "qt/level_action.h"
 #include "qt/menu_bar_style.h"
 #include "qt/pictures.h"

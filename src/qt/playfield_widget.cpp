@@ -7,11 +7,11 @@
 #include <variant>
 
 #include "game/main_window.h"
-#include "platform/qt/words.h"
 #include "qt/colors.h"
 #include "qt/drawn_ahead.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
+#include "qt/language/words.h"
 #include "qt/pictures.h"
 #include "qt/title_words.h"
 #include "qt/twips.h"
@@ -94,7 +94,8 @@ const TitleWords& PlayfieldWidget::title_words() {
 
 void PlayfieldWidget::update_description() {
     const auto& c = form_.controls;
-    //: What a screen reader reads of the status line: %1 the score, %2 the level.
+    //: What a screen reader reads of the status line: %1 the running points (a number), %2 the level's name
+    //: as the Level menu has it.
     QString text = words(TR("MainWindow", "Score %1, level %2"),
                          {QString::fromStdString(c.score2lbl.caption), caption_words("Level", c.levellbl2.caption)});
     const std::string message = c.Label1.visible ? c.Label1.caption : std::string();

@@ -8,13 +8,13 @@
 #include <QScreen>
 
 #include "game/game.h"
-#include "platform/qt/words.h"
 #include "qt/accessible_role.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/key_map.h"
 #include "qt/keyboard_handover.h"
 #include "qt/label_layout.h"
+#include "qt/language/words.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
 #include "qt/pictures.h"
@@ -35,7 +35,8 @@ ScoreWindowView::ScoreWindowView(Game& game, QWidget* parent)
     // first asked about the window, as the answer is kept).
     set_accessible_role(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Save"));
-    //: The score window's title, also the title of boxes that tell of the score store.
+    //: The score window's title (its table of saved entries), also the title of boxes that tell of the
+    //: score file: score as a saved entry, not the running points.
     setWindowTitle(words(TR("ScoreWindow", "Scores")));
     setAccessibleName(windowTitle());
     setWindowIcon(pictures::window_icon());

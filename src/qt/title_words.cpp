@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QTextOption>
 
-#include "platform/qt/words.h"
 #include "qt/fonts.h"
+#include "qt/language/words.h"
 
 namespace {
 
@@ -48,8 +48,10 @@ TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, qreal r
     const QPaintDevice* device = &scaled;
     // The values go in by hand, to know where the red words lie in
     // whatever order the language puts them.
-    //: The invitation on the title screen. %1 is the key F2 and %2 the menu command "New" as the menu bar
-    //: names it; both are shown in red. One short line: it must fit across the playfield.
+    //: The invitation on the title screen: one line of 261 px, bold 14 px. %1 is the key F2, %2 the menu's
+    //: word for "New" exactly as translated there, put in uninflected; both are shown in red. Build the
+    //: sentence so that the bare word reads right: quote it („Neu“, «Nouvelle partie»), or say "choose New
+    //: game" where your menu word is that.
     const QString message = words(TR("Title", "Press %1 or choose %2 to play"));
     const QString values[] = {QStringLiteral("F2"), caption_words("Menu", "New")};
     QString text;
@@ -65,7 +67,8 @@ TitleWords::TitleWords(const QRectF& box, Qt::LayoutDirection direction, qreal r
         }
     }
     marked_ = marked;
-    //: The keys, under the invitation on the title screen. Keep the two spaces on each side of the dot.
+    //: The keys, under the invitation on the title screen: one line of 287 px at 12 px. Keep the two spaces
+    //: on each side of the dot; P pauses the game (as "Game paused!"), it does not stop it.
     keys_ = words(TR("Title", "Arrow keys steer  ·  P pauses"));
 
     QTextOption option;

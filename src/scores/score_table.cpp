@@ -30,7 +30,8 @@ ScoreEntry lookup_score_entry(SettingsStore& store, MessageBox& boxes, const std
     } catch (const StoreError& e) {
         // The store may have had to deal with something on the way (a
         // damaged file kept aside); the player hears of it too.
-        //: A look-up failed; %1 is the score store's own message (which file, and why).
+        //: A look-up failed; %1 is the score store's own message (which file, and why); the scores are the
+        //: saved entries of the score table.
         const Text failed(TR("ScoreTable", "The scores could not be read.\n\n%1"), {e.text()});
         tell(boxes, Text::paragraphs({failed, e.notice()}));
         return {};
@@ -42,7 +43,8 @@ void save_score_entry(SettingsStore& store, MessageBox& boxes, const std::string
     try {
         tell(boxes, save_entry(store, name, score_text, level_text));
     } catch (const StoreError& e) {
-        //: A save failed; %1 is the score store's own message (which file, and why).
+        //: A save failed; %1 is the score store's own message (which file, and why). "Your score" is the
+        //: entry the player chose to save; "the scores" are the saved entries.
         const Text failed(TR("ScoreTable",
                              "Your score could not be saved.\n\n%1\n\nThe game goes on, and the scores "
                              "saved before are unchanged."),

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 class MessageBox;
 class SettingsStore;

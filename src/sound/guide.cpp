@@ -45,13 +45,18 @@ Reading read(const Scene& s) {
     r.loudness = 0.25 + 0.35 * near;
     r.period_ms = static_cast<int>(std::lround(250 + 350 * (1 - near)));
 
-    const Cell next{s.head.left + static_cast<float>(s.dx) * s.step, s.head.top + static_cast<float>(s.dy) * s.step};
+    // Two steps ahead: a player needs more than one step to hear it and
+    // turn (a tenth of a second at Medium).
     if (s.dx != 0 || s.dy != 0) {
-        if (past_wall(s, next)) {
-            r.danger = Danger::wall;
-        } else if (std::any_of(s.body.begin(), s.body.end(),
-                               [&](Cell c) { return c.left == next.left && c.top == next.top; })) {
-            r.danger = Danger::body;
+        for (int ahead = 1; ahead <= warning_steps && r.danger == Danger::none; ++ahead) {
+            const Cell at{s.head.left + static_cast<float>(s.dx * ahead) * s.step,
+                          s.head.top + static_cast<float>(s.dy * ahead) * s.step};
+            if (past_wall(s, at)) {
+                r.danger = Danger::wall;
+            } else if (std::any_of(s.body.begin(), s.body.end(),
+                                   [&](Cell c) { return c.left == at.left && c.top == at.top; })) {
+                r.danger = Danger::body;
+            }
         }
     }
     return r;

@@ -5,14 +5,16 @@
 #include "platform/sound_output.h"
 
 // The guide: while a game runs, a beacon tells where the food lies from the
-// head, and a warning sounds when the next step would meet the wall or the
-// body. Left and right are the screen's, not the snake's.
+// head, and a warning sounds when one of the next two steps would meet the
+// wall or the body. Left and right are the screen's, not the snake's.
 //
 // - left/right: the beacon comes from the left or right ear; from the middle
 //   when the head is in the food's column (a vertical step can eat it);
 // - above/below: the beacon is higher when the food lies above, lower when
 //   below, at `in_row_hz` when the head is in the food's row;
-// - nearness: the nearer the food, the louder and more often the beacon.
+// - nearness: the nearer the food, the louder and more often the beacon;
+// - a warning instead of the beacon while the wall or the body is one or two
+//   steps ahead in the current direction.
 namespace guide {
 
 inline constexpr double in_row_hz = 660;
@@ -70,6 +72,8 @@ private:
 };
 
 inline constexpr int shortest_gap_ms = 120;
+// The warning sounds while the wall or the body is this many steps ahead.
+inline constexpr int warning_steps = 2;
 inline constexpr int warning_period_ms = 200;
 
 }   // namespace guide

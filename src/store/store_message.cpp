@@ -20,22 +20,23 @@ Text v(const std::string& shown) { return Text::isolated(shown); }
 // store was not used.
 Text kind_why(const Why& why) {
     switch (store_files::Kind(why.kind)) {
-        //: Why a file was not used, shown in parentheses after the file's name.
+        //: Why a file was not used: a clause about that file ("it"), in parentheses after its name.
         case store_files::Kind::folder: return Text(TR("ScoreStore", "it is a folder"));
-        //: Why a file was not used, shown in parentheses after the file's name.
+        //: Why a file was not used: a clause about that file ("it"), in parentheses after its name.
         case store_files::Kind::pipe: return Text(TR("ScoreStore", "it is a named pipe"));
-        //: Why a file was not used, shown in parentheses after the file's name.
+        //: Why a file was not used: a clause about that file ("it"), in parentheses after its name.
         case store_files::Kind::device: return Text(TR("ScoreStore", "it is a device"));
-        //: Why a file was not used, shown in parentheses after the file's name.
+        //: Why a file was not used: a clause about that file ("it"), in parentheses after its name.
         case store_files::Kind::socket: return Text(TR("ScoreStore", "it is a socket"));
         case store_files::Kind::link:
-            //: Why a file was not used, shown in parentheses after the file's name: a symbolic link.
+            //: Why a file was not used: a clause about that file ("it"), in parentheses after its name; a
+            //: symbolic link.
             if (why.value.empty()) return Text(TR("ScoreStore", "it is a link"));
-            //: Why a file was not used, shown in parentheses after the file's name: a symbolic link; %1 is
-            //: where it points (a path).
+            //: Why a file was not used: a clause about that file ("it"), in parentheses after its name; a
+            //: symbolic link, and %1 where it points (a path).
             return Text(TR("ScoreStore", "it is a link to %1"), {v(why.value)});
         default:
-            //: Why a file was not used, shown in parentheses after the file's name.
+            //: Why a file was not used: a clause about that file ("it"), in parentheses after its name.
             return Text(TR("ScoreStore", "it is not a regular file"));
     }
 }
@@ -78,7 +79,7 @@ Text odd_file(const StoreMessage& m) {
         default:
             //: The score file's name is taken by something else; %1 is the file (a path).
             return Text(
-                TR("ScoreStore", "The score file %1 is not a regular file, not a file, so the game does not open it."),
+                TR("ScoreStore", "The score file %1 is not a regular file, so the game does not open it."),
                 {file});
     }
 }
@@ -91,14 +92,14 @@ Text folder_not_players(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the number of the account that owns it, %3 a command to run
             //: (keep the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: that folder belongs to user %2, not to you, "
-                           "and whoever owns it could change them. To make it yours, run:\n\n    %3"),
+                           "The scores are not stored in %1: that folder belongs to the account with number %2, "
+                           "not to you, and whoever owns it could change them. To make it yours, run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
         case Who::unknown:
             //: %1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and the
             //: four spaces before %2).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: that folder belongs to another account, not "
+                           "The scores are not stored in %1: that folder belongs to another account, not "
                            "to you, and whoever owns it could change them. To make it yours, "
                            "run:\n\n    %2"),
                         {path, v(m.command)});
@@ -106,7 +107,7 @@ Text folder_not_players(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the name of the account that owns it, %3 a command to run
             //: (keep the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: that folder belongs to %2, not to you, and "
+                           "The scores are not stored in %1: that folder belongs to %2, not to you, and "
                            "whoever owns it could change them. To make it yours, run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
     }
@@ -119,7 +120,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and
             //: the four spaces before %2).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: everyone can change what is in that folder, "
+                           "The scores are not stored in %1: everyone can change what is in that folder, "
                            "so your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %2"),
                         {path, v(m.command)});
@@ -127,7 +128,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the name of a group of accounts, %3 a command to run (keep
             //: the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the group %2 can change what is in that "
+                           "The scores are not stored in %1: the group %2 can change what is in that "
                            "folder, so your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
@@ -135,7 +136,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 a command to run (keep the line break, the blank line and
             //: the four spaces before %2).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: another account can change what is in that "
+                           "The scores are not stored in %1: another account can change what is in that "
                            "folder, so your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %2"),
                         {path, v(m.command)});
@@ -143,7 +144,7 @@ Text folder_open_to_others(const StoreMessage& m) {
             //: %1 is the score folder (a path), %2 the name of an account (or of a group of them), %3 a
             //: command to run (keep the line break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: %2 can change what is in that folder, so "
+                           "The scores are not stored in %1: %2 can change what is in that folder, so "
                            "your scores would not be safe there. To make it yours alone, "
                            "run:\n\n    %3"),
                         {path, v(m.value), v(m.command)});
@@ -158,7 +159,7 @@ Text folder_above_unsafe(const StoreMessage& m) {
             //: %1 is the score folder, %2 a folder that holds it (paths), %3 a command to run (keep the line
             //: break, the blank line and the four spaces before %3).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the folder %2 above it can be changed by "
+                           "The scores are not stored in %1: the folder %2 that holds it can be changed by "
                            "others, who could put another folder in its place. To make it safe, "
                            "run:\n\n    %3"),
                         {file, path, v(m.command)});
@@ -167,8 +168,8 @@ Text folder_above_unsafe(const StoreMessage& m) {
             //: owns that folder, %4 a command to run, followed by a shell comment after "#" to translate
             //: (keep the line break, the blank line and the spaces).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the folder %2 above it belongs to user %3, "
-                           "who could put another folder in its place. To make it safe, "
+                           "The scores are not stored in %1: the folder %2 that holds it belongs to the account "
+                           "with number %3, who could put another folder in its place. To make it safe, "
                            "run:\n\n    %4   # or another folder of your own"),
                         {file, path, v(m.value), v(m.command)});
         default:
@@ -176,7 +177,7 @@ Text folder_above_unsafe(const StoreMessage& m) {
             //: that folder, %4 a command to run, followed by a shell comment after "#" to translate (keep the
             //: line break, the blank line and the spaces).
             return Text(TR("ScoreStore",
-                           "The scores are not kept in %1: the folder %2 above it belongs to %3, who "
+                           "The scores are not stored in %1: the folder %2 that holds it belongs to %3, who "
                            "could put another folder in its place. To make it safe, "
                            "run:\n\n    %4   # or another folder of your own"),
                         {file, path, v(m.value), v(m.command)});
@@ -228,7 +229,8 @@ Text failure_text(const StoreMessage& m) {
             //: %1 is the score file (a path), %2 the reason in the database's (SQLite's) own words.
             return Text(TR("ScoreStore", "The score file %1 could not be read: %2."), {file, reason});
         case Kind::damaged_twice:
-            //: %1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere).
+            //: %1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as "it is not a
+            //: database").
             return Text(
                 TR("ScoreStore", "The score file %1 is damaged (%2), and so was the new one made in its place."),
                 {file, why});
@@ -236,23 +238,23 @@ Text failure_text(const StoreMessage& m) {
             //: %1 is the score file (a path).
             return Text(TR("ScoreStore", "The score file %1 kept changing while the game used it."), {file});
         case Kind::not_replaced:
-            //: %1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 a whole
-            //: sentence (another message) saying what went wrong.
+            //: %1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as "it is not a
+            //: database"), %3 a whole sentence (another message) saying what went wrong.
             return Text(TR("ScoreStore",
                            "The score file %1 is damaged (%2), and it could not be replaced: %3 Nothing "
                            "was moved: its entries are still in it."),
                         {file, why, m.because.empty() ? Text() : text(m.because.front())});
         case Kind::no_new_file:
-            //: %1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the
-            //: system's reason in its own words.
+            //: %1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as "it is not a
+            //: database"), %3 the system's reason in its own words.
             return Text(TR("ScoreStore",
                            "The score file %1 is damaged (%2), and it could not be replaced: a new file "
                            "could not be made beside it: %3. Nothing was moved: its entries are still "
                            "in it."),
                         {file, why, reason});
         case Kind::no_place:
-            //: %1 is the score file (a path), %2 what is wrong with it (a reason given elsewhere), %3 the
-            //: system's reason in its own words.
+            //: %1 is the score file (a path), %2 what is wrong with it (a clause about the file, such as "it is not a
+            //: database"), %3 the system's reason in its own words.
             return Text(TR("ScoreStore",
                            "The score file %1 is damaged (%2), and it could not be replaced: the new one "
                            "could not take its place: %3. Nothing was moved: its entries are still in "
@@ -268,14 +270,14 @@ Text failure_text(const StoreMessage& m) {
         case Kind::name_too_long:
             //: %n is the most characters a player's name may have.
             return Text::counted(
-                TR_N("ScoreStore", "The name is too long to be kept: a name may have at most %n characters."),
-                "The name is too long to be kept: a name may have at most %n character.",
+                TR_N("ScoreStore", "The name is too long to be stored: a name may have at most %n characters."),
+                "The name is too long to be stored: a name may have at most %n character.",
                 static_cast<long long>(m.count));
         case Kind::value_too_long:
             //: %n is the most characters a stored value may have.
             return Text::counted(
-                TR_N("ScoreStore", "The value is too long to be kept: a value may have at most %n characters."),
-                "The value is too long to be kept: a value may have at most %n character.",
+                TR_N("ScoreStore", "The value is too long to be stored: a value may have at most %n characters."),
+                "The value is too long to be stored: a value may have at most %n character.",
                 static_cast<long long>(m.count));
         default: return {};
     }
@@ -287,8 +289,8 @@ Text notice_text(const StoreMessage& m) {
     const auto n = static_cast<long long>(m.count);
     switch (m.kind) {
         case Kind::beside_put_aside:
-            //: %1 is a file beside the score file (a path), %2 what is wrong with it (a reason given elsewhere),
-            //: %3 the new name it was given (keep the blank line before it).
+            //: %1 is a file beside the score file (a path), %2 what is wrong with it (a clause about the file, such as
+            //: "it is not a database"), %3 the new name it was given (keep the blank line before it).
             return Text(TR("ScoreStore",
                            "The file %1 beside the score file was not written by this game (%2), so it "
                            "was not used. It was put aside as:\n\n%3"),
@@ -310,28 +312,30 @@ Text notice_text(const StoreMessage& m) {
         case Kind::old_file_unreadable:
             if (m.aside.empty()) {
                 //: The score file of an older version of the game; %1 is that file (a path), %2 what is wrong
-                //: with it (a reason given elsewhere).
+                //: with it (a clause about the file, such as "it is not a database").
                 return Text(TR("ScoreStore",
                                "The score file of an earlier version, %1, could not be read (%2). It stays where "
                                "it is."),
                             {v(m.path), why});
             }
-            //: The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it
-            //: (a reason given elsewhere), %3 the new name it was given (keep the blank line before it).
+            //: The score file of an older version of the game; %1 is that file (a path), %2 what is wrong with it (a
+            //: clause about the file, such as "it is not a database"), %3 the new name it was given (keep the blank
+            //: line before it).
             return Text(TR("ScoreStore",
                            "The score file of an earlier version, %1, could not be read (%2). It was put "
                            "aside as:\n\n%3"),
                         {v(m.path), why, aside});
         case Kind::damaged_nothing_read:
-            //: %1 is what was wrong with the score file (a reason given elsewhere), %2 the name the damaged
-            //: file was put aside under (keep the blank line before it).
+            //: %1 is what was wrong with the score file (a clause about the file, such as "it is not a database"), %2
+            //: the name the damaged file was put aside under (keep the blank line before it).
             return Text(TR("ScoreStore",
                            "The score file was damaged (%1), and no score could be read from it. It was "
                            "put aside as:\n\n%2"),
                         {why, aside});
         case Kind::damaged_all_read:
-            //: %1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came
-            //: over, %2 the name the damaged file was put aside under (keep the blank line before it).
+            //: %1 is what was wrong with the score file (a clause about the file, such as "it is not a database"), %n
+            //: how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before
+            //: it).
             return Text::counted(TR_N("ScoreStore",
                                       "The score file was damaged (%1). Every score in it could be read: "
                                       "%n scores were carried over to a new score file. The damaged file "
@@ -341,8 +345,9 @@ Text notice_text(const StoreMessage& m) {
                                  n, {why, aside});
         case Kind::damaged_some_read:
             if (m.timed_out) {
-                //: %1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came
-                //: over, %2 the name the damaged file was put aside under (keep the blank line before it).
+                //: %1 is what was wrong with the score file (a clause about the file, such as "it is not a database"),
+                //: %n how many scores came over, %2 the name the damaged file was put aside under (keep the blank line
+                //: before it).
                 return Text::counted(
                     TR_N("ScoreStore",
                          "The score file was damaged (%1). %n scores were carried over to a new score "
@@ -353,8 +358,9 @@ Text notice_text(const StoreMessage& m) {
                     "as:\n\n%2",
                     n, {why, aside});
             }
-            //: %1 is what was wrong with the score file (a reason given elsewhere), %n how many scores came over,
-            //: %2 the name the damaged file was put aside under (keep the blank line before it).
+            //: %1 is what was wrong with the score file (a clause about the file, such as "it is not a database"), %n
+            //: how many scores came over, %2 the name the damaged file was put aside under (keep the blank line before
+            //: it).
             return Text::counted(
                 TR_N("ScoreStore",
                      "The score file was damaged (%1). %n scores were carried over to a new score file; "
@@ -377,67 +383,93 @@ Text notice_text(const StoreMessage& m) {
 Text text(const Why& why) {
     // Each is shown in parentheses after the file it is about.
     switch (why.cause) {
-        //: Why a file cannot be used, shown in parentheses after the file's name.
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
         case Cause::not_a_database: return Text(TR("ScoreStore", "it is not a database"));
-        //: Why a file cannot be used, shown in parentheses after the file's name.
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
         case Cause::unknown_format: return Text(TR("ScoreStore", "it is of an unknown format"));
-        //: Why a file cannot be used, shown in parentheses after the file's name.
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
         case Cause::header_damaged: return Text(TR("ScoreStore", "its header is damaged"));
-        //: Why a file cannot be used, shown in parentheses after the file's name.
-        case Cause::text_not_utf8: return Text(TR("ScoreStore", "its text is not kept as UTF-8"));
-        //: Why a file cannot be used, shown in parentheses after the file's name: a database kept with a
-        //: write-ahead log (a database term).
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
+        case Cause::text_not_utf8: return Text(TR("ScoreStore", "its text is not encoded as UTF-8"));
+        //: Why the score file cannot be used: a clause about that file ("it"), in parentheses after its
+        //: name; a write-ahead log is a database term (SQLite's WAL).
         case Cause::write_ahead_log:
-            return Text(TR("ScoreStore", "it is kept with a write-ahead log, which this game does not write"));
-        //: Why a file cannot be used, shown in parentheses after the file's name.
+            return Text(TR("ScoreStore", "it uses a write-ahead log, which this game does not write"));
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
         case Cause::cut_short: return Text(TR("ScoreStore", "it has been cut short"));
-        //: Why a file cannot be used, shown in parentheses after the file's name.
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
         case Cause::length_mismatch: return Text(TR("ScoreStore", "its header does not match its length"));
-        //: Why a file cannot be used, shown in parentheses after the file's name.
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
         case Cause::no_score_table: return Text(TR("ScoreStore", "it holds no score table"));
-        //: Why a file cannot be used, shown in parentheses after the file's name.
+        //: Why the score file (or a file beside it) cannot be used: a clause about that file ("it"), in
+        //: parentheses after its name, as in "The score file %1 is damaged (%2)".
         case Cause::value_too_large: return Text(TR("ScoreStore", "it holds a value far larger than any score"));
         case Cause::sqlite: return v(why.value);
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::names_a_file: return Text(TR("ScoreStore", "it names another file for deletion"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::would_cut_short: return Text(TR("ScoreStore", "it would cut the file short"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::would_grow: return Text(TR("ScoreStore", "it would make the file longer than it is"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::older_than_file: return Text(TR("ScoreStore", "it is older than the saves in the file"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::pages_never_had: return Text(TR("ScoreStore", "it holds pages the file never had"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::page_damaged: return Text(TR("ScoreStore", "a page in it is damaged"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::lost_end: return Text(TR("ScoreStore", "it lost its end"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::not_journal_of_file: return Text(TR("ScoreStore", "it is not a journal of this file"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::not_a_journal: return Text(TR("ScoreStore", "it is not a journal"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::not_journal_we_write: return Text(TR("ScoreStore", "it is not a journal this game writes"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::journal_too_large: return Text(TR("ScoreStore", "it is far larger than any journal of a save"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::first_page_not_ours:
             return Text(TR("ScoreStore", "it would turn the score table into something else"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
-        case Cause::first_page_text: return Text(TR("ScoreStore", "it would have the text kept as UTF-16"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
+        case Cause::first_page_text: return Text(TR("ScoreStore", "it would have the text encoded as UTF-16"));
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::first_page_log: return Text(TR("ScoreStore", "it would switch the file to a write-ahead log"));
-        //: Why a journal file beside the score file was not used, shown in parentheses after its name.
+        //: Why a journal beside the score file was not used: a clause about the journal ("it", a file), in
+        //: parentheses after its name; "the file" is the score file.
         case Cause::first_page_length:
             return Text(TR("ScoreStore", "it would give the file a length its header does not match"));
-        //: What a file beside the score file is, shown in parentheses after its name (a database term).
+        //: What a file beside the score file is, in parentheses after its name: a noun phrase (SQLite's WAL, a
+        //: database term).
         case Cause::log_beside: return Text(TR("ScoreStore", "a write-ahead log"));
-        //: Why a file beside the score file was not used, shown in parentheses after its name: it is a hard
-        //: link.
+        //: Why a file beside the score file was not used: a clause about that file ("it"), in parentheses
+        //: after its name; it is a hard link.
         case Cause::second_name: return Text(TR("ScoreStore", "it is a second name of another file"));
-        //: Why the score file of an older version was not read, shown in parentheses after its name.
+        //: Why the score file of an older version was not read: a clause about that file ("it"), in
+        //: parentheses after its name; "that version" is the older version of the game.
         case Cause::not_text: return Text(TR("ScoreStore", "it is not text that version wrote"));
-        //: Why the score file of an older version was not read, shown in parentheses after its name.
+        //: Why the score file of an older version was not read: a clause about that file ("it"), in
+        //: parentheses after its name; "that version" is the older version of the game.
         case Cause::no_old_entries: return Text(TR("ScoreStore", "it holds no score in the form that version wrote"));
         case Cause::kind_of_file: return kind_why(why);
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // What the store tells the player: a kind and its values (a file name, a
 // count, the system's reason), never text glued together where it happens.

@@ -1,5 +1,6 @@
 // The command line: --help and --version answer and stop, Qt's standard
-// options are left for Qt, anything else is refused.
+// options are left for Qt, anything else is refused; the help fits a
+// terminal in every language.
 #include <QtTest>
 
 #include <sstream>
@@ -7,14 +8,40 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "qt/language/language.h"
+#include "qt/language/words.h"
+#include "qt/resources.h"
 
 namespace {
 constexpr int start_game = -1;   // stands for "no exit status: the game starts"
+
+// The columns a terminal gives a character: two for a wide one (Chinese,
+// Japanese, Korean, full-width forms), none for a combining mark or an
+// invisible direction mark, one for any other.
+int columns(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing || category == QChar::Other_Format)
+        return 0;
+    const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    const bool wide = in(0x1100, 0x115F) || in(0x2E80, 0x303E) || in(0x3041, 0x33FF) || in(0x3400, 0x4DBF) ||
+                      in(0x4E00, 0x9FFF) || in(0xA000, 0xA4CF) || in(0xAC00, 0xD7A3) || in(0xF900, 0xFAFF) ||
+                      in(0xFE30, 0xFE4F) || in(0xFF00, 0xFF60) || in(0xFFE0, 0xFFE6) || in(0x20000, 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+int columns(const QString& line) {
+    int n = 0;
+    for (const char32_t c : line.toUcs4()) n += columns(c);
+    return n;
+}
 }   // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
+    // The translations are in the program's resources.
+    void initTestCase() { init_game_resources(); }
+
     void cases_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
@@ -95,7 +122,34 @@ private slots:
             QVERIFY(e.contains("snake --help"));
         }
     }
+
+    // A terminal is 80 columns wide: each line of the help, in each
+    // language the game ships, fits it whole, and names the options as the
+    // program takes them. (The pseudo-language is longer on purpose.)
+    void helpFitsATerminal_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString& name : language::shipped())
+            if (name != QStringLiteral("en_XA")) QTest::newRow(qPrintable(name)) << name;
+    }
+    void helpFitsATerminal() {
+        QFETCH(QString, language);
+        language::use(language);
+        std::ostringstream out, err;
+        const char* const argv[] = {"snake", "--help", nullptr};
+        const auto got = handle_command_line(2, argv, out, err, [](const Text& t) { return words(t).toStdString(); });
+        language::use(QString());
+        QCOMPARE(got.value_or(start_game), 0);
+        const QString help = QString::fromStdString(out.str());
+        const QStringList lines = help.split(u'\n');
+        QVERIFY2(lines.size() > 10, qPrintable(help));
+        for (const QString& line : lines)
+            QVERIFY2(columns(line) <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(columns(line)).arg(line)));
+        for (const char* option :
+             {"-h, --help", "-v, --version", "-style", "-platform", "-reverse", "-qwindowgeometry"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+    }
 };
 
-QTEST_APPLESS_MAIN(CommandLineTest)
+QTEST_GUILESS_MAIN(CommandLineTest)
 #include "command_line.moc"

@@ -21,11 +21,11 @@ from e2e_common import check, wait_for  # noqa: E402
 # in order, the playfield's name and its description at the start, and what
 # a screen reader is told when F2 starts a game.
 LANGUAGES = {
-    'de': dict(title='Snake', menus=['Neu', 'Stufe', 'Mein Stand', 'Zurück', 'Ende'], playfield='Spielfeld',
-               status='Punkte 0, Stufe Mittel', new_game='Neues Spiel, Stufe Mittel', scores='Punktestände',
+    'de': dict(title='Snake', menus=['Neu', 'Stufe', 'Mein Ergebnis', 'Zurück', 'Ende'], playfield='Spielfeld',
+               status='Punkte 0, Stufe Mittel', new_game='Neues Spiel, Stufe Mittel', scores='Ergebnisse',
                right_to_left=False),
-    'ar': dict(title='الثعبان', menus=['جديد', 'المستوى', 'نتيجتي', 'رجوع', 'خروج'], playfield='ساحة اللعب',
-               status='النقاط 0، المستوى متوسط', new_game='لعبة جديدة، المستوى متوسط', scores='النتائج',
+    'ar': dict(title='الثعبان', menus=['لعبة جديدة', 'الصعوبة', 'نتيجتي', 'رجوع', 'خروج'], playfield='ساحة اللعب',
+               status='النقاط: 0، الصعوبة: متوسط', new_game='لعبة جديدة، الصعوبة: متوسط', scores='النتائج',
                right_to_left=True),
 }
 

@@ -105,8 +105,11 @@ private slots:
         QCOMPARE(n, (Names{"new game", "beacon"}));
         // The food stands left of the head at a game's start.
         QCOMPARE(louder_ear(t.sound.played.back().clip), -1);
-        // Heading right into the wall: warned in time to turn.
-        t.ticks(21);
+        // Heading right into the wall: warned two steps ahead, and a turn
+        // at the last step saves the game.
+        t.ticks(20);
+        QCOMPARE(t.sound.names().back(), std::string("warning: wall"));
+        t.ticks(1);
         QCOMPARE(t.sound.names().back(), std::string("warning: wall"));
         QCOMPARE(t.f.playing, kTrue);
         t.key_down(vk::up);

@@ -52,6 +52,9 @@ check_tree() {
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
   grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "metainfo has no OARS rating"
+  # What a software centre and the menus show, in every shipped language.
+  out=$(python3 "$(dirname "${BASH_SOURCE[0]}")/desktop_languages.py" "$metainfo" "$desktop") ||
+    fail "the desktop entry or metainfo lacks a language: $out"
   # The newest release must be this build's version.
   local newest
   newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/qt/qt_message_box.h"
 #include "qt/link_label.h"
 #include "qt/name_box.h"
+#include "qt/services/qt_message_box.h"
 #include "scores/score_table.h"
 #include "support/qt_test_game.h"
 

@@ -12,13 +12,13 @@
 #include <QtTest>
 
 #include "forms/main_window_layout.h"
-#include "game/levels.h"
-#include "platform/qt/language.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/words.h"
+#include "forms/levels.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
+#include "qt/language/language.h"
+#include "qt/language/words.h"
 #include "qt/name_box.h"
+#include "qt/services/qt_message_box.h"
 #include "qt/title_words.h"
 #include "store/store_message.h"
 #include "support/qt_test_game.h"
@@ -297,13 +297,13 @@ private slots:
                             << "Press F2 or choose New to play"
                             << "Arrow keys steer  ·  P pauses";
         QTest::newRow("de") << "de"
-                            << "Drücke F2 oder wähle Neu zum Spielen"
+                            << "Drücke F2 oder wähle „Neu“"
                             << "Pfeiltasten lenken  ·  P pausiert";
         QTest::newRow("ja") << "ja"
                             << "F2 キーか「新規」でスタート"
                             << "矢印キーで操作  ·  P で一時停止";
         QTest::newRow("ar") << "ar"
-                            << "اضغط F2 أو اختر «جديد» للعب"
+                            << "اضغط F2 أو اختر «لعبة جديدة»"
                             << "الأسهم للتوجيه  ·  P للإيقاف المؤقت";
     }
     void theTitleInvitesInThePlayersLanguage() {
@@ -423,7 +423,7 @@ private slots:
                                           << "متوسط";
         QTest::newRow("ja, then ru") << "ja"
                                      << "ru"
-                                     << "Средне";
+                                     << "Средний";
     }
     void aScoreSavedInOneLanguageIsFoundInAnother() {
         QFETCH(QString, saved_in);
@@ -500,11 +500,10 @@ private slots:
         QTest::keyClick(t.scores().name_box(), Qt::Key_Return);
         QCOMPARE(t.message_box.informed_texts.size(), size_t(1));
         const QString told = words(t.message_box.informed_texts[0]);
-        QCOMPARE(told,
-                 QStringLiteral("Dein Punktestand ließ sich nicht speichern.\n\nThe store cannot be written.\n\n"
-                                "Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben unverändert."
-                                "\n\nThe damaged file /home/a/.config/snake-game/snake.db was kept as "
-                                "snake.db.1.bad."));
+        QCOMPARE(told, QStringLiteral("Dein Ergebnis ließ sich nicht speichern.\n\nThe store cannot be written.\n\n"
+                                      "Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben unverändert."
+                                      "\n\nThe damaged file /home/a/.config/snake-game/snake.db was kept as "
+                                      "snake.db.1.bad."));
     }
 
     // The store's own messages, told in the player's language after a save:
@@ -519,7 +518,7 @@ private slots:
         QTest::addColumn<QString>("told");
         const std::string file = "/home/a/.config/snake-game/snake.db";
         const QString kept = QStringLiteral(
-            "Das Spiel geht weiter, die bisher gespeicherten Punktestände bleiben "
+            "Das Spiel geht weiter; die bisher gespeicherten Ergebnisse bleiben "
             "unverändert.");
         StoreMessage m;
         m.kind = StoreMessage::Kind::cannot_open;
@@ -528,7 +527,7 @@ private slots:
         QTest::newRow("de: a failure with the system's reason")
             << QStringLiteral("de") << m << true
             << QStringLiteral(
-                   "Dein Punktestand ließ sich nicht speichern.\n\nDie Punktedatei "
+                   "Dein Ergebnis ließ sich nicht speichern.\n\nDie Ergebnisdatei "
                    "/home/a/.config/snake-game/snake.db ließ sich nicht öffnen: Permission denied.\n\n") +
                    kept;
         StoreMessage because;
@@ -544,10 +543,10 @@ private slots:
         QTest::newRow("de: a failure within a failure")
             << QStringLiteral("de") << m << true
             << QStringLiteral(
-                   "Dein Punktestand ließ sich nicht speichern.\n\nDie Punktedatei "
+                   "Dein Ergebnis ließ sich nicht speichern.\n\nDie Ergebnisdatei "
                    "/home/a/.config/snake-game/snake.db ist beschädigt (sie wurde abgeschnitten) und ließ "
-                   "sich nicht ersetzen: Die Punktedatei /home/a/.config/snake-game/snake.db ließ sich nicht "
-                   "schreiben: disk I/O error. Nichts wurde verschoben: Ihre Einträge sind noch darin.\n\n") +
+                   "sich nicht ersetzen: Die Ergebnisdatei /home/a/.config/snake-game/snake.db ließ sich nicht "
+                   "schreiben: disk I/O error. Nichts wurde verschoben; alle Einträge sind noch in ihr.\n\n") +
                    kept;
         m = {};
         m.kind = StoreMessage::Kind::damaged_all_read;
@@ -556,7 +555,7 @@ private slots:
         const QString ru = QStringLiteral(
             "Файл результатов был повреждён (в нём нет таблицы результатов). Все "
             "результаты в нём удалось прочитать: %1 в новый файл результатов. "
-            "Повреждённый файл убран в сторону под именем:\n\n"
+            "Повреждённый файл переименован в:\n\n"
             "snake-damaged-20261214-101500.db");
         for (const auto& [count, carried] : {std::pair{1, "1 результат перенесён"},
                                              {3, "3 результата перенесены"},
@@ -574,7 +573,7 @@ private slots:
             << QStringLiteral(
                    "Plik wyników był uszkodzony (nie zawiera tabeli wyników). 22 wyniki przeniesiono do "
                    "nowego pliku wyników; innych nie udało się odczytać w czasie, jaki może zająć zapis, i "
-                   "wciąż są w uszkodzonym pliku, odłożonym pod nazwą:\n\nsnake-damaged-20261214-101500.db");
+                   "wciąż są w uszkodzonym pliku, którego nazwę zmieniono na:\n\nsnake-damaged-20261214-101500.db");
         m = {};
         m.kind = StoreMessage::Kind::damaged_all_read;
         m.why = Why{Why::Cause::cut_short};
@@ -584,7 +583,7 @@ private slots:
             << QStringLiteral("ar") << m << false
             << QStringLiteral(
                    "كان ملف النتائج تالفًا (اقتُطع جزء منه). أمكن قراءة كل النتائج فيه: نُقلت نتيجتان إلى "
-                   "ملف نتائج جديد. ونُقل الملف التالف جانبًا باسم:\n\n\u2068snake-damaged-20261214-101500.db"
+                   "ملف نتائج جديد. وأُعيدت تسمية الملف التالف إلى:\n\n\u2068snake-damaged-20261214-101500.db"
                    "\u2069");
         m = {};
         m.kind = StoreMessage::Kind::beside_put_aside;
@@ -596,7 +595,7 @@ private slots:
             << QStringLiteral("ar") << m << false
             << QStringLiteral(
                    "الملف \u2068/home/a/.config/snake-game/snake.db-wal\u2069 بجانب ملف النتائج لم تكتبه "
-                   "هذه اللعبة (سجل كتابة مسبقة)، لذا لم يُستخدم. نُقل جانبًا باسم:\n\n"
+                   "هذه اللعبة (سجل كتابة مسبقة)، لذا لم يُستخدم. أُعيدت تسميته إلى:\n\n"
                    "\u2068snake-damaged-20261214-101500.wal\u2069");
     }
     void aStoreMessageIsToldInThePlayersLanguage() {

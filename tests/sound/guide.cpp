@@ -98,17 +98,24 @@ private slots:
         QTest::addColumn<int>("dx");
         QTest::addColumn<int>("dy");
         QTest::addColumn<guide::Danger>("danger");
-        // The last place before each wall, heading into it, and one step back.
+        // The last place before each wall, heading into it, one step back
+        // (still warned: two steps ahead), and two steps back.
         QTest::newRow("right wall") << 4290.f << 2640.f << 1 << 0 << guide::Danger::wall;
-        QTest::newRow("right wall, a step back") << 4155.f << 2640.f << 1 << 0 << guide::Danger::none;
+        QTest::newRow("right wall, a step back") << 4155.f << 2640.f << 1 << 0 << guide::Danger::wall;
+        QTest::newRow("right wall, two steps back") << 4020.f << 2640.f << 1 << 0 << guide::Danger::none;
         QTest::newRow("right wall, going down") << 4290.f << 2640.f << 0 << 1 << guide::Danger::none;
         QTest::newRow("left wall") << 30.f << 2640.f << -1 << 0 << guide::Danger::wall;
-        QTest::newRow("left wall, a step back") << 165.f << 2640.f << -1 << 0 << guide::Danger::none;
+        QTest::newRow("left wall, a step back") << 165.f << 2640.f << -1 << 0 << guide::Danger::wall;
+        QTest::newRow("left wall, two steps back") << 300.f << 2640.f << -1 << 0 << guide::Danger::none;
         QTest::newRow("top wall") << 1320.f << 720.f << 0 << -1 << guide::Danger::wall;
-        QTest::newRow("top wall, a step back") << 1320.f << 855.f << 0 << -1 << guide::Danger::none;
+        QTest::newRow("top wall, a step back") << 1320.f << 855.f << 0 << -1 << guide::Danger::wall;
+        QTest::newRow("top wall, two steps back") << 1320.f << 990.f << 0 << -1 << guide::Danger::none;
         QTest::newRow("bottom wall") << 1320.f << 3780.f << 0 << 1 << guide::Danger::wall;
-        QTest::newRow("bottom wall, a step back") << 1320.f << 3645.f << 0 << 1 << guide::Danger::none;
+        QTest::newRow("bottom wall, a step back") << 1320.f << 3645.f << 0 << 1 << guide::Danger::wall;
+        QTest::newRow("bottom wall, two steps back") << 1320.f << 3510.f << 0 << 1 << guide::Danger::none;
         QTest::newRow("body ahead") << 2000.f << 2000.f << 0 << 1 << guide::Danger::body;
+        QTest::newRow("body two steps ahead") << 2000.f << 1865.f << 0 << 1 << guide::Danger::body;
+        QTest::newRow("body three steps ahead") << 2000.f << 1730.f << 0 << 1 << guide::Danger::none;
         QTest::newRow("body beside") << 2000.f << 2000.f << 1 << 0 << guide::Danger::none;
     }
     void warning() {
@@ -125,14 +132,15 @@ private slots:
     void wallsAreWhereTheTickEndsTheGame() {
         // From the start (1320, 2640) heading right, the 24th tick ends the
         // game: it tests the front the 23rd put past the wall. The warning
-        // sounds after the 22nd, in time to turn.
+        // sounds after the 21st, two steps ahead: the 22nd is the last
+        // after which a turn saves the game.
         guide::Scene s = scene(1320, 2640, 600, 960);
         int first_warning = 0;
         for (int step = 1; step <= 24 && first_warning == 0; ++step) {
             s.head.left += 135;
             if (guide::read(s).danger == guide::Danger::wall) first_warning = step;
         }
-        QCOMPARE(first_warning, 22);
+        QCOMPARE(first_warning, 21);
     }
 
     void pacer() {

@@ -124,11 +124,11 @@ private slots:
         QTest::newRow("format of a later version") << "version"
                                                    << "it is of an unknown format";
         QTest::newRow("write-ahead log") << "wal"
-                                         << "it is kept with a write-ahead log, which this game does not write";
+                                         << "it uses a write-ahead log, which this game does not write";
         QTest::newRow("page size not a power of two") << "page size"
                                                       << "its header is damaged";
         QTest::newRow("text in UTF-16") << "utf16"
-                                        << "its text is not kept as UTF-8";
+                                        << "its text is not encoded as UTF-8";
         QTest::newRow("cut short") << "short"
                                    << "it has been cut short";
         QTest::newRow("page count smaller than the file") << "count"
@@ -185,7 +185,7 @@ private slots:
             << "view" << not_ours << "it would turn the score table into something else";
         QTest::newRow("first page: another table under the name")
             << "another table" << not_ours << "it would turn the score table into something else";
-        QTest::newRow("first page: text in UTF-16") << "utf16" << not_ours << "it would have the text kept as UTF-16";
+        QTest::newRow("first page: text in UTF-16") << "utf16" << not_ours << "it would have the text encoded as UTF-16";
         QTest::newRow("first page: a write-ahead log")
             << "wal" << not_ours << "it would switch the file to a write-ahead log";
         QTest::newRow("2^28 pages long") << "sparse" << not_ours << "it would make the file longer than it is";

@@ -310,7 +310,7 @@ private slots:
         QTest::newRow("writable by everyone") << "everyone"
                                               << "everyone can change what is in that folder";
         QTest::newRow("a folder above writable by everyone")
-            << "above" << "the folder .* above it can be changed by others.*chmod go-w '";
+            << "above" << "the folder .* that holds it can be changed by others.*chmod go-w '";
         QTest::newRow("a folder above writable by everyone, sticky") << "above sticky"
                                                                      << "";
         QTest::newRow("another user's") << "owner"

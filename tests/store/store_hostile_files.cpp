@@ -406,7 +406,7 @@ private slots:
             << false;
         QTest::newRow("journal whose first page keeps the text as UTF-16")
             << "journal whose first page keeps the text as UTF-16"
-            << "alice" << put_aside + "it would have the text kept as UTF-16)" << false << true << true << false;
+            << "alice" << put_aside + "it would have the text encoded as UTF-16)" << false << true << true << false;
         QTest::newRow("journal whose first page switches to a write-ahead log")
             << "journal whose first page switches to a write-ahead log"
             << "alice" << put_aside + "it would switch the file to a write-ahead log)" << false << true << true
@@ -454,7 +454,7 @@ private slots:
         QTest::newRow("text kept as UTF-16")
             << "text kept as UTF-16"
             << "alice"
-            << "(its text is not kept as UTF-8). Every score in it could be read: 301 scores were carried over" << false
+            << "(its text is not encoded as UTF-8). Every score in it could be read: 301 scores were carried over" << false
             << true << true << false;
         QTest::newRow("page count in the header changed")
             << "page count in the header changed"
@@ -531,7 +531,7 @@ private slots:
         QTest::newRow("a name over that")
             << "sound"
             << "save:marks:16384"
-            << "The name is too long to be kept: a name may have at most 32767 characters." << true << true << true
+            << "The name is too long to be stored: a name may have at most 32767 characters." << true << true << true
             << false;
 
         // What a replacement that died left behind.

@@ -14,19 +14,21 @@ import sys
 
 # Folder -> the folders its files may include from (itself always).
 ALLOWED = {
-    "platform": set(),
-    "platform/qt": {"platform"},
-    "store": {"platform"},
-    "scores": {"platform"},
-    "forms": {"platform"},
-    "sound": {"platform"},
-    "audio": {"platform"},
-    "game": {"forms", "scores", "platform", "sound"},
-    "qt": {"platform", "platform/qt", "forms", "game", "scores", "sound"},
-    "app": {"qt", "platform", "platform/qt", "store", "forms", "game", "scores", "sound", "audio"},
+    "text": set(),
+    "platform": {"text"},
+    "qt/language": {"text"},
+    "qt/services": {"qt/language", "platform", "text"},
+    "store": {"platform", "text"},
+    "scores": {"platform", "text"},
+    "forms": {"platform", "text"},
+    "sound": {"platform", "text"},
+    "audio": {"platform", "text"},
+    "game": {"forms", "scores", "platform", "text", "sound"},
+    "qt": {"qt/language", "qt/services", "platform", "forms", "game", "scores", "text", "sound"},
+    "app": {"qt", "qt/language", "qt/services", "platform", "store", "forms", "game", "scores", "text", "sound", "audio"},
 }
 
-QT_FREE = {"platform", "forms", "game", "scores", "sound", "audio"}
+QT_FREE = {"text", "platform", "forms", "game", "scores", "sound", "audio"}
 
 LOCAL = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[/>]", re.M)

@@ -17,8 +17,6 @@ import sys
 TOP = {"assets", "bench", "cmake", "packaging", "scripts", "tools"}
 # Data of the folder above them, described with it.
 DATA = {"tests/fuzz/corpus"}
-# Folders that only hold the one below them.
-DATA |= {"tests/platform"}
 
 
 def tracked(root):

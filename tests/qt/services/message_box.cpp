@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_timer_service.h"
 #include "platform/timer.h"
+#include "qt/services/qt_message_box.h"
+#include "qt/services/qt_timer_service.h"
 
 namespace {
 

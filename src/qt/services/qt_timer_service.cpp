@@ -1,4 +1,4 @@
-#include "platform/qt/qt_timer_service.h"
+#include "qt/services/qt_timer_service.h"
 
 #include <QTimer>
 

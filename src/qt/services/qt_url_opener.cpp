@@ -1,4 +1,4 @@
-#include "platform/qt/qt_url_opener.h"
+#include "qt/services/qt_url_opener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

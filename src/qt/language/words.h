@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <string>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 // The game's texts in the player's language, put into words where they are
 // shown, from the translations installed (language.h); English where there

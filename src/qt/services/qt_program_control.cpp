@@ -1,11 +1,11 @@
-#include "platform/qt/qt_program_control.h"
+#include "qt/services/qt_program_control.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/qt/words.h"
+#include "qt/language/words.h"
 
 void QtProgramControl::end() {
     QApplication::closeAllWindows();

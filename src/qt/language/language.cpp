@@ -1,4 +1,4 @@
-#include "platform/qt/language.h"
+#include "qt/language/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

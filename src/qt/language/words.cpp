@@ -1,4 +1,4 @@
-#include "platform/qt/words.h"
+#include "qt/language/words.h"
 
 #include <QCoreApplication>
 #include <QStringList>

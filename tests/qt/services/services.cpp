@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "app/game_app.h"
-#include "platform/qt/qt_timer_service.h"
-#include "platform/qt/qt_url_opener.h"
 #include "platform/timer.h"
+#include "qt/services/qt_timer_service.h"
+#include "qt/services/qt_url_opener.h"
 
 class QtServicesTest : public QObject {
     Q_OBJECT

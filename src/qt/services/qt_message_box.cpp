@@ -1,4 +1,4 @@
-#include "platform/qt/qt_message_box.h"
+#include "qt/services/qt_message_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "platform/qt/words.h"
+#include "qt/language/words.h"
 
 QtMessageBox::QtMessageBox(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
