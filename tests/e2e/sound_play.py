@@ -41,7 +41,7 @@ def start_game(snake, server):
     env = dict(os.environ, PULSE_SERVER=server)
     process = subprocess.Popen([snake], env=env)
     # xdotool fails while no window matches.
-    found = wait_for('the main window', lambda: xdotool('search', '--name', '^Snake$'),
+    found = wait_for('the main window', lambda: xdotool('search', '--onlyvisible', '--name', '^Snake$'),
                      transient=(subprocess.CalledProcessError,))
     xdotool('windowfocus', '--sync', found[0])
     return process, found[0]
