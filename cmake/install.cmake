@@ -86,6 +86,10 @@ the player's name and looked up again later.")
   # Depends from the libraries the program links (dpkg-shlibdeps): Qt 6,
   # SQLite (the score store) and the C/C++ runtime they stand on.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The sound server's client library (libpulse-simple), which the game
+  # loads when it first plays a sound rather than links, so shlibdeps does
+  # not see it; shlibdeps' findings are added to this.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0")
   # Qt's Wayland plugin: with it the game is a native client on a Wayland
   # desktop, without it Qt falls back to X11 through Xwayland.
   # The fonts for the scripts the bundled ones lack (they cover Latin,

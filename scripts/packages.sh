@@ -4,14 +4,18 @@
 # qt6-l10n-tools: lrelease, which compiles the translations; Qt's own
 # translations (qt6-translations-l10n) go into the program with them;
 # python3 writes the translated desktop entry and metainfo.
-BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data qt6-l10n-tools qt6-translations-l10n python3"
-RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0"
+# libpulse-dev: the sound server's client headers (the library is loaded at
+# run time, from libpulse0).
+BUILD_PACKAGES="g++ cmake make qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev unicode-data qt6-l10n-tools qt6-translations-l10n python3 libpulse-dev"
+RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0 libpulse0"
 # orca: the screen reader the end-to-end tests listen with; its own
 # dependencies are all it needs to run on a virtual display, without sound.
 # Fonts for the scripts the bundled ones lack, which the tests measure and
 # show the translations in: Arabic (DejaVu Sans), Japanese and Chinese (Noto
 # Sans CJK); qt6-l10n-tools' lupdate checks that the translations are current.
-TEST_PACKAGES="xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils orca fonts-dejavu-core fonts-noto-cjk"
+# pulseaudio, pulseaudio-utils (parec, pactl) and python3-numpy: the sound
+# test's own sound server, its recording and analysis.
+TEST_PACKAGES="pulseaudio pulseaudio-utils python3-numpy xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils orca fonts-dejavu-core fonts-noto-cjk"
 # scripts/update-translations: lupdate, through tools/translations.py.
 TRANSLATION_PACKAGES="qt6-l10n-tools python3"
 # clang-tidy over the game's code (a test of the suite).

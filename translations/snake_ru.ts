@@ -43,6 +43,26 @@
         <extracomment>Spoken by a screen reader once a score the player chose to save is stored.</extracomment>
         <translation>Сохранено</translation>
     </message>
+    <message>
+        <source>Sound on</source>
+        <extracomment>Spoken by a screen reader as F7 (or the Level menu) turns the game&apos;s sounds on.</extracomment>
+        <translation>Звук включён</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <extracomment>Spoken by a screen reader as F7 (or the Level menu) turns the game&apos;s sounds off.</extracomment>
+        <translation>Звук выключен</translation>
+    </message>
+    <message>
+        <source>Play by ear on</source>
+        <extracomment>Spoken as F8 (or the Level menu) turns on the guide: a beacon that tells by sound where the food lies.</extracomment>
+        <translation>Игра на слух включена</translation>
+    </message>
+    <message>
+        <source>Play by ear off</source>
+        <extracomment>Spoken as F8 (or the Level menu) turns off the guide that tells by sound where the food lies.</extracomment>
+        <translation>Игра на слух выключена</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +263,16 @@ F2 — новая игра, F10 или Alt — меню. Результаты х
         <source>Exit</source>
         <extracomment>Menu bar: quit the game (the five titles share one row of 297 px).</extracomment>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Level menu, under the levels: game sounds on or off (marked when on); F7 does the same.</extracomment>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Play by ear</source>
+        <extracomment>Level menu: the guide that tells by sound where the food lies, for playing without seeing the screen; F8 does the same.</extracomment>
+        <translation>Игра на слух</translation>
     </message>
 </context>
 <context>

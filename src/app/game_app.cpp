@@ -4,13 +4,25 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <QTimer>
+
 #ifdef SNAKE_SESSION_BUS_AHEAD
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #endif
 
+#include "app/sound_choices.h"
 #include "app/store_on_first_use.h"
+#include "audio/threaded_output.h"
 #include "game/game.h"
 #include "platform/clock_random.h"
+#ifdef SNAKE_PULSE_SOUND
+#include "audio/pulse_device.h"
+#endif
+#ifdef SNAKE_WINMM_SOUND
+#include "audio/winmm_device.h"
+#endif
 #include "qt/drawn_ahead.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
@@ -37,7 +49,14 @@ struct GameApp::Parts {
     QtUrlOpener browser;
     ClockRandom random;
     QtProgramControl program;
-    Services services{timers, message_box, store, browser, random, program};
+#if defined(SNAKE_PULSE_SOUND)
+    ThreadedOutput sound{open_pulse_device};
+#elif defined(SNAKE_WINMM_SOUND)
+    ThreadedOutput sound{open_winmm_device};
+#else
+    SilentOutput sound;
+#endif
+    Services services{timers, message_box, store, browser, random, program, sound};
     Game game{services};
     std::unique_ptr<GameWindows> windows = std::make_unique<GameWindows>(game);
 };
@@ -52,12 +71,18 @@ GameApp::GameApp() : parts_(std::make_unique<Parts>()) {
 
 GameApp::~GameApp() = default;
 
-int GameApp::exec() {
+int GameApp::exec(std::future<bool> screen_reader) {
     Game& game = parts_->game;
     exit_after_first_frame_if_asked(parts_->windows->main().playfield());
     game.run([&] { game.Main(); });
     mark_stage("shown");
     if (game.ended()) return 0;
+    // The sound switches, once the first frame is on its way: the answer of
+    // the accessibility bus is ready by then, or soon.
+    QTimer::singleShot(0, [&game, &screen_reader] {
+        const bool reader = screen_reader.valid() && screen_reader.get();
+        keep_sound_choices(game.sounds, reader);
+    });
     return QApplication::exec();
 }
 
@@ -85,10 +110,22 @@ namespace {
 // Reaching the session bus can mean starting a program that finds or starts
 // it (dbus-launch), which the accessibility bridge and the menu bar's
 // platform code then wait for on the way to the first frame. Asked for on
-// another thread at once, the bus is reached while the fonts are read.
-std::future<void> reach_session_bus() {
+// another thread at once, the bus is reached while the fonts are read; then
+// whether a screen reader runs (the guide's default), on the same thread.
+std::future<bool> reach_session_bus() {
 #ifdef SNAKE_SESSION_BUS_AHEAD
-    return std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
+    return std::async(std::launch::async, [] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return false;
+        QDBusMessage get =
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+        // Bounded: a bus that does not answer means no screen reader.
+        const QDBusMessage reply = bus.call(get, QDBus::Block, 1000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+        return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+    });
 #else
     return {};
 #endif
@@ -99,7 +136,7 @@ int run_game(int& argc, char** argv) {
     QApplication app(argc, argv);
     mark_stage("application");
     // Waited for before the application ends.
-    const std::future<void> bus = reach_session_bus();
+    std::future<bool> bus = reach_session_bus();
     name_application();
     // Before any window is made: each takes its words as it is built.
     language::install();
@@ -118,7 +155,7 @@ int run_game(int& argc, char** argv) {
         drawn_ahead::start(QGuiApplication::layoutDirection(), screen->devicePixelRatio());
     GameApp game;
     mark_stage("windows built");
-    const int status = game.exec();
+    const int status = game.exec(std::move(bus));
     // Not left running past the application's end, whatever happened.
     drawn_ahead::drop();
     return status;

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,8 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // Runs the game's first procedure, then the event loop; returns the
-    // program's exit status.
-    int exec();
+    // program's exit status. `screen_reader` tells whether one runs.
+    int exec(std::future<bool> screen_reader = {});
 
 private:
     struct Parts;

@@ -25,6 +25,20 @@ Text resumed() { return Text(TR("Announcement", "Game resumed")); }
 //: Spoken by a screen reader after each meal; %1 is the running points of this game (a number).
 Text meal(int16_t score) { return {TR("Announcement", "Score %1"), {Text::value(std::to_string(score))}}; }
 
+Text sound_switched(bool on) {
+    //: Spoken by a screen reader as F7 (or the Level menu) turns the game's sounds on.
+    if (on) return Text(TR("Announcement", "Sound on"));
+    //: Spoken by a screen reader as F7 (or the Level menu) turns the game's sounds off.
+    return Text(TR("Announcement", "Sound off"));
+}
+
+Text guide_switched(bool on) {
+    //: Spoken as F8 (or the Level menu) turns on the guide: a beacon that tells by sound where the food lies.
+    if (on) return Text(TR("Announcement", "Play by ear on"));
+    //: Spoken as F8 (or the Level menu) turns off the guide that tells by sound where the food lies.
+    return Text(TR("Announcement", "Play by ear off"));
+}
+
 Text lost(int16_t score) {
     //: Spoken by a screen reader as a game is lost: the loss message with the game's final points (%1, a
     //: number); word it as the message over the playfield ("You lost!") is.

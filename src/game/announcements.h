@@ -12,6 +12,8 @@ Text new_game(const std::string& level);   // "New game, level Easy"
 Text paused();                             // "Game paused!", as the panel shows it
 Text resumed();                            // "Game resumed"
 Text meal(int16_t score);                  // "Score 3"
+Text sound_switched(bool on);              // "Sound on" / "Sound off"
+Text guide_switched(bool on);              // "Play by ear on" / "Play by ear off"
 // The loss message with the final score after its first line:
 // "You lost! Final score 3. (F2 for a new game)".
 Text lost(int16_t score);

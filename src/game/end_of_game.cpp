@@ -28,6 +28,9 @@ void Form1::game_over() {
 }
 
 void Form1::Timer2_Timer() {
-    if (is_true(playing)) game_over();
+    if (is_true(playing)) {
+        game_.sounds.cue(Cue::lost_body);
+        game_over();
+    }
     controls.Timer2.set_enabled(false);
 }

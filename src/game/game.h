@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/game_sounds.h"
 #include "game/main_window.h"
 #include "game/module1.h"
 #include "game/score_window.h"
@@ -22,6 +23,7 @@ public:
     Module1 module1;
     Form1 form1;
     Save save;
+    GameSounds sounds{services.sound};
 
     // The program's first procedure.
     void Main();

@@ -4,6 +4,7 @@
 #include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
+#include "forms/levels.h"
 #include "game/main_window.h"
 #include "game/playfield.h"
 #include "game/runtime_error.h"
@@ -42,6 +43,7 @@ void Form1::Timer1_Timer() {
         game_.module1.score = checked::add16(points, game_.module1.score);
         c.score2lbl.caption = std::to_string(game_.module1.score);
         game_.announce(announcements::meal(game_.module1.score));
+        game_.sounds.cue(Cue::meal);
         place_point();
         const Level* level = find_level(game_.module1.level);
         const int growth = level ? level->growth_per_meal : 0;
@@ -66,7 +68,10 @@ void Form1::Timer1_Timer() {
         const bool left = t.left < playfield::left_wall;
         const bool top = sum(c.score1lbl.height, playfield::top_wall_below_status) > t.top;
         const bool bottom = sum(t.height, t.top) > playfield::bottom_wall;
-        if (right || left || top || bottom) game_over();
+        if (right || left || top || bottom) {
+            game_.sounds.cue(Cue::lost_wall);
+            game_over();
+        }
     }
     {
         const Segment& t = c.snake[head];
@@ -82,4 +87,7 @@ void Form1::Timer1_Timer() {
             sum(t.left, t.width) > f.left)
             meal();
     }
+    // A step into the body ends the game a moment later (Timer2): no guide
+    // meanwhile.
+    if (is_true(playing) && c.Timer1.enabled()) game_.sounds.after_step(*this, c.Timer1.interval());
 }

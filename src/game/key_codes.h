@@ -21,6 +21,8 @@ inline constexpr int16_t f2 = 113;
 inline constexpr int16_t f10 = 121;
 // A key the game has no code for (a keypad digit, say).
 inline constexpr int16_t unknown_key = 0xFF;
+inline constexpr int16_t f7 = 118;
+inline constexpr int16_t f8 = 119;
 }   // namespace vk
 
 // The modifier mask of a key event: Shift, Ctrl and Alt held, and (the

@@ -31,6 +31,10 @@ bool is_screen_reader_key(int16_t key) {
 
 void Form1::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
     if (KeyCode == vk::f2) f2_down = kTrue;
+    // The sound switches work anywhere; in a pause they resume, as every
+    // other key does.
+    if (KeyCode == vk::f7) switch_cues();
+    if (KeyCode == vk::f8) switch_guide();
     if (KeyCode == vk::p) pause();
     if (!is_true(playing)) return;
     // While a screen reader runs, its keys are not the game's at all: they
@@ -38,7 +42,10 @@ void Form1::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
     if (game_.screen_reader_running && ((Shift & key_mask::keypad) != 0 || is_screen_reader_key(KeyCode))) return;
     if (!keeps_the_pause(KeyCode)) {
         // While a game runs the panel shows only the pause.
-        if (controls.Label1.visible) game_.announce(announcements::resumed());
+        if (controls.Label1.visible) {
+            game_.announce(announcements::resumed());
+            game_.sounds.cue(Cue::resumed);
+        }
         controls.Label1.visible = false;
         controls.Timer1.set_enabled(true);
     }
@@ -65,6 +72,7 @@ void Form1::Form_KeyUp(int16_t& /*KeyCode*/, int16_t /*Shift*/) {
 
 void Form1::pause() {
     auto& c = controls;
+    if (is_true(playing)) game_.sounds.cue(Cue::paused);
     c.Label1.visible = true;
     c.Label1.caption = TR_CAPTION("MainWindow", "Game paused!");
     c.Timer1.set_enabled(false);
@@ -80,3 +88,15 @@ void Form1::pause_game() {
 void Form1::menus_opened() { pause_game(); }
 
 void Form1::Form_Deactivate() { pause_game(); }
+
+void Form1::switch_cues() {
+    GameSounds& s = game_.sounds;
+    s.set_cues(!s.cues_on());
+    game_.announce(announcements::sound_switched(s.cues_on()));
+}
+
+void Form1::switch_guide() {
+    GameSounds& s = game_.sounds;
+    s.set_guide(!s.guide_on());
+    game_.announce(announcements::guide_switched(s.guide_on()));
+}

@@ -52,6 +52,8 @@ public:
     void MNUscore_Click();
     void MNUmenu_Click();
     void MNUexit_Click();
+    void switch_cues();    // F7, or the Sound menu
+    void switch_guide();   // F8, or the Sound menu
     void Timer1_Timer();
     void Timer2_Timer();
 

@@ -2,6 +2,7 @@
 #include "game/announcements.h"
 #include "game/checked_arith.h"
 #include "game/game.h"
+#include "forms/levels.h"
 #include "game/main_window.h"
 
 void Form1::set_menus_for_game(bool in_game) {
@@ -41,6 +42,7 @@ void Form1::MNUnew_Click() {
     // The level in force again, over the window's designed values.
     if (const Level* level = find_level(game_.module1.level)) apply_level(*level);
     game_.announce(announcements::new_game(controls.levellbl2.caption));
+    game_.sounds.new_game();
 }
 
 void Form1::MNUmenu_Click() {

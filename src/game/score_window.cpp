@@ -59,7 +59,7 @@ void Save::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     // After a loss the message says "F2 for a new game": here too, unless a
     // name is being typed (F2 must not throw it away).
     const bool typing = controls.name_txt.visible && !controls.name_txt.text.empty();
-    if (KeyCode == vk::f2 && game_.module1.save_mode == 1 && window.visible && !typing) {
+    if (KeyCode == vk::f2 && game_.module1.save_mode == SaveMode::after_loss && window.visible && !typing) {
         back_Click();
         game_.form1.MNUnew_Click();
     }

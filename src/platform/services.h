@@ -3,6 +3,7 @@
 #include "platform/program_control.h"
 #include "platform/random_source.h"
 #include "platform/settings_store.h"
+#include "platform/sound_output.h"
 #include "platform/timers.h"
 #include "platform/url_opener.h"
 
@@ -17,4 +18,6 @@ struct Services {
     UrlOpener& browser;
     RandomSource& random;
     ProgramControl& program;
+    // Silent unless the program gives one.
+    SoundOutput& sound = SilentOutput::instance();
 };

@@ -8,6 +8,7 @@
 
 #include "forms/levels.h"
 #include "game/game.h"
+#include "forms/levels.h"
 #include "qt/game_keyboard.h"
 #include "qt/language/words.h"
 #include "qt/level_action.h"
@@ -106,7 +107,28 @@ void MainWindowView::build_menus() {
             bind(action, levels[i].item_name, {nullptr, nullptr, i},
                  [this, index] { game_.form1.MNUlevels_Click(index); });
         }
+        add_sound_switches(*level_menu);
     }
+}
+
+void MainWindowView::add_sound_switches(QMenu& menu) {
+    // Under the levels: the menu bar has no room for a sixth title. F7 and
+    // F8 switch them in a game, when the menu is closed to changes.
+    menu.addSeparator();
+    auto add = [&](const QString& text, const char* name, void (Form1::*command)()) {
+        auto* action = menu.addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setMenuRole(QAction::NoRole);
+        connect(action, &QAction::triggered, this,
+                [this, command] { game_.run([this, command] { (game_.form1.*command)(); }); });
+        return action;
+    };
+    //: Level menu, under the levels: game sounds on or off (marked when on); F7 does the same.
+    cues_action_ = add(words(TR("Menu", "Sound")) + QStringLiteral("\tF7"), "MNUsound", &Form1::switch_cues);
+    //: Level menu: the guide that tells by sound where the food lies, for playing without seeing the screen; F8 does
+    //: the same.
+    guide_action_ = add(words(TR("Menu", "Play by ear")) + QStringLiteral("\tF8"), "MNUguide", &Form1::switch_guide);
 }
 
 void MainWindowView::refresh() {
@@ -116,6 +138,8 @@ void MainWindowView::refresh() {
         m.action->setEnabled(item.enabled);
         if (m.action->isCheckable()) m.action->setChecked(item.checked);
     }
+    if (cues_action_) cues_action_->setChecked(game_.sounds.cues_on());
+    if (guide_action_) guide_action_->setChecked(game_.sounds.guide_on());
     playfield_->update_description();
     playfield_->refresh();
     presence_.follow(*this, game_.form1.window);

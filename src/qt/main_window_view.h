@@ -33,6 +33,7 @@ protected:
 
 private:
     void build_menus();
+    void add_sound_switches(QMenu& menu);
 
     // An action and the model's item it shows: a control of its own, or a
     // level's item.
@@ -46,6 +47,9 @@ private:
     PlayfieldWidget* playfield_;
     GameKeyboard* keyboard_ = nullptr;
     std::vector<MenuBinding> menus_;
+    // The two sound switches, marked as the game's sounds are.
+    QAction* cues_action_ = nullptr;
+    QAction* guide_action_ = nullptr;
     WindowPresence presence_;
     Announcer announcer_{*this};
 };

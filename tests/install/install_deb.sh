@@ -31,12 +31,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # The Qt 6 libraries and SQLite the program links (D-Bus: the session bus is
-# reached early, beside the first frame), and otherwise only the C/C++ runtime.
-for lib in libqt6core6 libqt6dbus6 libqt6gui6 libqt6widgets6 libsqlite3-0; do
+# reached early, beside the first frame), the sound server's client library
+# (loaded at the first sound), and otherwise only the C/C++ runtime.
+for lib in libqt6core6 libqt6dbus6 libqt6gui6 libqt6widgets6 libsqlite3-0 libpulse0; do
   grep -qw "$lib" <<< "$depends" || fail "Depends lacks $lib"
 done
 extra=$(tr ',' '\n' <<< "$depends" | sed 's/ *(.*//; s/^ *//' |
-        grep -vxE 'libqt6(core|dbus|gui|widgets)6|libsqlite3-0|libc6|libgcc-s1|libstdc\+\+6' || true)
+        grep -vxE 'libqt6(core|dbus|gui|widgets)6|libsqlite3-0|libpulse0|libc6|libgcc-s1|libstdc\+\+6' || true)
 [ -z "$extra" ] || fail "unexpected Depends: $extra"
 # Wayland desktops get the native client.
 for recommended in qt6-wayland fonts-dejavu-core fonts-noto-cjk; do

@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(captions, QStringList({"New", "Level", "my score", "Back", "Exit"}));
         QStringList items;
         for (QAction* a : action(t, "MNUlevel")->menu()->actions()) items << a->text();
-        QCOMPARE(items, QStringList({"Easy", "Medium", "Hard"}));
+        // The levels, then the sound switches apart from them.
+        QCOMPARE(items, QStringList({"Easy", "Medium", "Hard", "", "Sound\tF7", "Play by ear\tF8"}));
         QVERIFY(action(t, "MNUnew")->isEnabled());
         QVERIFY(!action(t, "MNUmenu")->isEnabled());
         QVERIFY(action(t, "MNUmid")->isChecked());

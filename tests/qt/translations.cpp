@@ -13,6 +13,7 @@
 
 #include "forms/levels.h"
 #include "forms/main_window_layout.h"
+#include "forms/levels.h"
 #include "qt/fonts.h"
 #include "qt/label_layout.h"
 #include "qt/language/language.h"

@@ -114,3 +114,9 @@ void TestGame::level(const std::string& caption) {
     }
     throw std::invalid_argument("no level named " + caption);
 }
+
+std::vector<std::string> FakeSound::names() const {
+    std::vector<std::string> all;
+    for (const Played& p : played) all.push_back(p.clip.name);
+    return all;
+}

@@ -96,6 +96,23 @@ public:
     std::string failure;
 };
 
+// Records each clip asked for, with the virtual clock's time.
+class FakeSound : public SoundOutput {
+public:
+    explicit FakeSound(const VirtualClock& clock) : clock_(clock) {}
+    void play(const Clip& clip) override { played.push_back({clock_.now(), clip}); }
+    struct Played {
+        int64_t at_ms;
+        Clip clip;
+    };
+    std::vector<Played> played;
+    // The names of the clips played, in order.
+    std::vector<std::string> names() const;
+
+private:
+    const VirtualClock& clock_;
+};
+
 // Real services for a test game to use instead of the fakes; the fakes where
 // null.
 struct RealServices {
@@ -116,10 +133,11 @@ struct FakeServices {
     FakeBrowser browser;
     ScriptedRandom random;
     FakeProgram program;
+    FakeSound sound{clock};
 
     Services services(RealServices real = {}) {
-        return {real.timers ? *real.timers : clock,  message_box, real.store ? *real.store : store, browser,
-                real.random ? *real.random : random, program};
+        return {real.timers ? *real.timers : clock,   message_box, real.store ? *real.store : store, browser,
+                real.random ? *real.random : random, program,     sound};
     }
 };
 

@@ -21,12 +21,14 @@ ALLOWED = {
     "store": {"platform", "text"},
     "scores": {"platform", "text"},
     "forms": {"platform", "text"},
-    "game": {"forms", "scores", "platform", "text"},
-    "qt": {"qt/language", "qt/services", "platform", "forms", "game", "scores", "text"},
-    "app": {"qt", "qt/language", "qt/services", "platform", "store", "forms", "game", "scores", "text"},
+    "sound": {"platform", "text"},
+    "audio": {"platform", "text"},
+    "game": {"forms", "scores", "platform", "text", "sound"},
+    "qt": {"qt/language", "qt/services", "platform", "forms", "game", "scores", "text", "sound"},
+    "app": {"qt", "qt/language", "qt/services", "platform", "store", "forms", "game", "scores", "text", "sound", "audio"},
 }
 
-QT_FREE = {"text", "platform", "forms", "game", "scores"}
+QT_FREE = {"text", "platform", "forms", "game", "scores", "sound", "audio"}
 
 LOCAL = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SYSTEM = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]*)[/>]", re.M)
