@@ -301,8 +301,9 @@ def first_run(d):
                 check('the playfield is named "Playfield" and fills the client area',
                       tuple(playfield.size) == PLAYFIELD and tuple(playfield.position) == (field.x, field.y),
                       f'{tuple(playfield.size)} at {tuple(playfield.position)}')
-                check('the playfield tells score and level', playfield.description == 'Score 0, level Medium',
-                      playfield.description)
+                check('the playfield tells score and level, and on the title screen how to play',
+                      playfield.description == 'Score 0, level Medium. Press F2 or choose New to play. '
+                      'Arrow keys steer, P pauses', playfield.description)
 
         with stage('level Easy from the menu'):
             medium_end = rightmost_ink(title, field.rect(*STATUS_TEXT))
@@ -311,7 +312,7 @@ def first_run(d):
                              lambda s: rightmost_ink(s, field.rect(*STATUS_TEXT)) < medium_end - 10)
             check('the level is Easy, and the menu closed again',
                   easy.differences(title, field.rect(*BELOW_STATUS)) == 0)
-            a11y_wait(a, 'level Easy', lambda: a.description('Playfield') == 'Score 0, level Easy')
+            a11y_wait(a, 'level Easy', lambda: a.description('Playfield').split('. ')[0] == 'Score 0, level Easy')
             a11y_check(a, '"Easy" carries the check mark',
                        lambda: a.state(a.menu('Easy'), 'checked') and not a.state(a.menu('Medium'), 'checked'))
 
@@ -504,8 +505,10 @@ def screen_reader_hears_the_game(a, start, ate):
     score = '3' if ate else '0'
     expected = (['New game, level Easy', 'Game paused!', 'Game resumed'] + (['Score 3'] if ate else []) +
                 [f'You lost! Final score {score}. (F2 for a new game)'])
+    # The score window's heading is told once that window has the keyboard,
+    # which may come after the events read here.
     check('a screen reader is told: the new game, the pause and the resume, the score of a meal, the loss',
-          told == expected, str(told))
+          told[:len(expected)] == expected and told[len(expected):] in ([], ['enter you name']), str(told))
     loss = next((i for i, (kind, role, name, on) in enumerate(events)
                  if role == 'notification' and name.startswith('You lost!') and on), None)
     back = next((i for i, (kind, role, name, on) in enumerate(events)
@@ -738,7 +741,7 @@ def level_hard(d, program, screen, title):
     check('F10, Right, Down, Down, Down, Enter choose Hard, and the menus let go',
           hard.differences(title, screen.bar) == 0)
     if a:
-        wait_for('level Hard', lambda: a.description('Playfield') == 'Score 0, level Hard', transient=a.transient)
+        wait_for('level Hard', lambda: a.description('Playfield').split('. ')[0] == 'Score 0, level Hard', transient=a.transient)
         checked = [a.state(a.menu(n), 'checked') for n in ('Easy', 'Medium', 'Hard')]
         check('one level item is checked, Hard', checked == [False, False, True], str(checked))
         if not all(a.state(a.menu(n), 'checkable') for n in ('Easy', 'Medium', 'Hard')):
