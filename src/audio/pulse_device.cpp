@@ -62,7 +62,7 @@ std::unique_ptr<SoundDevice> open_pulse_device(std::string& why) {
         why = "libpulse-simple.so.0 is not installed";
         return nullptr;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, Clip::rate, 2};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, Clip::rate, 2};
     // A short buffer: a sound is heard within a few blocks of the event.
     constexpr uint32_t block_bytes = ThreadedOutput::block_frames * 2 * sizeof(int16_t);
     pa_buffer_attr attr{};
@@ -73,7 +73,7 @@ std::unique_ptr<SoundDevice> open_pulse_device(std::string& why) {
     attr.fragsize = static_cast<uint32_t>(-1);
     int error = 0;
     pa_simple* stream =
-        lib.open(nullptr, "Snake", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr, &attr, &error);
+        lib.open(nullptr, "Snake", PA_STREAM_PLAYBACK, nullptr, "game sounds", &format, nullptr, &attr, &error);
     if (!stream) {
         why = lib.error_text(error);
         return nullptr;
