@@ -370,6 +370,7 @@ def journey(player, binary_env):
         player.step('F10', ['F10'], ['New'])
         player.step('Right', ['Right'], ['Level'])
         player.step('Right', ['Right'], ['my score'])
+        opened = orca.mark()
         player.step(f'Enter: "my score" (for {name}), the focus on Back and the heading of a look-up', ['Return'],
                     ['Scores dialog', 'notification What is your name?', 'Back push button'])
         e2e_common.wait_for('the main window to hide', lambda: visible_window('Snake') is None,
@@ -382,6 +383,9 @@ def journey(player, binary_env):
         else:
             player.step(f'"{name}" and Enter: not found', [f'type:{name}', 'Return'],
                         [f'notification No score saved for {name}'])
+        named = [line for line in orca.said(opened) if line.rstrip('.') == 'Scores dialog']
+        check('the score window is named once, when it opens, not again before the result', len(named) == 1,
+              str(orca.said(opened)))
         player.step('Escape is Back', ['Escape'],
                     ['Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
 

@@ -385,6 +385,16 @@ private slots:
         // Each told once, and not on the screen: shown again with its
         // window, it would be heard again.
         for (QWidget* w : t.main().findChildren<QWidget*>("Announcer")) QVERIFY(!w->isVisible());
+        // Each in a window of its own inside the game's: a screen reader
+        // names no dialog before each (the score window's name is said once,
+        // when it opens).
+        for (const QWidget* window : {static_cast<QWidget*>(&t.main()), static_cast<QWidget*>(&t.scores())}) {
+            for (QWidget* w : window->findChildren<QWidget*>("Announcer")) {
+                QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(w)->parent();
+                QCOMPARE(holder->role(), QAccessible::Window);
+                QCOMPARE(holder->parent()->object(), window);
+            }
+        }
     }
 
     void escapeOnTheScoreWindowIsBack_data() {
