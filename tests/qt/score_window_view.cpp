@@ -416,6 +416,48 @@ private slots:
         QVERIFY(t.main().isVisible());
     }
 
+    // The control that has the keyboard shows it as the menus' highlight
+    // does: the highlight's colour round it, and on a filled control its
+    // text colour inside that, which stands out also on the green name box,
+    // whose darkness is the highlight's.
+    void focusFrameStandsOut_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("Back") << "back" << true;
+        QTest::newRow("name box") << "name box" << true;
+        QTest::newRow("link") << "link" << false;
+    }
+    void focusFrameStandsOut() {
+        QFETCH(QString, control);
+        QFETCH(bool, filled);
+        QtTestGame t;
+        lose(t);
+        ScoreWindowView& w = t.scores();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* widget = control == "back"       ? static_cast<QWidget*>(w.back_button())
+                          : control == "name box" ? static_cast<QWidget*>(w.name_box())
+                                                  : static_cast<QWidget*>(w.link());
+        const QPoint outer(0, widget->height() / 2), inner(2, widget->height() / 2);
+        w.back_button()->setFocus(Qt::OtherFocusReason);
+        w.name_box()->setFocus(Qt::OtherFocusReason);
+        w.link()->setFocus(Qt::OtherFocusReason);
+        widget->setFocus(Qt::OtherFocusReason);
+        QVERIFY(widget->hasFocus());
+        const QImage focused = widget->grab().toImage();
+        const QPalette& palette = widget->palette();
+        QCOMPARE(focused.pixelColor(outer), palette.color(QPalette::Active, QPalette::Highlight));
+        (widget == w.link() ? static_cast<QWidget*>(w.back_button()) : w.link())->setFocus(Qt::OtherFocusReason);
+        const QImage plain = widget->grab().toImage();
+        QVERIFY(plain.pixelColor(outer) != focused.pixelColor(outer));
+        if (filled) {
+            QCOMPARE(focused.pixelColor(inner), palette.color(QPalette::Active, QPalette::HighlightedText));
+            QVERIFY(plain.pixelColor(inner) != focused.pixelColor(inner));
+        } else {
+            QCOMPARE(focused.pixelColor(inner), plain.pixelColor(inner));
+        }
+    }
+
     // Reached by Tab, the name box leaves its text and caret as they are:
     // selecting all would move the caret before the focus is told, and a
     // screen reader would then say nothing of the focus.
