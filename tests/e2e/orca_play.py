@@ -325,7 +325,7 @@ def journey(player, binary_env):
     # What a desktop does for a new window; there is no window manager here.
     xdotool('windowfocus', '--sync', main_wid)
     player.step('F10, at the title screen', ['F10'], ['New'])
-    player.step('Right', ['Right'], ['Level'])
+    player.step('Right: the title that opens a menu says so', ['Right'], ['Level', 'menu'])
     player.step('Down opens the Level menu', ['Down'], ['Easy'])
     player.step('Enter chooses Easy', ['Return'], ['Playfield', 'Score 0, level Easy. Press F2 or choose New to play. Arrow keys steer, P pauses'])
     player.step('Tab, with nothing to go to, says where the player is', ['Tab'],
@@ -368,7 +368,7 @@ def journey(player, binary_env):
 
     for name, found in (('alice', True), ('Bob', False)):
         player.step('F10', ['F10'], ['New'])
-        player.step('Right', ['Right'], ['Level'])
+        player.step('Right', ['Right'], ['Level', 'menu'])
         player.step('Right', ['Right'], ['my score'])
         opened = orca.mark()
         player.step(f'Enter: "my score" (for {name}), the focus on Back and the heading of a look-up', ['Return'],

@@ -348,6 +348,32 @@ private slots:
         QVERIFY(item->state().checked);
     }
 
+    // The Level title says it opens a menu (Qt tells a menu's title as it
+    // tells a command), and is otherwise what Qt's own item is: a menu item
+    // of the menu bar, over its menu, that opens it when a screen reader
+    // presses it.
+    void levelTitleSaysItOpensAMenu() {
+        QtTestGame t;
+        t.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.main()));
+        auto* level_menu = t.main().findChild<QMenu*>("MNUlevel_menu");
+        QAccessibleInterface* title = accessible(level_menu->menuAction());
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        QCOMPARE(title->text(QAccessible::Name), QString("Level"));
+        QCOMPARE(title->text(QAccessible::Description), QString("menu"));
+        QAccessibleInterface* bar = title->parent();
+        QVERIFY(bar && bar->object() == t.main().menuBar());
+        QCOMPARE(bar->child(bar->indexOfChild(title)), title);
+        QCOMPARE(title->childCount(), 1);
+        QCOMPARE(title->child(0)->object(), level_menu);
+        QCOMPARE(accessible(level_menu)->parent(), title);
+        QVERIFY(title->rect().intersects(bar->rect()));
+        title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(level_menu->isVisible());
+        title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!level_menu->isVisible());
+    }
+
     // What the game announces reaches a screen reader as notifications of
     // the window on the screen, told once: a window that comes back does
     // not tell them again.
