@@ -909,7 +909,8 @@ def leaving_run(d):
                 running_game(d, program)
                 with d.other_program():
                     screen = away(d, program)
-                    paused = shot_when(d, '"Game paused!" drawn behind the other program', lambda s: is_paused(s, screen))
+                    paused = shot_when(d, '"Game paused!" drawn behind the other program',
+                                       lambda s: is_paused(s, screen))
                     paused.save('14-left-for-another-program.png')
                     check('the game pauses while another program has the keyboard', not d.window(program, 'Scores'))
                 d.raise_window(program, 'Snake')
