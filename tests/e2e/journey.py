@@ -944,7 +944,10 @@ def away(d, program):
     can be asked, until it says it is paused. Returns the main window's
     Screen as it was when the player left."""
     a = program.a11y
-    screen = Screen(window_of(d, program, 'Snake'), d.shot()) if d.window(program, 'Snake') else None
+    # Read once: a window on its way to being minimised may still answer
+    # the first read and be gone at the next.
+    window = d.window(program, 'Snake')
+    screen = Screen(window, d.shot()) if window else None
     left = time.monotonic()
     wait_for(f'{AWAY_STEPS} steps away', lambda: time.monotonic() - left > AWAY_STEPS * MEDIUM_STEP)
     a11y_wait(a, '"Game paused!" told while the player is away', lambda: 'Game paused!' in a.description('Playfield'))
