@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/name_key.h"
+#include "store/store_schema.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ int move_keys(StoreSession& s, const Deadline& until) {
         done = !last;
         after = std::move(last);
     }
-    if (rc == SQLITE_OK && done) rc = db.exec("PRAGMA user_version=1");
+    if (rc == SQLITE_OK && done) rc = db.exec(current_keys_sql().c_str());
     if (rc == SQLITE_OK) rc = db.exec("RELEASE keys");
     if (rc == SQLITE_OK) s.old_keys = !done;
     // Stopped by the call's deadline (SQLite then rolls back the whole

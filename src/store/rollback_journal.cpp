@@ -149,10 +149,12 @@ std::optional<Why> first_page_problem(std::span<const unsigned char> page, std::
     const DatabaseHeader& h = *v.header;
     if (h.write_ahead_log) return Why{Cause::first_page_log};
     if (h.text_encoding > 1) return Why{Cause::first_page_text};
-    if (h.page_size != page.size() || !h.page_count_valid || h.page_count != pages) return Why{Cause::first_page_length};
+    if (h.page_size != page.size() || !h.page_count_valid || h.page_count != pages)
+        return Why{Cause::first_page_length};
     // No vacuuming, which would move pages about: the store never asks for it.
     const unsigned char* b = page.data();
-    if (read_be32(b + 52) != 0 || read_be32(b + 64) != 0 || h.user_version > 1) return Why{Cause::first_page_not_ours};
+    if (read_be32(b + 52) != 0 || read_be32(b + 64) != 0 || h.user_version > std::uint32_t(current_keys))
+        return Why{Cause::first_page_not_ours};
     const auto rows = schema_on_first_page(page);
     if (!rows) return Why{Cause::first_page_not_ours};
     // Before the first save the file holds no table; after it, the one table

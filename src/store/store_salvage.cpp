@@ -8,10 +8,10 @@
 #include "store/first_page.h"
 #include "store/name_key.h"
 #include "store/salvage_vfs.h"
+#include "store/store_schema.h"
 
 namespace {
 
-constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
 // More columns than any table of settings would have.
 constexpr int most_columns = 100;
 
@@ -27,8 +27,8 @@ struct Layout {
     std::int64_t root = 2;
     bool without_rowid = true;
     std::vector<std::string> columns{"app", "section", "key", "value"};
-    int key_columns = 3;           // of a table without row ids: the primary key's, first
-    int rowid_column = -1;         // of a table with row ids: the column that is its row id
+    int key_columns = 3;     // of a table without row ids: the primary key's, first
+    int rowid_column = -1;   // of a table with row ids: the column that is its row id
 };
 
 // A connection to the damaged file through the salvage layer, bounded as
@@ -56,7 +56,8 @@ std::int64_t table_root(const SqliteDb& db) {
     while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW) {
         ++found;
         const std::string sql = s.column_text(1);
-        table = s.column_text(0) == "table" && sql.size() > 12 && sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
+        table =
+            s.column_text(0) == "table" && sql.size() > 12 && sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
         root = s.column_int(2);
     }
     return found == 1 && table && root >= 2 ? root : 0;
@@ -283,9 +284,9 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
     if (app.empty() || section.empty() || key.empty() || value.empty()) return report;
 
     const Header header = header_for(file);
-    const SalvageFile read_plainly(file, first_page_with(header.bytes, header.page_size,
-                                                         {"table", "settings", "settings", plain_table(layout), layout.root},
-                                                         header.encoding));
+    const SalvageFile read_plainly(
+        file, first_page_with(header.bytes, header.page_size,
+                              {"table", "settings", "settings", plain_table(layout), layout.root}, header.encoding));
     SqliteDb source;
     if (open_source(source, read_plainly, until) != SQLITE_OK) return report;
     {
