@@ -1,6 +1,9 @@
 #include "store/first_page.h"
 
+#include <algorithm>
+#include <cctype>
 #include <QString>
+#include <set>
 
 #include "store/database_header.h"
 
@@ -75,9 +78,10 @@ std::optional<SchemaRow> row_of(std::span<const unsigned char> payload) {
     std::size_t at = std::size_t(header_end);
     std::int64_t ignored = 0;
     std::string unused;
-    const bool ok = column(payload, at, types[0], row.type, ignored) && column(payload, at, types[1], row.name, ignored) &&
-                    column(payload, at, types[2], row.table, ignored) && column(payload, at, types[3], unused, row.root) &&
-                    column(payload, at, types[4], row.sql, ignored);
+    const bool ok = column(payload, at, types[0], row.type, ignored) &&
+                    column(payload, at, types[1], row.name, ignored) &&
+                    column(payload, at, types[2], row.table, ignored) &&
+                    column(payload, at, types[3], unused, row.root) && column(payload, at, types[4], row.sql, ignored);
     if (!ok || at != payload.size()) return std::nullopt;
     return row;
 }
@@ -129,6 +133,52 @@ std::optional<std::vector<SchemaRow>> schema_on_first_page(std::span<const unsig
     return rows;
 }
 
+std::optional<std::vector<SchemaRow>> schema_rows_named(
+    const std::function<bool(std::uint32_t n, std::vector<unsigned char>& page)>& read_page, std::uint32_t page_size,
+    std::uint32_t usable, const std::string& name, std::uint32_t budget) {
+    constexpr unsigned char table_interior = 0x05;
+    if (usable < 480 || usable > page_size) return std::nullopt;
+    const std::size_t largest_local = usable - 35;
+    std::vector<SchemaRow> rows;
+    std::vector<std::uint32_t> to_visit{1};
+    std::set<std::uint32_t> seen;
+    std::vector<unsigned char> page;
+    while (!to_visit.empty()) {
+        const std::uint32_t n = to_visit.back();
+        to_visit.pop_back();
+        if (n == 0 || budget-- == 0 || !seen.insert(n).second) return std::nullopt;
+        if (!read_page(n, page) || page.size() != page_size) return std::nullopt;
+        const std::size_t top = n == 1 ? header_size : 0;   // the first page begins with the file's header
+        const unsigned char* b = page.data() + top;
+        const bool interior = b[0] == table_interior;
+        if (!interior && b[0] != table_leaf) return std::nullopt;
+        const std::size_t head = interior ? 12 : 8, cells = be16(b + 3);
+        if (top + head + 2 * cells > usable) return std::nullopt;
+        if (interior) to_visit.push_back(std::uint32_t(b[8]) << 24 | std::uint32_t(b[9]) << 16 | b[10] << 8 | b[11]);
+        for (std::size_t c = 0; c < cells; ++c) {
+            const std::size_t at = be16(b + head + 2 * c);
+            if (at < top + head + 2 * cells || at + 4 > usable) return std::nullopt;
+            if (interior) {
+                const unsigned char* p = page.data() + at;
+                to_visit.push_back(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | p[2] << 8 | p[3]);
+                continue;
+            }
+            Reader r{std::span<const unsigned char>(page).first(usable), at};
+            const std::uint64_t payload = r.varint();
+            r.varint();   // the row's id
+            if (!r.ok || payload > largest_local || r.at + payload > usable) return std::nullopt;
+            auto row = row_of(std::span<const unsigned char>(page).subspan(r.at, std::size_t(payload)));
+            if (!row) return std::nullopt;
+            if (row->name.size() == name.size() &&
+                std::equal(name.begin(), name.end(), row->name.begin(), [](char x, char y) {
+                    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+                }))
+                rows.push_back(std::move(*row));
+        }
+    }
+    return rows;
+}
+
 std::vector<unsigned char> first_page_with(std::span<const unsigned char> header, std::uint32_t page_size,
                                            const SchemaRow& row, std::uint32_t encoding) {
     std::vector<unsigned char> page(page_size, 0);
@@ -140,8 +190,8 @@ std::vector<unsigned char> first_page_with(std::span<const unsigned char> header
     const std::size_t usable = page_size - page[20];   // the bytes each page keeps for itself stay as they are
 
     // The record: type, name, table, root page, SQL.
-    const std::string texts[] = {encoded(row.type, encoding), encoded(row.name, encoding),
-                                 encoded(row.table, encoding), encoded(row.sql, encoding)};
+    const std::string texts[] = {encoded(row.type, encoding), encoded(row.name, encoding), encoded(row.table, encoding),
+                                 encoded(row.sql, encoding)};
     std::vector<unsigned char> types;
     for (int i = 0; i < 3; ++i) put_varint(types, 13 + 2 * texts[i].size());
     put_varint(types, 6);   // the root page as an eight-byte integer

@@ -124,44 +124,6 @@ void stored_columns(Layout& l, const std::vector<Declared>& declared, bool rowid
     }
 }
 
-// The layout the file's own schema gives `settings`: SQLite parses it (it
-// evaluates nothing in doing so) and says which columns are stored, and in
-// what order. Nothing when there is no such real table; where the schema
-// cannot be read at all, the store's own layout, where its table always is.
-std::optional<Layout> layout_of(const store_files::File& file, const Deadline& until) {
-    const SalvageFile as_is(file);
-    SqliteDb db;
-    if (open_source(db, as_is, until) != SQLITE_OK) return Layout{};
-    SqliteStatement all(db, "SELECT count(*) FROM main.sqlite_schema");
-    if (all.prepared() != SQLITE_OK || all.step() != SQLITE_ROW || all.column_int(0) == 0) return Layout{};
-    Layout l;
-    l.root = table_root(db);
-    if (l.root == 0) return std::nullopt;
-    const std::optional<KeyKind> key = key_kind(db);
-    if (!key) return std::nullopt;
-    l.without_rowid = *key == KeyKind::without_rowid;
-    const std::vector<Declared> declared = declared_columns(db);
-    if (declared.empty()) return std::nullopt;
-    stored_columns(l, declared, *key == KeyKind::rowid_alias);
-    return l;
-}
-
-// The schema of the store's own making: the stored columns under plain
-// names, nothing else.
-std::string plain_table(const Layout& l) {
-    std::string sql = "CREATE TABLE settings(";
-    for (std::size_t i = 0; i < l.columns.size(); ++i) {
-        sql += (i ? ", c" : "c") + std::to_string(i);
-        if (int(i) == l.rowid_column) sql += " INTEGER PRIMARY KEY";
-    }
-    if (l.without_rowid) {
-        sql += ", PRIMARY KEY(";
-        for (int i = 0; i < l.key_columns; ++i) sql += (i ? ", c" : "c") + std::to_string(i);
-        sql += ")";
-    }
-    return sql + (l.without_rowid ? ") WITHOUT ROWID" : ")");
-}
-
 // The file's header where it can be read; where not, one of the store's
 // own (pages of 4096 bytes, text in UTF-8), so that the rows may still be
 // found.
@@ -194,6 +156,85 @@ Header header_for(const store_files::File& file) {
     h.bytes[47] = 4;   // schema format
     h.bytes[59] = 1;   // UTF-8
     return h;
+}
+
+// The layout a connection's schema gives `settings`, whose root page is
+// `root`: SQLite parses it (it evaluates nothing in doing so) and says
+// which columns are stored, and in what order.
+std::optional<Layout> layout_in(const SqliteDb& db, std::int64_t root) {
+    Layout l;
+    l.root = root;
+    const std::optional<KeyKind> key = key_kind(db);
+    if (!key) return std::nullopt;
+    l.without_rowid = *key == KeyKind::without_rowid;
+    const std::vector<Declared> declared = declared_columns(db);
+    if (declared.empty()) return std::nullopt;
+    stored_columns(l, declared, *key == KeyKind::rowid_alias);
+    return l;
+}
+
+bool is_real_table(const SchemaRow& row) {
+    return row.type == "table" && row.sql.size() > 12 && sqlite3_strnicmp(row.sql.c_str(), "CREATE TABLE", 12) == 0 &&
+           row.root >= 2;
+}
+
+// The file's rows named settings, read by hand from its schema's pages
+// (first_page.h), within the deadline; nothing where that cannot tell.
+std::optional<std::vector<SchemaRow>> settings_rows(const store_files::File& file, const Header& h,
+                                                    const Deadline& until) {
+    if (h.encoding != 1) return std::nullopt;
+    std::uint64_t size = 0;
+    if (file.size(size) != 0) return std::nullopt;
+    auto read_page = [&](std::uint32_t n, std::vector<unsigned char>& page) {
+        if (until.passed()) return false;
+        page.resize(h.page_size);
+        std::size_t got = 0;
+        return file.read(page.data(), page.size(), std::uint64_t(n - 1) * h.page_size, got) == 0 && got == page.size();
+    };
+    const auto pages = std::uint32_t(std::min<std::uint64_t>(size / h.page_size, std::uint64_t{1} << 24));
+    return schema_rows_named(read_page, h.page_size, h.page_size - h.bytes[20], "settings", pages);
+}
+
+// The layout the file's own schema gives `settings`. Where its one row can
+// be found by hand, SQLite reads that row alone, in a first page of the
+// store's making: a schema of many other entries is never parsed. Where
+// not, SQLite reads the file's whole schema. Nothing when there is no such
+// real table (a view or a virtual table would run code of the file's own);
+// where the schema cannot be read at all, the store's own layout, where its
+// table always is.
+std::optional<Layout> layout_of(const store_files::File& file, const Header& header, const Deadline& until) {
+    if (const auto named = settings_rows(file, header, until); named && !named->empty()) {
+        if (named->size() != 1 || !is_real_table(named->front())) return std::nullopt;
+        const SalvageFile as_its_row(file,
+                                     first_page_with(header.bytes, header.page_size, named->front(), header.encoding));
+        SqliteDb db;
+        if (open_source(db, as_its_row, until) == SQLITE_OK)
+            if (auto l = layout_in(db, named->front().root)) return l;
+    }
+    const SalvageFile as_is(file);
+    SqliteDb db;
+    if (open_source(db, as_is, until) != SQLITE_OK) return Layout{};
+    SqliteStatement all(db, "SELECT count(*) FROM main.sqlite_schema");
+    if (all.prepared() != SQLITE_OK || all.step() != SQLITE_ROW || all.column_int(0) == 0) return Layout{};
+    const std::int64_t root = table_root(db);
+    if (root == 0) return std::nullopt;
+    return layout_in(db, root);
+}
+
+// The schema of the store's own making: the stored columns under plain
+// names, nothing else.
+std::string plain_table(const Layout& l) {
+    std::string sql = "CREATE TABLE settings(";
+    for (std::size_t i = 0; i < l.columns.size(); ++i) {
+        sql += (i ? ", c" : "c") + std::to_string(i);
+        if (int(i) == l.rowid_column) sql += " INTEGER PRIMARY KEY";
+    }
+    if (l.without_rowid) {
+        sql += ", PRIMARY KEY(";
+        for (int i = 0; i < l.key_columns; ++i) sql += (i ? ", c" : "c") + std::to_string(i);
+        sql += ")";
+    }
+    return sql + (l.without_rowid ? ") WITHOUT ROWID" : ")");
 }
 
 struct Scan {
@@ -276,14 +317,14 @@ std::string plain_name(const Layout& l, const char* name) {
 
 SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const Deadline& until) {
     SalvageReport report;
-    const std::optional<Layout> found = layout_of(file, until);
+    const Header header = header_for(file);
+    const std::optional<Layout> found = layout_of(file, header, until);
     if (!found) return report;
     const Layout& layout = *found;
     const std::string app = plain_name(layout, "app"), section = plain_name(layout, "section"),
                       key = plain_name(layout, "key"), value = plain_name(layout, "value");
     if (app.empty() || section.empty() || key.empty() || value.empty()) return report;
 
-    const Header header = header_for(file);
     const SalvageFile read_plainly(
         file, first_page_with(header.bytes, header.page_size,
                               {"table", "settings", "settings", plain_table(layout), layout.root}, header.encoding));

@@ -62,7 +62,8 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 // The cases that the store's time bound decides: they run with the real one.
 // Every other case runs with a roomy one, as what it checks is not time, and
 // a loaded machine (or Wine) can be slower than the real bound allows.
-const QStringList stopped_by_time{"settings an endless view", "generated columns that take long"};
+const QStringList stopped_by_time{"settings an endless view", "generated columns that take long",
+                                  "settings beside 100,000 views"};
 
 StoreLimits limits_for(const QString& kind) {
     StoreLimits limits;
@@ -195,6 +196,15 @@ class HostileFilesTest : public QObject {
             make_file(
                 "CREATE VIEW settings(app, section, key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                 "SELECT i + 1 FROM n) SELECT 'snake', 'scores', 'p' || i, i FROM n");
+        }
+        if (kind == "settings beside 100,000 views") {
+            // The rows CREATE VIEW writes, written at once: a schema SQLite
+            // would parse whole, longer than a call may take, before it
+            // could tell the table's columns.
+            make_file(std::string(table_sql) + entries_sql(300) +
+                      "PRAGMA writable_schema=ON; BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                      "FROM n WHERE i < 99999) INSERT INTO sqlite_schema(type, name, tbl_name, rootpage, sql) "
+                      "SELECT 'view', 'v' || i, 'v' || i, 0, 'CREATE VIEW v' || i || ' AS SELECT 1' FROM n; COMMIT;");
         }
         if (kind == "text kept as UTF-16")
             make_file("PRAGMA encoding='UTF-16le'; " + std::string(table_sql) + entries_sql(300));
@@ -519,7 +529,12 @@ private slots:
         QTest::newRow("text kept as UTF-16")
             << "text kept as UTF-16"
             << "alice"
-            << "(its text is not encoded as UTF-8). Every score in it could be read: 301 scores were carried over" << false
+            << "(its text is not encoded as UTF-8). Every score in it could be read: 301 scores were carried over"
+            << false << true << true << false;
+        QTest::newRow("settings beside 100,000 views")
+            << "settings beside 100,000 views"
+            << "alice"
+            << "(it holds no score table). Every score in it could be read: 301 scores were carried over" << false
             << true << true << false;
         QTest::newRow("page count in the header changed")
             << "page count in the header changed"
