@@ -735,6 +735,22 @@ private slots:
         }
     }
 
+    // An earlier version's store holding one name twice, composed ("josé")
+    // and decomposed ("jose" and a combining acute): both have today's one
+    // key. The keys move; the first answers, and neither row is lost.
+    void anEarlierStoreHoldingOneNameTwoWays() {
+        QVERIFY(QDir().mkpath(folder()));
+        const std::string composed = "jos\xc3\xa9", decomposed = "jose\xcc\x81";
+        run_sql(file(), std::string(table_sql) + "; PRAGMA user_version=0; INSERT INTO settings VALUES('snake', " +
+                            "'scores', '" + composed + "', '5'), ('snake', 'scores', '" + decomposed + "', '8');");
+        SqliteSettingsStore store(folder(), limits_for("roomy"));
+        QVERIFY(save_entry(store, "alice", "1", "Easy").empty());   // the keys move
+        QCOMPARE(sql_number(file(), "PRAGMA user_version"), 1);
+        QCOMPARE(sql_number(file(), "SELECT count(*) FROM settings WHERE section = 'scores' AND key LIKE 'jos%'"), 2);
+        const std::string found = read_entry(store, "JOSÉ").score;
+        QVERIFY2(found == "5" || found == "8", found.c_str());
+    }
+
     // An earlier version's store whose names take longer to move to their
     // keys of today than a save may take: each save moves what it can, and
     // is reported as it is, written or not (never written and reported
