@@ -79,7 +79,7 @@ Handle& handle(sqlite3_file* f) { return *reinterpret_cast<Handle*>(f); }
 int on_close(sqlite3_file* f) {
     Handle& h = handle(f);
     if (h.role == Handle::Role::main && h.place) h.place->forget_main(h.name);
-    if (h.made) h.place->closed_journals[h.name] = std::move(h.file);
+    if (h.made) h.place->journal_closed(h.name, std::move(h.file));
     h.~Handle();
     return SQLITE_OK;
 }
@@ -228,7 +228,7 @@ int make_journal(VfsFolder& place, Handle& h) {
     h.file = std::move(*o.file);
     h.made = true;
     h.sync_folder = true;
-    place.own_journals[h.name] = h.file.identity();
+    place.own_journal(h.name, h.file.identity());
     return SQLITE_OK;
 }
 
@@ -241,11 +241,10 @@ int open_journal(VfsFolder& place, Handle& h, int flags) {
         h.file = std::move(*o.file);
         return SQLITE_OK;
     }
-    if (auto it = place.checked.find(h.name); it != place.checked.end()) {
+    if (auto checked = place.take_checked(h.name)) {
         h.role = Handle::Role::checked_journal;
-        h.memory = std::move(it->second.bytes);
-        place.own_journals[h.name] = it->second.identity;
-        place.checked.erase(it);
+        h.memory = std::move(checked->bytes);
+        place.own_journal(h.name, checked->identity);
         return SQLITE_OK;
     }
     return flags & SQLITE_OPEN_CREATE ? make_journal(place, h) : SQLITE_CANTOPEN;
@@ -282,18 +281,14 @@ int vfs_delete(sqlite3_vfs*, const char* path, int sync_folder) {
     VfsFolder& place = *w.place;
     // Only a journal this folder's connections made or played back; any
     // other stays where it is (a later save puts it aside).
-    const auto it = place.own_journals.find(w.name);
-    if (it == place.own_journals.end()) return SQLITE_OK;
-    if (auto closed = place.closed_journals.find(w.name); closed != place.closed_journals.end()) {
-        closed->second.truncate(0);
-        place.closed_journals.erase(closed);
-    }
+    const std::optional<files::Identity> own = place.take_own_journal(w.name);
+    if (!own) return SQLITE_OK;
+    if (std::optional<files::File> closed = place.take_closed(w.name)) closed->truncate(0);
     const files::Entry there = place.folder().look(w.name);
     // Someone moved the journal away meanwhile: emptied, it is no journal
     // any more wherever it is, and the name now holds a file this
     // connection did not make, which stays.
-    const int error = there.identity == it->second ? place.folder().remove(w.name, it->second) : 0;
-    place.own_journals.erase(it);
+    const int error = there.identity == *own ? place.folder().remove(w.name, *own) : 0;
     if (sync_folder) place.folder().sync();
     return error == 0 || files::is_missing(error) ? SQLITE_OK : failed({error, SQLITE_IOERR_DELETE});
 }
@@ -307,12 +302,13 @@ int vfs_access(sqlite3_vfs*, const char* path, int, int* out) {
     // SQLite asks under its exclusive lock only when it is about to play a
     // journal back: the moment to read it and check it.
     if (main && main->file.lock_level() == files::Lock::exclusive) {
-        if (place.checked.count(w.name)) {
+        if (place.has_checked(w.name)) {
             *out = 1;
             return SQLITE_OK;
         }
         JournalFate fate = journal_fate(place.folder(), w.name, JournalMoment::playback, &main->file);
-        if (fate.action == JournalFate::Action::play) place.checked[w.name] = {std::move(fate.bytes), fate.identity};
+        if (fate.action == JournalFate::Action::play)
+            place.keep_checked(w.name, {std::move(fate.bytes), fate.identity});
         follow(place, w.name, fate);
         *out = fate.action == JournalFate::Action::play;
         return fate.action == JournalFate::Action::held ? SQLITE_BUSY : SQLITE_OK;
