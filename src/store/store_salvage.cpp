@@ -347,12 +347,19 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
                              ", l." + value + " FROM main.settings AS s LEFT JOIN main.settings AS l ON l." + app +
                              " = s." + app + " AND l." + section + " = 'level' AND l." + key + " = s." + key +
                              " WHERE s." + app + " = 'snake' AND s." + section + " = 'scores'");
+    const bool entries_cut = source.timed_out();
     source.set_deadline(until);
     if (report.target_failure != SQLITE_OK || report.timed_out) return report;
-    const Scan forward = carrier.scan(source, "SELECT " + columns + " FROM main.settings");
+    // Where the entries ran out of their time, the rest of them stays in
+    // the damaged file: a plain scan would carry a level without its
+    // score, or a score without its level.
+    const std::string rest =
+        entries_cut ? " WHERE NOT (" + app + " = 'snake' AND " + section + " IN ('scores', 'level'))" : "";
+    const Scan forward = carrier.scan(source, "SELECT " + columns + " FROM main.settings" + rest);
     if (report.target_failure != SQLITE_OK) return report;
     if (forward.rc == SQLITE_DONE) {
-        report.complete = true;
+        report.complete = !entries_cut;
+        report.timed_out = report.timed_out || entries_cut;
         return report;
     }
     if (report.timed_out || source.timed_out() || target.timed_out()) {
@@ -361,13 +368,13 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
     }
     // Past a damaged place: the rest from the other end, in the order the
     // rows are stored.
-    std::string backward = "SELECT " + columns + " FROM main.settings ORDER BY ";
+    std::string backward = "SELECT " + columns + " FROM main.settings" + rest + " ORDER BY ";
     if (!layout.without_rowid) {
         backward += "rowid DESC";
     } else {
         for (int i = 0; i < layout.key_columns; ++i) backward += (i ? ", c" : "c") + std::to_string(i) + " DESC";
     }
     carrier.scan(source, backward);
-    report.timed_out = report.timed_out || source.timed_out() || target.timed_out();
+    report.timed_out = report.timed_out || entries_cut || source.timed_out() || target.timed_out();
     return report;
 }

@@ -735,6 +735,26 @@ private slots:
         }
     }
 
+    // A damaged store too large to read in the time a call has: what the
+    // new store holds is whole entries, each score with its level and
+    // each level with its score, never half of one.
+    void aSalvageStoppedByTimeCarriesEntriesWhole() {
+        std::string sql = table_sql;
+        sql.replace(sql.find("settings("), 9, "settings (");
+        make_file(sql +
+                  "; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399999) "
+                  "INSERT INTO settings SELECT 'snake', s, 'player ' || i, CASE s WHEN 'level' THEN 'Easy' ELSE i END "
+                  "FROM n, (SELECT 'scores' AS s UNION ALL SELECT 'level');");
+        SqliteSettingsStore store(folder(), StoreLimits{});   // the real bound: some of 400,000 entries, never all
+        const Said said = look_up(store, "player 1");
+        QVERIFY2(said.text.contains("could not be read in the time"), qPrintable(said.text));
+        const char* alone =
+            "SELECT count(*) FROM settings AS s WHERE NOT EXISTS (SELECT 1 FROM settings AS t WHERE t.app = s.app "
+            "AND t.key = s.key AND t.section = CASE s.section WHEN 'level' THEN 'scores' ELSE 'level' END)";
+        QVERIFY(sql_number(file(), "SELECT count(*) FROM settings") > 0);
+        QCOMPARE(sql_number(file(), alone), 0);
+    }
+
     // An earlier version's store holding one name twice, composed ("josé")
     // and decomposed ("jose" and a combining acute): both have today's one
     // key. The keys move; the first answers, and neither row is lost.
