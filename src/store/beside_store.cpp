@@ -9,8 +9,8 @@ Why kind_why(const files::Entry& e) {
     return why;
 }
 
-std::optional<StoreMessage> put_aside(const files::Folder& folder, const std::string& name, const Why& why,
-                                      const std::string& ext, const std::string& store) {
+std::optional<StoreMessage> put_aside(const std::string& store, const files::Folder& folder, const std::string& name,
+                                      const Why& why, const std::string& ext) {
     const files::Moved moved = files::move_aside(folder, name, {"damaged", ext});
     if (files::is_missing(moved.error)) return std::nullopt;   // gone meanwhile: nothing in the way
     StoreMessage m;

@@ -19,5 +19,5 @@ Why kind_why(const store_files::Entry& e);
 // says where it went (beside_put_aside), or why it could not go
 // (beside_stuck); nothing when the name is gone meanwhile. `store` is the
 // store's path, for the message.
-std::optional<StoreMessage> put_aside(const store_files::Folder& folder, const std::string& name, const Why& why,
-                                      const std::string& ext, const std::string& store);
+std::optional<StoreMessage> put_aside(const std::string& store, const store_files::Folder& folder,
+                                      const std::string& name, const Why& why, const std::string& ext);

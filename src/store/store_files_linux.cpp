@@ -57,7 +57,7 @@ std::string link_target(int dir, const char* name) {
 
 // One of SQLite's byte-range locks, on this descriptor alone: F_RDLCK,
 // F_WRLCK or F_UNLCK.
-bool set_lock(int fd, short type, lock_bytes::Range range) {
+bool set_lock(int fd, lock_bytes::Range range, short type) {
     struct flock f {};
     f.l_type = type;
     f.l_whence = SEEK_SET;
@@ -224,12 +224,12 @@ int File::size(std::uint64_t& out) const {
 // A lock over a range held is changed in place: a conversion that is
 // refused leaves the lock as it was.
 Locked File::take_bytes(lock_bytes::Range range, Hold hold) {
-    return set_lock(native_->fd, hold == Hold::shared ? F_RDLCK : F_WRLCK, range) ? Locked::done : refused();
+    return set_lock(native_->fd, range, hold == Hold::shared ? F_RDLCK : F_WRLCK) ? Locked::done : refused();
 }
 
 Locked File::change_bytes(lock_bytes::Range range, Hold hold) { return take_bytes(range, hold); }
 
-void File::release_bytes(lock_bytes::Range range) { set_lock(native_->fd, F_UNLCK, range); }
+void File::release_bytes(lock_bytes::Range range) { set_lock(native_->fd, range, F_UNLCK); }
 
 bool File::bytes_held_elsewhere(lock_bytes::Range range) const {
     struct flock f {};

@@ -20,7 +20,7 @@ std::span<const unsigned char> as_bytes(const std::string& s) {
 // that cannot be moved keeps the store from being opened.
 void put_aside(StoreCall& call, const files::Folder& folder, const std::string& name, const Why& why,
                const std::string& ext) {
-    std::optional<StoreMessage> m = ::put_aside(folder, name, why, ext, call.file());
+    std::optional<StoreMessage> m = ::put_aside(call.file(), folder, name, why, ext);
     if (!m) return;
     if (m->kind == StoreMessage::Kind::beside_stuck) call.fail(std::move(*m));
     call.tell(std::move(*m));

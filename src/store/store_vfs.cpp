@@ -203,7 +203,7 @@ const sqlite3_io_methods methods = {
 // Moves a journal this store will not give SQLite out of its way, and tells.
 void put_aside(VfsFolder& place, const std::string& name, const Why& why) {
     const files::Folder& folder = place.folder();
-    if (auto m = ::put_aside(folder, name, why, ".journal", folder.path_of(main_of_journal(name))))
+    if (auto m = ::put_aside(folder.path_of(main_of_journal(name)), folder, name, why, ".journal"))
         place.tell(std::move(*m));
 }
 
