@@ -1,6 +1,7 @@
 #include "store/store_salvage.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -248,8 +249,10 @@ public:
         : insert_(target, carry_sql), target_(target), until_(until), report_(report) {}
 
     // Steps through a query of (app, section, key, value), carrying each
-    // whole row.
-    Scan scan(const SqliteDb& source, const std::string& sql) {
+    // whole row; with `pairing`, a score or a level only once the other
+    // half of its entry has come too (in_pairs).
+    Scan scan(const SqliteDb& source, const std::string& sql, bool pairing = false) {
+        pairing_ = pairing;
         Scan scan;
         SqliteStatement s(source, sql.c_str());
         scan.rc = s.prepared();
@@ -268,22 +271,64 @@ public:
         return scan;
     }
 
+    // After a pairing scan that read the whole table: the halves still
+    // waiting had no other half in the file, and are carried as they are.
+    bool carry_lone_halves() {
+        for (const auto& [key, half] : waiting_)
+            if (!put(name_key("snake"), name_key(half.section), name_key(key), half.value)) return false;
+        waiting_.clear();
+        return true;
+    }
+    // Whether a half was left out for want of room to keep it waiting.
+    bool halves_dropped() const { return dropped_; }
+
 private:
+    struct Half {
+        std::string section, value;
+    };
+
     // A row (app, section, key, value), and where the query gives one, a
     // second value under the same key in another section.
     bool carry(SqliteStatement& s) {
         for (int c = 0; c < 4; ++c)
             if (s.column_type(c) == SQLITE_NULL) return true;   // not an entry: passed over
+        if (pairing_ && column(s, 0) == "snake" && (column(s, 1) == "scores" || column(s, 1) == "level"))
+            return in_pairs(column(s, 1), column(s, 2), column(s, 3));
         const StoredName app = name_key(column(s, 0)), key = name_key(column(s, 2));
-        if (!put(app, name_key(column(s, 1)), key, s, 3)) return false;
+        if (!put(app, name_key(column(s, 1)), key, column(s, 3))) return false;
         const bool second =
             sqlite3_column_count(s.get()) == 6 && s.column_type(4) != SQLITE_NULL && s.column_type(5) != SQLITE_NULL;
-        return !second || put(app, name_key(column(s, 4)), key, s, 5);
+        return !second || put(app, name_key(column(s, 4)), key, column(s, 5));
     }
 
-    bool put(const StoredName& app, const StoredName& section, const StoredName& key, SqliteStatement& s,
-             int value_column) {
-        const StoredName value = stored_value(column(s, value_column));
+    // A score waits for its level, a level for its score (in the file's
+    // order they may be far apart), within a few megabytes; both go in
+    // together.
+    bool in_pairs(const std::string& section, const std::string& key, const std::string& value) {
+        constexpr std::size_t room = 8 << 20;
+        constexpr std::size_t node_cost = 160;   // the map's node and three strings, beside their text
+        const auto other = waiting_.find(key);
+        if (other == waiting_.end()) {
+            const std::size_t cost = key.size() + value.size() + section.size() + node_cost;
+            if (waiting_bytes_ + cost > room) {
+                dropped_ = true;
+                return true;
+            }
+            waiting_bytes_ += cost;
+            waiting_.emplace(key, Half{section, value});
+            return true;
+        }
+        if (other->second.section == section) return true;   // the same half twice: the first stands
+        const Half first = std::move(other->second);
+        waiting_.erase(other);
+        const bool score_first = first.section == "scores";
+        const StoredName app = name_key("snake"), name = name_key(key);
+        return put(app, name_key(score_first ? first.section : section), name, score_first ? first.value : value) &&
+               put(app, name_key(score_first ? section : first.section), name, score_first ? value : first.value);
+    }
+
+    bool put(const StoredName& app, const StoredName& section, const StoredName& key, const std::string& text) {
+        const StoredName value = stored_value(text);
         int rc = insert_.bind(1, app.bytes, app.text);
         if (rc == SQLITE_OK) rc = insert_.bind(2, section.bytes, section.text);
         if (rc == SQLITE_OK) rc = insert_.bind(3, key.bytes, key.text);
@@ -304,6 +349,10 @@ private:
     SqliteDb& target_;
     const Deadline& until_;
     SalvageReport& report_;
+    bool pairing_ = false;
+    std::map<std::string, Half> waiting_;
+    std::size_t waiting_bytes_ = 0;
+    bool dropped_ = false;
 };
 
 // The stored column named so (any letter case), as the plain table names it.
@@ -350,16 +399,15 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
     const bool entries_cut = source.timed_out();
     source.set_deadline(until);
     if (report.target_failure != SQLITE_OK || report.timed_out) return report;
-    // Where the entries ran out of their time, the rest of them stays in
-    // the damaged file: a plain scan would carry a level without its
-    // score, or a score without its level.
-    const std::string rest =
-        entries_cut ? " WHERE NOT (" + app + " = 'snake' AND " + section + " IN ('scores', 'level'))" : "";
-    const Scan forward = carrier.scan(source, "SELECT " + columns + " FROM main.settings" + rest);
+    // Where the entries ran out of their time, the plain scan carries the
+    // rest of them in pairs: in the file's order, a level may come long
+    // before its score, and time may run out in between.
+    const Scan forward = carrier.scan(source, "SELECT " + columns + " FROM main.settings", entries_cut);
     if (report.target_failure != SQLITE_OK) return report;
     if (forward.rc == SQLITE_DONE) {
-        report.complete = !entries_cut;
-        report.timed_out = report.timed_out || entries_cut;
+        if (!carrier.carry_lone_halves()) return report;
+        report.complete = !carrier.halves_dropped();
+        report.timed_out = report.timed_out || carrier.halves_dropped();
         return report;
     }
     if (report.timed_out || source.timed_out() || target.timed_out()) {
@@ -368,13 +416,13 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
     }
     // Past a damaged place: the rest from the other end, in the order the
     // rows are stored.
-    std::string backward = "SELECT " + columns + " FROM main.settings" + rest + " ORDER BY ";
+    std::string backward = "SELECT " + columns + " FROM main.settings ORDER BY ";
     if (!layout.without_rowid) {
         backward += "rowid DESC";
     } else {
         for (int i = 0; i < layout.key_columns; ++i) backward += (i ? ", c" : "c") + std::to_string(i) + " DESC";
     }
-    carrier.scan(source, backward);
-    report.timed_out = report.timed_out || entries_cut || source.timed_out() || target.timed_out();
+    carrier.scan(source, backward, entries_cut);
+    report.timed_out = report.timed_out || source.timed_out() || target.timed_out();
     return report;
 }
