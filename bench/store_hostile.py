@@ -248,10 +248,15 @@ def case_ini_commas(folder):
 
 def views(folder, count):
     by_hand(folder, TABLE, players=150)
+    # The rows CREATE VIEW would write, written straight into the schema:
+    # Python's sqlite3 takes time of the square of the count to make them
+    # one by one (100,000 took longer than the whole run).
     db = sqlite3.connect(os.path.join(folder, 'snake.db'), isolation_level=None)
+    db.execute('PRAGMA writable_schema=ON')
     db.execute('BEGIN')
-    for i in range(count):
-        db.execute(f'CREATE VIEW v{i} AS SELECT 1')
+    db.executemany("INSERT INTO sqlite_schema(type, name, tbl_name, rootpage, sql) "
+                   "VALUES('view', ?1, ?1, 0, 'CREATE VIEW ' || ?1 || ' AS SELECT 1')",
+                   ((f'v{i}',) for i in range(count)))
     db.execute('COMMIT')
     db.close()
     return f'store of 302 entries beside {count:,} one-line views'

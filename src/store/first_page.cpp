@@ -1,6 +1,9 @@
 #include "store/first_page.h"
 
+#include <algorithm>
+#include <cctype>
 #include <QString>
+#include <set>
 
 #include "store/database_header.h"
 
@@ -75,9 +78,10 @@ std::optional<SchemaRow> row_of(std::span<const unsigned char> payload) {
     std::size_t at = std::size_t(header_end);
     std::int64_t ignored = 0;
     std::string unused;
-    const bool ok = column(payload, at, types[0], row.type, ignored) && column(payload, at, types[1], row.name, ignored) &&
-                    column(payload, at, types[2], row.table, ignored) && column(payload, at, types[3], unused, row.root) &&
-                    column(payload, at, types[4], row.sql, ignored);
+    const bool ok = column(payload, at, types[0], row.type, ignored) &&
+                    column(payload, at, types[1], row.name, ignored) &&
+                    column(payload, at, types[2], row.table, ignored) &&
+                    column(payload, at, types[3], unused, row.root) && column(payload, at, types[4], row.sql, ignored);
     if (!ok || at != payload.size()) return std::nullopt;
     return row;
 }
@@ -129,6 +133,76 @@ std::optional<std::vector<SchemaRow>> schema_on_first_page(std::span<const unsig
     return rows;
 }
 
+namespace {
+
+std::uint32_t be32_at(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+bool same_name(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A walk over the schema's tree, page by page.
+struct SchemaWalk {
+    std::size_t usable;
+    const std::string& name;
+    std::vector<std::uint32_t> to_visit{1};
+    std::vector<SchemaRow> rows;
+
+    // A leaf's row at `at`, kept when it has the name asked for.
+    bool leaf_row(std::span<const unsigned char> page, std::size_t at) {
+        Reader r{page.first(usable), at};
+        const std::uint64_t payload = r.varint();
+        r.varint();                                                                    // the row's id
+        if (!r.ok || payload > usable - 35 || r.at + payload > usable) return false;   // on overflow pages
+        auto row = row_of(page.subspan(r.at, std::size_t(payload)));
+        if (!row) return false;
+        if (same_name(row->name, name)) rows.push_back(std::move(*row));
+        return true;
+    }
+
+    // Page n: the pages below it (an interior page), or its rows (a leaf).
+    // False when it does not parse.
+    bool page(std::span<const unsigned char> bytes, std::uint32_t n) {
+        constexpr unsigned char table_interior = 0x05;
+        const std::size_t top = n == 1 ? header_size : 0;   // the first page begins with the file's header
+        const unsigned char* b = bytes.data() + top;
+        const bool interior = b[0] == table_interior;
+        if (!interior && b[0] != table_leaf) return false;
+        const std::size_t head = interior ? 12 : 8, cells = be16(b + 3);
+        if (top + head + 2 * cells > usable) return false;
+        if (interior) to_visit.push_back(be32_at(b + 8));
+        for (std::size_t c = 0; c < cells; ++c) {
+            const std::size_t at = be16(b + head + 2 * c);
+            if (at < top + head + 2 * cells || at + 4 > usable) return false;
+            if (interior) to_visit.push_back(be32_at(bytes.data() + at));
+            else if (!leaf_row(bytes, at)) return false;
+        }
+        return true;
+    }
+};
+
+}   // namespace
+
+std::optional<std::vector<SchemaRow>> schema_rows_named(
+    const std::function<bool(std::uint32_t n, std::vector<unsigned char>& page)>& read_page, std::uint32_t page_size,
+    std::uint32_t usable, const std::string& name, std::uint32_t budget) {
+    if (usable < 480 || usable > page_size) return std::nullopt;
+    SchemaWalk walk{usable, name, {1}, {}};
+    std::set<std::uint32_t> seen;
+    std::vector<unsigned char> page;
+    while (!walk.to_visit.empty()) {
+        const std::uint32_t n = walk.to_visit.back();
+        walk.to_visit.pop_back();
+        if (n == 0 || budget-- == 0 || !seen.insert(n).second) return std::nullopt;   // a loop, or too many
+        if (!read_page(n, page) || page.size() != page_size || !walk.page(page, n)) return std::nullopt;
+    }
+    return std::move(walk.rows);
+}
+
 std::vector<unsigned char> first_page_with(std::span<const unsigned char> header, std::uint32_t page_size,
                                            const SchemaRow& row, std::uint32_t encoding) {
     std::vector<unsigned char> page(page_size, 0);
@@ -140,8 +214,8 @@ std::vector<unsigned char> first_page_with(std::span<const unsigned char> header
     const std::size_t usable = page_size - page[20];   // the bytes each page keeps for itself stay as they are
 
     // The record: type, name, table, root page, SQL.
-    const std::string texts[] = {encoded(row.type, encoding), encoded(row.name, encoding),
-                                 encoded(row.table, encoding), encoded(row.sql, encoding)};
+    const std::string texts[] = {encoded(row.type, encoding), encoded(row.name, encoding), encoded(row.table, encoding),
+                                 encoded(row.sql, encoding)};
     std::vector<unsigned char> types;
     for (int i = 0; i < 3; ++i) put_varint(types, 13 + 2 * texts[i].size());
     put_varint(types, 6);   // the root page as an eight-byte integer

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,17 @@ struct SchemaRow {
 // every store of this game); nothing when they go on to other pages or the
 // page does not parse.
 std::optional<std::vector<SchemaRow>> schema_on_first_page(std::span<const unsigned char> page);
+
+// The schema rows named `name` (any letter case, UTF-8 files only), found
+// by walking the schema's pages by hand, so that a schema of many entries
+// (a hundred thousand views) is not parsed whole, as SQLite would before
+// it answers anything. `read_page` reads page n (from 1) whole; `budget`
+// is how many pages may be read. Nothing when the walk cannot tell (a page
+// that does not parse, a loop, the budget spent, a row going on to
+// overflow pages): then SQLite is asked.
+std::optional<std::vector<SchemaRow>> schema_rows_named(
+    const std::function<bool(std::uint32_t n, std::vector<unsigned char>& page)>& read_page, std::uint32_t page_size,
+    std::uint32_t usable, const std::string& name, std::uint32_t budget);
 
 // A first page of `page_size` bytes: `header` (the first 100 bytes) kept,
 // and a schema of the one row given, its text in the file's encoding

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/name_key.h"
+#include "store/store_schema.h"
 
 namespace {
 
@@ -67,22 +68,19 @@ int next_batch(const SqliteDb& db, const std::optional<Move>& after, const Deadl
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Moves the rows; where the key of today already holds a newer save, that
-// one wins and the old row goes.
+// Moves the rows. Where the key of today is held already (a newer save, or
+// the same name written another way: "josé" composed and decomposed), that
+// one answers, and the other row stays in the file as it was, never
+// deleted: which of the two the player meant, the store cannot tell.
 int move_rows(const SqliteDb& db, const std::vector<Move>& moves) {
     SqliteStatement update(db,
                            "UPDATE OR IGNORE settings SET app = ?4, section = ?5, key = ?6 "
                            "WHERE app = ?1 AND section = ?2 AND key = ?3");
-    SqliteStatement remove(db, "DELETE FROM settings WHERE app = ?1 AND section = ?2 AND key = ?3");
-    int rc = update.prepared() != SQLITE_OK ? update.prepared() : remove.prepared();
+    int rc = update.prepared();
     for (const Move& m : moves) {
         if (rc == SQLITE_OK) rc = bind_place(update, 1, m.app, m.section, m.key);
         if (rc == SQLITE_OK) rc = bind_place(update, 4, m.to_app, m.to_section, m.to_key);
         if (rc == SQLITE_OK && (rc = update.step()) == SQLITE_DONE) rc = update.reset();
-        if (rc == SQLITE_OK && sqlite3_changes(db.get()) == 0) {
-            rc = bind_place(remove, 1, m.app, m.section, m.key);
-            if (rc == SQLITE_OK && (rc = remove.step()) == SQLITE_DONE) rc = remove.reset();
-        }
         if (rc != SQLITE_OK) break;
     }
     return rc;
@@ -106,7 +104,7 @@ int move_keys(StoreSession& s, const Deadline& until) {
         done = !last;
         after = std::move(last);
     }
-    if (rc == SQLITE_OK && done) rc = db.exec("PRAGMA user_version=1");
+    if (rc == SQLITE_OK && done) rc = db.exec(current_keys_sql().c_str());
     if (rc == SQLITE_OK) rc = db.exec("RELEASE keys");
     if (rc == SQLITE_OK) s.old_keys = !done;
     // Stopped by the call's deadline (SQLite then rolls back the whole

@@ -9,8 +9,6 @@ namespace {
 // The old store's file name for the application "Snake".
 constexpr const char* old_app = "snake";
 
-constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
-
 // Puts a file that is not read aside, and tells why.
 void not_read(StoreCall& call, const files::Folder& folder, StoreMessage m, const char* what) {
     m.path = folder.path_of(StoreNames::old_file);

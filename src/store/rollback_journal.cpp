@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/first_page.h"
+#include "store/lock_bytes.h"
 #include "store/store_schema.h"
 
 namespace {
@@ -13,7 +14,6 @@ using Cause = Why::Cause;
 
 constexpr unsigned char journal_magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 constexpr std::size_t header_bytes = 28;
-constexpr std::uint32_t pending_byte = 0x40000000;   // SQLite's lock bytes live on this page
 
 bool power_of_two(std::uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
 
@@ -50,7 +50,7 @@ std::optional<Why> check_records(std::span<const unsigned char> journal, std::ui
                                  const JournaledFile& database, Records& seen) {
     const std::uint64_t record = std::uint64_t(h.page_size) + 8;
     if (at + h.records * record > journal.size()) return Why{Cause::lost_end};
-    const std::uint32_t lock_page = pending_byte / h.page_size + 1;
+    const std::uint32_t lock_page = std::uint32_t(lock_bytes::pending_byte / h.page_size) + 1;
     for (std::uint32_t r = 0; r < h.records; ++r, at += record) {
         const unsigned char* p = journal.data() + at;
         const std::uint32_t page = read_be32(p);
@@ -149,10 +149,12 @@ std::optional<Why> first_page_problem(std::span<const unsigned char> page, std::
     const DatabaseHeader& h = *v.header;
     if (h.write_ahead_log) return Why{Cause::first_page_log};
     if (h.text_encoding > 1) return Why{Cause::first_page_text};
-    if (h.page_size != page.size() || !h.page_count_valid || h.page_count != pages) return Why{Cause::first_page_length};
+    if (h.page_size != page.size() || !h.page_count_valid || h.page_count != pages)
+        return Why{Cause::first_page_length};
     // No vacuuming, which would move pages about: the store never asks for it.
     const unsigned char* b = page.data();
-    if (read_be32(b + 52) != 0 || read_be32(b + 64) != 0 || h.user_version > 1) return Why{Cause::first_page_not_ours};
+    if (read_be32(b + 52) != 0 || read_be32(b + 64) != 0 || h.user_version > std::uint32_t(current_keys))
+        return Why{Cause::first_page_not_ours};
     const auto rows = schema_on_first_page(page);
     if (!rows) return Why{Cause::first_page_not_ours};
     // Before the first save the file holds no table; after it, the one table

@@ -85,23 +85,26 @@ AfterFailure after_failure(StoreCall& call, StoreSession& session, int rc, bool 
 
 // The one rule for damage: a store found damaged, on opening or by the job,
 // is replaced once, and the job runs again on the new one. The job gets the
-// open store (none when there is no store to read yet) and gives back
-// SQLite's code: SQLITE_OK when it is done. Another game may replace the
-// store meanwhile; a few rounds settle it.
+// open store and gives back SQLite's code: SQLITE_OK when it is done. Where
+// there is no store yet, a look-up has nothing to read: the job does not
+// run. A save always has one (the opening makes it); one gone meanwhile is
+// looked for again. Another game may replace the store meanwhile; a few
+// rounds settle it.
 template <typename Job>
 void with_store(StoreCall& call, Use use, Job&& job) {
     bool replaced = false;
     for (int round = 0; round < 4; ++round) {
         Opening o = open_store(call, use);
-        if (o.verdict == Opening::Verdict::moved) continue;
+        if (o.verdict == Opening::Verdict::missing && use == Use::read) return;
+        if (o.verdict == Opening::Verdict::moved || o.verdict == Opening::Verdict::missing) continue;
         Why damage = o.damage;
         Judged judged = o.judged;
-        if (o.verdict != Opening::Verdict::damaged) {
-            StoreSession* session = o.verdict == Opening::Verdict::open ? &o.session : nullptr;
+        if (o.verdict == Opening::Verdict::open) {
+            StoreSession& session = o.session;
             const int rc = job(session);
-            if (session) call.tell(session->files->take_told());
+            call.tell(session.files->take_told());
             if (rc == SQLITE_OK) return;
-            if (after_failure(call, *session, rc, use == Use::write, damage, judged) == AfterFailure::moved) continue;
+            if (after_failure(call, session, rc, use == Use::write, damage, judged) == AfterFailure::moved) continue;
         }
         if (replaced) fail(call, StoreMessage::Kind::damaged_twice, damage);
         o.session.close();
@@ -116,17 +119,16 @@ struct Lookup {
     explicit Lookup(const std::vector<SettingPlace>& asked)
         : places(asked), values(asked.size()), found(asked.size(), false) {}
 
-    int operator()(StoreSession* s, bool earlier_keys) {
-        if (!s) return SQLITE_OK;
-        old_keys = s->old_keys;
+    int operator()(StoreSession& s, bool earlier_keys) {
+        old_keys = s.old_keys;
         for (std::size_t i = 0; i < places.size(); ++i) {
             const SettingPlace& p = places[i];
             // A name longer than the store keeps was never saved.
             if (found[i] || too_long(p.app) || too_long(p.section) || too_long(p.key)) continue;
             const int rc =
-                earlier_keys ? look_up(*s->statement, old_name_key(p.app), old_name_key(p.section), old_name_key(p.key),
+                earlier_keys ? look_up(*s.statement, old_name_key(p.app), old_name_key(p.section), old_name_key(p.key),
                                        values[i])
-                             : look_up(*s->statement, name_key(p.app), name_key(p.section), name_key(p.key), values[i]);
+                             : look_up(*s.statement, name_key(p.app), name_key(p.section), name_key(p.key), values[i]);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
             found[i] = rc == SQLITE_ROW;
         }
@@ -144,11 +146,11 @@ struct Lookup {
 // written; not now, where it cannot (the earlier key still answers).
 void move_keys_if_possible(StoreCall& call) {
     try {
-        with_store(call, Use::write, [&](StoreSession* s) {
-            s->statement.reset();
+        with_store(call, Use::write, [&](StoreSession& s) {
+            s.statement.reset();
             const int rc =
-                s->old_keys ? move_keys(*s, call.deadline().earlier(std::chrono::milliseconds(300))) : SQLITE_OK;
-            return rc == SQLITE_OK ? s->db.exec("COMMIT") : rc;
+                s.old_keys ? move_keys(s, call.deadline().earlier(std::chrono::milliseconds(300))) : SQLITE_OK;
+            return rc == SQLITE_OK ? s.db.exec("COMMIT") : rc;
         });
     } catch (const StoreFailure&) {
     }
@@ -190,9 +192,7 @@ int save(StoreSession& s, const std::vector<SettingWrite>& values, const StoreCa
 }
 
 OldFileImport::Writer writer_for(StoreCall& call) {
-    return [&call](const std::function<int(StoreSession&)>& job) {
-        with_store(call, Use::write, [&](StoreSession* s) { return job(*s); });
-    };
+    return [&call](const std::function<int(StoreSession&)>& job) { with_store(call, Use::write, job); };
 }
 
 // The failure as it leaves the store, with what was done on the way.
@@ -228,15 +228,15 @@ StoreReads SqliteSettingsStore::read_all(const std::vector<SettingPlace>& places
     try {
         old_file_->run(call, false, writer_for(call));
         Lookup look(places);
-        with_store(call, Use::read, [&](StoreSession* s) { return look(s, false); });
+        with_store(call, Use::read, [&](StoreSession& s) { return look(s, false); });
         if (look.missing() && look.old_keys) {
             // A name the player calls the same may still be kept under its
             // earlier key: the keys move over, and the name is looked up
             // again.
             move_keys_if_possible(call);
-            with_store(call, Use::read, [&](StoreSession* s) {
+            with_store(call, Use::read, [&](StoreSession& s) {
                 int rc = look(s, false);
-                if (rc == SQLITE_OK && s && s->old_keys) rc = look(s, true);
+                if (rc == SQLITE_OK && s.old_keys) rc = look(s, true);
                 return rc;
             });
         }
@@ -256,7 +256,7 @@ Text SqliteSettingsStore::write(const std::vector<SettingWrite>& values) {
     StoreCall call(folder_, limits_);
     try {
         old_file_->run(call, true, writer_for(call));
-        with_store(call, Use::write, [&](StoreSession* s) { return save(*s, values, call); });
+        with_store(call, Use::write, [&](StoreSession& s) { return save(s, values, call); });
         return text(call.told());
     } catch (const StoreFailure& f) {
         throw leaving(f, call);
@@ -267,7 +267,7 @@ void SqliteSettingsStore::open_and_close() {
     StoreCall call(folder_, limits_);
     try {
         old_file_->run(call, false, writer_for(call));
-        with_store(call, Use::read, [](StoreSession*) { return SQLITE_OK; });
+        with_store(call, Use::read, [](StoreSession&) { return SQLITE_OK; });
     } catch (const StoreFailure& f) {
         throw leaving(f, call);
     }

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "store/lock_bytes.h"
 #include "store/store_message.h"
 
 // The score store's dealings with the file system, and the only place where
 // it makes system calls (store_files_linux.cpp or store_files_windows.cpp,
-// one form per system, chosen by the build; store_files_common.cpp holds
-// what both share). Every file in the score folder may have been put there
+// one form per system, chosen by the build, each as small as the system
+// allows; store_files_common.cpp holds what both share, store_lock.cpp
+// SQLite's lock protocol over the system's byte-range locks). Every file in the score folder may have been put there
 // by someone else, so the folder is opened once per call and every name in
 // it is opened relative to that handle, once, without following a link and
 // without waiting on what the name leads to; what a check saw is what is
@@ -38,6 +40,8 @@ struct Entry {
 // SQLite's lock levels, in its numbers.
 enum class Lock { none = 0, shared = 1, reserved = 2, pending = 3, exclusive = 4 };
 enum class Locked { done, busy, failed };
+// How a range of bytes is held: by many readers, or by one.
+enum class Hold { shared, exclusive };
 
 // An open file of the folder. Errors are the system's numbers (errno, or
 // Windows' error code), 0 for none; reason() puts them in words.
@@ -66,8 +70,8 @@ public:
     std::uint64_t names() const;
 
     // SQLite's locks, taken on the same bytes and in the same order as
-    // SQLite's own file layer on this system, so that other programs using
-    // SQLite see them; never waiting.
+    // SQLite's own file layer, so that other programs using SQLite see
+    // them; never waiting (store_lock.cpp).
     Locked lock(Lock level);
     void unlock(Lock level);
     Lock lock_level() const;
@@ -78,7 +82,26 @@ public:
     explicit File(std::unique_ptr<Native> native);
 
 private:
+    friend class Folder;   // says how the file was opened (open_file)
+
+    // The system's byte-range locks, on this handle alone, never waiting;
+    // the lock protocol is built on these four.
+    Locked take_bytes(lock_bytes::Range range, Hold hold);
+    // Turns the hold on a range this handle holds into the other: at once
+    // where the system can; where it cannot (Windows), given back and taken
+    // again, and held as before when that is refused.
+    Locked change_bytes(lock_bytes::Range range, Hold hold);
+    void release_bytes(lock_bytes::Range range);
+    bool bytes_held_elsewhere(lock_bytes::Range range) const;
+    // How a reader holds the pending byte while it takes the shared range,
+    // as SQLite's layer on this system does (shared on Unix, exclusive on
+    // Windows).
+    static Hold reader_gate();
+
     std::unique_ptr<Native> native_;
+    Lock level_ = Lock::none;
+    bool read_only_ = false;
+    int why_read_only_ = 0;
 };
 
 // How a name is opened.
@@ -139,6 +162,10 @@ public:
     struct Native;
 
 private:
+    // The system's open of one name as `access` asks, with nothing
+    // retried (open_file falls back to reading).
+    Opened open_as(const std::string& name, Access access) const;
+
     std::string path_;
     std::unique_ptr<Native> native_;
 };
@@ -184,7 +211,8 @@ std::string reason(int error);
 int full_disk_error();
 int too_many_names_error();   // a file with a second name, where one name is all the store takes
 bool is_missing(int error);
-bool is_taken(int error);   // the name is there already
+bool is_taken(int error);         // the name is there already
+bool denies_writing(int error);   // the file may be read, perhaps, but not written
 
 // The per-user folder the system itself names for programs' data, where it
 // names one (Windows: the local application-data folder); nothing where

@@ -9,6 +9,27 @@
 // The parts of the file calls that are the same on every system.
 namespace store_files {
 
+bool File::read_only() const { return read_only_; }
+int File::why_read_only() const { return why_read_only_; }
+
+std::string Folder::path_of(const std::string& name) const { return path_ + "/" + name; }
+
+Opened Folder::open_file(const std::string& name, Access access) const {
+    Opened o = open_as(name, access);
+    int why_read_only = 0;
+    if (!o.file && access == Access::read_write && denies_writing(o.error)) {
+        // A file the player may not write (a read-only disk, a file another
+        // account made): read, and the save says why it cannot be written.
+        why_read_only = o.error;
+        o = open_as(name, Access::read);
+    }
+    if (o.file) {
+        o.file->read_only_ = access == Access::read || why_read_only != 0;
+        o.file->why_read_only_ = why_read_only;
+    }
+    return o;
+}
+
 Bytes read_capped(const File& file, std::uint64_t cap) {
     Bytes out;
     std::uint64_t size = 0;
@@ -105,7 +126,8 @@ std::optional<std::string> windows_link_text(std::string_view data) {
         const std::size_t offset = little_endian<2>(data, field), length = little_endian<2>(data, field + 2);
         if (offset % 2 || length % 2 || names + offset + length > end) return std::nullopt;
         std::u16string text(length / 2, u'\0');
-        for (std::size_t i = 0; i < text.size(); ++i) text[i] = char16_t(little_endian<2>(data, names + offset + 2 * i));
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = char16_t(little_endian<2>(data, names + offset + 2 * i));
         return text;
     };
     const auto substitute = name(header), print = name(header + 4);

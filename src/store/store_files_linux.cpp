@@ -3,7 +3,8 @@
 // SQLite's locks are open file description locks, which belong to the one
 // descriptor that took them (a classic POSIX lock is dropped when any
 // descriptor of the file closes in the process, and the store opens the
-// same file more than once during a repair).
+// same file more than once during a repair). Which bytes are locked when is
+// store_lock.cpp's.
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -22,9 +23,6 @@ namespace store_files {
 
 struct File::Native {
     int fd = -1;
-    bool read_only = false;
-    int why_read_only = 0;
-    Lock level = Lock::none;
     ~Native() {
         if (fd >= 0) ::close(fd);
     }
@@ -38,12 +36,6 @@ struct Folder::Native {
 };
 
 namespace {
-
-// SQLite's lock bytes, as its Unix file layer places them.
-constexpr off_t pending_byte = 0x40000000;
-constexpr off_t reserved_byte = pending_byte + 1;
-constexpr off_t shared_first = pending_byte + 2;
-constexpr off_t shared_size = 510;
 
 Kind kind_of(mode_t mode) {
     if (S_ISREG(mode)) return Kind::regular;
@@ -63,25 +55,14 @@ std::string link_target(int dir, const char* name) {
     return n >= 0 ? std::string(target, std::size_t(n)) : std::string();
 }
 
-struct LockBytes {
-    off_t start, length;
-};
-constexpr LockBytes pending{pending_byte, 1}, reserved{reserved_byte, 1}, shared_range{shared_first, shared_size};
-constexpr LockBytes pending_and_reserved{pending_byte, 2},
-    all_lock_bytes{pending_byte, shared_first + shared_size - pending_byte};
-
-// One of SQLite's byte-range locks, on this descriptor alone.
-struct LockRequest {
-    short type;   // F_RDLCK, F_WRLCK or F_UNLCK
-    LockBytes bytes;
-};
-
-bool set_lock(int fd, LockRequest r) {
+// One of SQLite's byte-range locks, on this descriptor alone: F_RDLCK,
+// F_WRLCK or F_UNLCK.
+bool set_lock(int fd, lock_bytes::Range range, short type) {
     struct flock f {};
-    f.l_type = r.type;
+    f.l_type = type;
     f.l_whence = SEEK_SET;
-    f.l_start = r.bytes.start;
-    f.l_len = r.bytes.length;
+    f.l_start = off_t(range.start);
+    f.l_len = off_t(range.length);
     return fcntl(fd, F_OFD_SETLK, &f) == 0;
 }
 
@@ -194,8 +175,6 @@ File& File::operator=(File&&) noexcept = default;
 File::File(std::unique_ptr<Native> native) : native_(std::move(native)) {}
 
 bool File::is_open() const { return native_ && native_->fd >= 0; }
-bool File::read_only() const { return native_->read_only; }
-int File::why_read_only() const { return native_->why_read_only; }
 
 Identity File::identity() const {
     struct stat st {};
@@ -242,58 +221,26 @@ int File::size(std::uint64_t& out) const {
     return 0;
 }
 
-// As SQLite's Unix layer: a reader holds a read lock on the shared range
-// (taken under a read lock on the pending byte, so that a writer waiting
-// for its exclusive lock keeps new readers out); a writer adds a write lock
-// on the reserved byte, then the pending byte, then the shared range.
-Locked File::lock(Lock level) {
-    Native& n = *native_;
-    if (n.level >= level) return Locked::done;
-    if (level == Lock::shared) {
-        if (!set_lock(n.fd, {F_RDLCK, pending})) return refused();
-        const bool got = set_lock(n.fd, {F_RDLCK, shared_range});
-        const Locked why = got ? Locked::done : refused();
-        set_lock(n.fd, {F_UNLCK, pending});
-        if (got) n.level = Lock::shared;
-        return why;
-    }
-    if (level == Lock::reserved) {
-        if (!set_lock(n.fd, {F_WRLCK, reserved})) return refused();
-        n.level = Lock::reserved;
-        return Locked::done;
-    }
-    if (n.level < Lock::pending) {
-        if (!set_lock(n.fd, {F_WRLCK, pending})) return refused();
-        n.level = Lock::pending;
-    }
-    if (!set_lock(n.fd, {F_WRLCK, shared_range})) return refused();
-    n.level = Lock::exclusive;
-    return Locked::done;
+// A lock over a range held is changed in place: a conversion that is
+// refused leaves the lock as it was.
+Locked File::take_bytes(lock_bytes::Range range, Hold hold) {
+    return set_lock(native_->fd, range, hold == Hold::shared ? F_RDLCK : F_WRLCK) ? Locked::done : refused();
 }
 
-void File::unlock(Lock level) {
-    Native& n = *native_;
-    if (n.level <= level) return;
-    if (level == Lock::shared) {
-        if (n.level == Lock::exclusive) set_lock(n.fd, {F_RDLCK, shared_range});
-        set_lock(n.fd, {F_UNLCK, pending_and_reserved});
-    } else {
-        set_lock(n.fd, {F_UNLCK, all_lock_bytes});
-    }
-    n.level = level;
-}
+Locked File::change_bytes(lock_bytes::Range range, Hold hold) { return take_bytes(range, hold); }
 
-Lock File::lock_level() const { return native_->level; }
+void File::release_bytes(lock_bytes::Range range) { set_lock(native_->fd, range, F_UNLCK); }
 
-bool File::reserved_elsewhere() const {
-    if (native_->level >= Lock::reserved) return false;
+bool File::bytes_held_elsewhere(lock_bytes::Range range) const {
     struct flock f {};
     f.l_type = F_WRLCK;
     f.l_whence = SEEK_SET;
-    f.l_start = reserved_byte;
-    f.l_len = 1;
+    f.l_start = off_t(range.start);
+    f.l_len = off_t(range.length);
     return fcntl(native_->fd, F_OFD_GETLK, &f) == 0 && f.l_type != F_UNLCK;
 }
+
+Hold File::reader_gate() { return Hold::shared; }
 
 Folder::Folder() = default;
 Folder::~Folder() = default;
@@ -340,8 +287,6 @@ Folder Folder::open(const std::string& path, bool make) {
 
 bool Folder::is_open() const { return native_ && native_->fd >= 0; }
 
-std::string Folder::path_of(const std::string& name) const { return path_ + "/" + name; }
-
 Entry Folder::look(const std::string& name) const {
     Entry e;
     struct stat st {};
@@ -354,25 +299,15 @@ Entry Folder::look(const std::string& name) const {
     return e;
 }
 
-Opened Folder::open_file(const std::string& name, Access access) const {
+Opened Folder::open_as(const std::string& name, Access access) const {
     // Never a link, never waiting: a named pipe opens at once, a file
     // another program holds a lease on says so instead of waiting for the
     // lease to be broken.
     constexpr int always = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     Opened o;
-    int fd = -1;
-    int why_read_only = 0;
-    bool read_only = access == Access::read;
-    if (access == Access::create_new) {
-        fd = openat(native_->fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | always, 0600);
-    } else {
-        fd = openat(native_->fd, name.c_str(), (read_only ? O_RDONLY : O_RDWR) | always);
-        if (fd < 0 && !read_only && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-            read_only = true;
-            why_read_only = errno;
-            fd = openat(native_->fd, name.c_str(), O_RDONLY | always);
-        }
-    }
+    const int fd = access == Access::create_new
+                       ? openat(native_->fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | always, 0600)
+                       : openat(native_->fd, name.c_str(), (access == Access::read ? O_RDONLY : O_RDWR) | always);
     if (fd < 0) {
         // What is there instead: nothing, a link, a socket; or a file that
         // could not be opened, for the system's reason.
@@ -390,8 +325,6 @@ Opened Folder::open_file(const std::string& name, Access access) const {
     }
     auto native = std::make_unique<File::Native>();
     native->fd = fd;
-    native->read_only = read_only;
-    native->why_read_only = why_read_only;
     o.file = File(std::move(native));
     o.kind = Kind::regular;
     return o;
@@ -439,6 +372,8 @@ int too_many_names_error() { return EMLINK; }
 bool is_missing(int error) { return error == ENOENT || error == ENOTDIR; }
 
 bool is_taken(int error) { return error == EEXIST || error == ENOTEMPTY; }
+
+bool denies_writing(int error) { return error == EACCES || error == EROFS || error == EPERM; }
 
 std::optional<std::string> system_data_folder() { return std::nullopt; }
 

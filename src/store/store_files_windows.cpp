@@ -26,9 +26,6 @@ namespace store_files {
 
 struct File::Native {
     HANDLE h = INVALID_HANDLE_VALUE;
-    bool read_only = false;
-    int why_read_only = 0;
-    Lock level = Lock::none;
     ~Native() {
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     }
@@ -42,12 +39,6 @@ struct Folder::Native {
 };
 
 namespace {
-
-// SQLite's lock bytes, as its Windows file layer places them.
-constexpr DWORD pending_byte = 0x40000000;
-constexpr DWORD reserved_byte = pending_byte + 1;
-constexpr DWORD shared_first = pending_byte + 2;
-constexpr DWORD shared_size = 510;
 
 std::wstring wide(const std::string& utf8) {
     if (utf8.empty()) return {};
@@ -129,16 +120,18 @@ Identity identity_of(HANDLE h, std::uint64_t* names = nullptr) {
     return {std::uint64_t(info.dwVolumeSerialNumber), (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
-BOOL lock_bytes(HANDLE h, DWORD start, DWORD length, bool exclusive) {
+// The lock bytes all lie below 4 GiB: only the low halves are given.
+BOOL lock_range(HANDLE h, lock_bytes::Range range, Hold hold) {
     OVERLAPPED at{};
-    at.Offset = start;
-    return LockFileEx(h, LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0), 0, length, 0, &at);
+    at.Offset = DWORD(range.start);
+    return LockFileEx(h, LOCKFILE_FAIL_IMMEDIATELY | (hold == Hold::exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0), 0,
+                      DWORD(range.length), 0, &at);
 }
 
-void unlock_bytes(HANDLE h, DWORD start, DWORD length) {
+void unlock_range(HANDLE h, lock_bytes::Range range) {
     OVERLAPPED at{};
-    at.Offset = start;
-    UnlockFileEx(h, 0, length, 0, &at);
+    at.Offset = DWORD(range.start);
+    UnlockFileEx(h, 0, DWORD(range.length), 0, &at);
 }
 
 Locked refused() {
@@ -254,8 +247,6 @@ File& File::operator=(File&&) noexcept = default;
 File::File(std::unique_ptr<Native> native) : native_(std::move(native)) {}
 
 bool File::is_open() const { return native_ && native_->h != INVALID_HANDLE_VALUE; }
-bool File::read_only() const { return native_->read_only; }
-int File::why_read_only() const { return native_->why_read_only; }
 Identity File::identity() const { return identity_of(native_->h); }
 
 std::uint64_t File::names() const {
@@ -312,64 +303,30 @@ int File::size(std::uint64_t& out) const {
     return 0;
 }
 
-// As SQLite's Windows layer: a reader takes a shared lock on the shared
-// range under an exclusive lock on the pending byte; a writer adds the
-// reserved byte; for the exclusive lock it takes the pending byte, gives up
-// its shared lock and takes the range whole (Windows cannot turn a shared
-// lock into an exclusive one).
-Locked File::lock(Lock level) {
-    Native& n = *native_;
-    if (n.level >= level) return Locked::done;
-    HANDLE h = n.h;
-    const bool need_pending = n.level == Lock::none || (level == Lock::exclusive && n.level <= Lock::reserved);
-    if (need_pending && !lock_bytes(h, pending_byte, 1, true)) return refused();
-    if (level == Lock::shared) {
-        const bool got = lock_bytes(h, shared_first, shared_size, false);
-        const Locked why = got ? Locked::done : refused();
-        unlock_bytes(h, pending_byte, 1);
-        if (got) n.level = Lock::shared;
-        return why;
-    }
-    if (level == Lock::reserved) {
-        if (!lock_bytes(h, reserved_byte, 1, true)) return refused();
-        n.level = Lock::reserved;
-        return Locked::done;
-    }
-    n.level = std::max(n.level, Lock::pending);
-    unlock_bytes(h, shared_first, shared_size);
-    if (!lock_bytes(h, shared_first, shared_size, true)) {
-        const Locked why = refused();
-        lock_bytes(h, shared_first, shared_size, false);
-        return why;
-    }
-    n.level = Lock::exclusive;
-    return Locked::done;
+Locked File::take_bytes(lock_bytes::Range range, Hold hold) {
+    return lock_range(native_->h, range, hold) ? Locked::done : refused();
 }
 
-void File::unlock(Lock level) {
-    Native& n = *native_;
-    if (n.level <= level) return;
-    HANDLE h = n.h;
-    if (n.level >= Lock::exclusive) {
-        unlock_bytes(h, shared_first, shared_size);
-        if (level == Lock::shared) lock_bytes(h, shared_first, shared_size, false);
-    }
-    if (n.level >= Lock::reserved) unlock_bytes(h, reserved_byte, 1);
-    if (level == Lock::none && n.level >= Lock::shared && n.level < Lock::exclusive)
-        unlock_bytes(h, shared_first, shared_size);
-    if (n.level >= Lock::pending) unlock_bytes(h, pending_byte, 1);
-    n.level = level;
+// Windows cannot turn one hold into another: the range is given back and
+// taken anew, and taken back as it was where that is refused.
+Locked File::change_bytes(lock_bytes::Range range, Hold hold) {
+    unlock_range(native_->h, range);
+    if (lock_range(native_->h, range, hold)) return Locked::done;
+    const Locked why = refused();
+    lock_range(native_->h, range, hold == Hold::exclusive ? Hold::shared : Hold::exclusive);
+    return why;
 }
 
-Lock File::lock_level() const { return native_->level; }
+void File::release_bytes(lock_bytes::Range range) { unlock_range(native_->h, range); }
 
-bool File::reserved_elsewhere() const {
-    if (native_->level >= Lock::reserved) return false;
-    // Taking the byte for an instant, without waiting, tells.
-    if (!lock_bytes(native_->h, reserved_byte, 1, false)) return true;
-    unlock_bytes(native_->h, reserved_byte, 1);
+bool File::bytes_held_elsewhere(lock_bytes::Range range) const {
+    // Taking the bytes for an instant, without waiting, tells.
+    if (!lock_range(native_->h, range, Hold::shared)) return true;
+    unlock_range(native_->h, range);
     return false;
 }
+
+Hold File::reader_gate() { return Hold::exclusive; }
 
 Folder::Folder() = default;
 Folder::~Folder() = default;
@@ -402,8 +359,6 @@ Folder Folder::open(const std::string& path, bool make) {
 
 bool Folder::is_open() const { return native_ && native_->h != INVALID_HANDLE_VALUE; }
 
-std::string Folder::path_of(const std::string& name) const { return path_ + "/" + name; }
-
 Entry Folder::look(const std::string& name) const {
     Entry e;
     if (device_name(name)) {
@@ -424,27 +379,17 @@ Entry Folder::look(const std::string& name) const {
     return e;
 }
 
-Opened Folder::open_file(const std::string& name, Access access) const {
+Opened Folder::open_as(const std::string& name, Access access) const {
     Opened o;
     if (device_name(name)) {
         o.kind = Kind::device;
         return o;
     }
+    // CREATE_NEW fails on any name already there, a link's included.
     const std::wstring path = wide(path_of(name));
-    bool read_only = access == Access::read;
-    int why_read_only = 0;
-    HANDLE h = INVALID_HANDLE_VALUE;
-    if (access == Access::create_new) {
-        // CREATE_NEW fails on any name already there, a link's included.
-        h = open_name(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
-    } else {
-        h = open_name(path, read_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE);
-        if (h == INVALID_HANDLE_VALUE && !read_only && GetLastError() == ERROR_ACCESS_DENIED) {
-            read_only = true;
-            why_read_only = int(ERROR_ACCESS_DENIED);
-            h = open_name(path, GENERIC_READ);
-        }
-    }
+    const HANDLE h = access == Access::create_new ? open_name(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW)
+                     : access == Access::read     ? open_name(path, GENERIC_READ)
+                                                  : open_name(path, GENERIC_READ | GENERIC_WRITE);
     if (h == INVALID_HANDLE_VALUE) {
         o.error = int(GetLastError());
         o.in_use = o.error == int(ERROR_SHARING_VIOLATION);
@@ -459,8 +404,6 @@ Opened Folder::open_file(const std::string& name, Access access) const {
     }
     auto native = std::make_unique<File::Native>();
     native->h = h;
-    native->read_only = read_only;
-    native->why_read_only = why_read_only;
     o.file = File(std::move(native));
     o.kind = Kind::regular;
     return o;
@@ -545,6 +488,8 @@ int too_many_names_error() { return int(ERROR_TOO_MANY_LINKS); }
 bool is_missing(int error) { return error == int(ERROR_FILE_NOT_FOUND) || error == int(ERROR_PATH_NOT_FOUND); }
 
 bool is_taken(int error) { return error == int(ERROR_ALREADY_EXISTS) || error == int(ERROR_FILE_EXISTS); }
+
+bool denies_writing(int error) { return error == int(ERROR_ACCESS_DENIED); }
 
 std::optional<std::string> system_data_folder() {
     PWSTR path = nullptr;

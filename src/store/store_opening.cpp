@@ -3,6 +3,8 @@
 #include <span>
 #include <thread>
 
+#include "store/beside_store.h"
+#include "store/journal_policy.h"
 #include "store/rollback_journal.h"
 #include "store/store_errors.h"
 
@@ -14,31 +16,14 @@ std::span<const unsigned char> as_bytes(const std::string& s) {
     return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
 }
 
-Why kind_why(const files::Entry& e) {
-    Why why{Why::Cause::kind_of_file};
-    why.kind = int(e.kind);
-    why.value = e.link_target;
-    return why;
-}
-
-// Moves a name beside the store out of SQLite's way, and tells why.
+// Moves a name beside the store out of SQLite's way, and tells why; one
+// that cannot be moved keeps the store from being opened.
 void put_aside(StoreCall& call, const files::Folder& folder, const std::string& name, const Why& why,
                const std::string& ext) {
-    const files::Moved moved = files::move_aside(folder, name, {"damaged", ext});
-    StoreMessage m;
-    m.file = call.file();
-    m.path = folder.path_of(name);
-    m.why = why;
-    if (files::is_missing(moved.error)) return;   // gone meanwhile: nothing in the way
-    if (moved.error != 0) {
-        m.kind = StoreMessage::Kind::beside_stuck;
-        m.reason = files::reason(moved.error);
-        call.fail(std::move(m));
-    }
-    folder.sync();
-    m.kind = StoreMessage::Kind::beside_put_aside;
-    m.aside = moved.name;
-    call.tell(std::move(m));
+    std::optional<StoreMessage> m = ::put_aside(call.file(), folder, name, why, ext);
+    if (!m) return;
+    if (m->kind == StoreMessage::Kind::beside_stuck) call.fail(std::move(*m));
+    call.tell(std::move(*m));
 }
 
 // SQLite would read a write-ahead log beside the store into it whatever the
@@ -53,11 +38,9 @@ void clear_the_way(StoreCall& call, const files::Folder& folder) {
         put_aside(call, folder, name, e.kind == files::Kind::regular ? Why{Why::Cause::log_beside} : kind_why(e),
                   std::string(".") + (log + 1));
     }
-    const files::Entry journal = folder.look(StoreNames::journal);
-    if (journal.kind != files::Kind::missing && journal.kind != files::Kind::regular)
-        put_aside(call, folder, StoreNames::journal, kind_why(journal), ".journal");
-    else if (journal.kind == files::Kind::regular && journal.names > 1)
-        put_aside(call, folder, StoreNames::journal, Why{Why::Cause::second_name}, ".journal");
+    const JournalFate journal = journal_fate(folder, StoreNames::journal, JournalMoment::before_opening, nullptr);
+    if (journal.action == JournalFate::Action::put_aside)
+        put_aside(call, folder, StoreNames::journal, journal.why, ".journal");
 }
 
 [[noreturn]] void refuse(StoreCall& call, const files::Folder& folder, const files::Opened& o) {
@@ -176,9 +159,7 @@ Opening open_connection(StoreCall& call, Opening o, const std::string& name, boo
     if (objects < 0) return damaged(Why{Why::Cause::no_score_table}, judge(*file));
     if (objects == 0) {
         if (!writing) return Opening{};
-        const std::string make = std::string(table_sql) + "; PRAGMA user_version=" + std::to_string(current_keys) +
-                                 "; PRAGMA application_id=" + std::to_string(store_application_id);
-        rc = db.exec(make.c_str());
+        rc = db.exec(make_store_sql(store_application_id).c_str());
         if (rc != SQLITE_OK) throw failure(db, rc, call.file(), writing);
     }
     if (writing) clean_up_after_replacements(*call.folder(true), file->identity(), call);
@@ -204,8 +185,7 @@ bool half_made_store(const files::Folder& folder, const std::string& name) {
     return v.header && v.header->application_id == unfinished_application_id;
 }
 
-void put_leftover_aside(StoreCall& call, const files::Folder& folder, const std::string& name,
-                        const files::Entry& e) {
+void put_leftover_aside(StoreCall& call, const files::Folder& folder, const std::string& name, const files::Entry& e) {
     if (e.kind == files::Kind::regular) {
         const files::Moved moved = files::move_aside(folder, name, {"damaged", ".db"});
         if (moved.error != 0) return;   // tried again at the next save
@@ -251,7 +231,7 @@ Opening open_store(StoreCall& call, Use use) {
     if (!file) return {};
 
     const Judged judged = judge(*file);
-    const bool journal = folder->look(StoreNames::journal).kind == files::Kind::regular;
+    const bool journal = journal_may_play(*folder, StoreNames::journal);
     const HeaderVerdict header = check_database_header(as_bytes(judged.head), judged.size, journal);
     if (header.damage) return damaged(*header.damage, judged);
     if (!journal && schema_beyond_first_page(*file)) return damaged(Why{Why::Cause::no_score_table}, judged);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "store/journal_policy.h"
 #include "store/store_errors.h"
 #include "store/store_salvage.h"
 
@@ -69,17 +70,14 @@ SalvageReport build(StoreCall& call, const files::Folder& folder, Files f, const
     if (rc == SQLITE_OK) rc = db.exec("PRAGMA journal_mode=MEMORY");
     if (rc == SQLITE_OK) rc = set_up_connection(db);
     if (rc == SQLITE_OK) {
-        const std::string make = std::string("BEGIN; ") + table_sql +
-                                 "; PRAGMA user_version=" + std::to_string(current_keys) +
-                                 "; PRAGMA application_id=" + std::to_string(unfinished_application_id) + "; COMMIT";
-        rc = db.exec(make.c_str());
+        rc = db.exec(("BEGIN; " + make_store_sql(unfinished_application_id) + "; COMMIT").c_str());
     }
     if (rc == SQLITE_OK) rc = db.exec("BEGIN");
     if (rc != SQLITE_OK) call.fail(not_replaced(call, why, failure(db, rc, call.file(), true)));
     const SalvageReport report = carry_rows(damaged, db, call.deadline().earlier(reserve));
     rc = report.target_failure;
     // Complete: marked as a store of the game's, in the same transaction.
-    if (rc == SQLITE_OK) rc = db.exec(("PRAGMA application_id=" + std::to_string(store_application_id)).c_str());
+    if (rc == SQLITE_OK) rc = db.exec(mark_sql(store_application_id).c_str());
     if (rc == SQLITE_OK) rc = db.exec("COMMIT");
     if (rc != SQLITE_OK) call.fail(not_replaced(call, why, failure(db, rc, call.file(), true)));
     return report;
@@ -146,9 +144,8 @@ bool replace_damaged(StoreCall& call, const Why& why, const Judged& judged) {
         undo();
         throw;
     }
-    // A journal beside the damaged file is its own, and goes with it (no
-    // save is under way: the lock is held).
-    if (folder.look(StoreNames::journal).kind != files::Kind::missing)
+    if (journal_fate(folder, StoreNames::journal, JournalMoment::replacing, nullptr).action ==
+        JournalFate::Action::put_aside)
         files::move_aside(folder, StoreNames::journal, {"damaged", ".journal"});
     // The new store takes the store's place, only while that is still the
     // damaged file (which keeps its second name).

@@ -1,6 +1,7 @@
 #include "store/store_salvage.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -8,10 +9,10 @@
 #include "store/first_page.h"
 #include "store/name_key.h"
 #include "store/salvage_vfs.h"
+#include "store/store_schema.h"
 
 namespace {
 
-constexpr const char* carry_sql = "INSERT OR IGNORE INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)";
 // More columns than any table of settings would have.
 constexpr int most_columns = 100;
 
@@ -27,8 +28,8 @@ struct Layout {
     std::int64_t root = 2;
     bool without_rowid = true;
     std::vector<std::string> columns{"app", "section", "key", "value"};
-    int key_columns = 3;           // of a table without row ids: the primary key's, first
-    int rowid_column = -1;         // of a table with row ids: the column that is its row id
+    int key_columns = 3;     // of a table without row ids: the primary key's, first
+    int rowid_column = -1;   // of a table with row ids: the column that is its row id
 };
 
 // A connection to the damaged file through the salvage layer, bounded as
@@ -56,7 +57,8 @@ std::int64_t table_root(const SqliteDb& db) {
     while (s.prepared() == SQLITE_OK && s.step() == SQLITE_ROW) {
         ++found;
         const std::string sql = s.column_text(1);
-        table = s.column_text(0) == "table" && sql.size() > 12 && sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
+        table =
+            s.column_text(0) == "table" && sql.size() > 12 && sqlite3_strnicmp(sql.c_str(), "CREATE TABLE", 12) == 0;
         root = s.column_int(2);
     }
     return found == 1 && table && root >= 2 ? root : 0;
@@ -123,44 +125,6 @@ void stored_columns(Layout& l, const std::vector<Declared>& declared, bool rowid
     }
 }
 
-// The layout the file's own schema gives `settings`: SQLite parses it (it
-// evaluates nothing in doing so) and says which columns are stored, and in
-// what order. Nothing when there is no such real table; where the schema
-// cannot be read at all, the store's own layout, where its table always is.
-std::optional<Layout> layout_of(const store_files::File& file, const Deadline& until) {
-    const SalvageFile as_is(file);
-    SqliteDb db;
-    if (open_source(db, as_is, until) != SQLITE_OK) return Layout{};
-    SqliteStatement all(db, "SELECT count(*) FROM main.sqlite_schema");
-    if (all.prepared() != SQLITE_OK || all.step() != SQLITE_ROW || all.column_int(0) == 0) return Layout{};
-    Layout l;
-    l.root = table_root(db);
-    if (l.root == 0) return std::nullopt;
-    const std::optional<KeyKind> key = key_kind(db);
-    if (!key) return std::nullopt;
-    l.without_rowid = *key == KeyKind::without_rowid;
-    const std::vector<Declared> declared = declared_columns(db);
-    if (declared.empty()) return std::nullopt;
-    stored_columns(l, declared, *key == KeyKind::rowid_alias);
-    return l;
-}
-
-// The schema of the store's own making: the stored columns under plain
-// names, nothing else.
-std::string plain_table(const Layout& l) {
-    std::string sql = "CREATE TABLE settings(";
-    for (std::size_t i = 0; i < l.columns.size(); ++i) {
-        sql += (i ? ", c" : "c") + std::to_string(i);
-        if (int(i) == l.rowid_column) sql += " INTEGER PRIMARY KEY";
-    }
-    if (l.without_rowid) {
-        sql += ", PRIMARY KEY(";
-        for (int i = 0; i < l.key_columns; ++i) sql += (i ? ", c" : "c") + std::to_string(i);
-        sql += ")";
-    }
-    return sql + (l.without_rowid ? ") WITHOUT ROWID" : ")");
-}
-
 // The file's header where it can be read; where not, one of the store's
 // own (pages of 4096 bytes, text in UTF-8), so that the rows may still be
 // found.
@@ -195,6 +159,85 @@ Header header_for(const store_files::File& file) {
     return h;
 }
 
+// The layout a connection's schema gives `settings`, whose root page is
+// `root`: SQLite parses it (it evaluates nothing in doing so) and says
+// which columns are stored, and in what order.
+std::optional<Layout> layout_in(const SqliteDb& db, std::int64_t root) {
+    Layout l;
+    l.root = root;
+    const std::optional<KeyKind> key = key_kind(db);
+    if (!key) return std::nullopt;
+    l.without_rowid = *key == KeyKind::without_rowid;
+    const std::vector<Declared> declared = declared_columns(db);
+    if (declared.empty()) return std::nullopt;
+    stored_columns(l, declared, *key == KeyKind::rowid_alias);
+    return l;
+}
+
+bool is_real_table(const SchemaRow& row) {
+    return row.type == "table" && row.sql.size() > 12 && sqlite3_strnicmp(row.sql.c_str(), "CREATE TABLE", 12) == 0 &&
+           row.root >= 2;
+}
+
+// The file's rows named settings, read by hand from its schema's pages
+// (first_page.h), within the deadline; nothing where that cannot tell.
+std::optional<std::vector<SchemaRow>> settings_rows(const store_files::File& file, const Header& h,
+                                                    const Deadline& until) {
+    if (h.encoding != 1) return std::nullopt;
+    std::uint64_t size = 0;
+    if (file.size(size) != 0) return std::nullopt;
+    auto read_page = [&](std::uint32_t n, std::vector<unsigned char>& page) {
+        if (until.passed()) return false;
+        page.resize(h.page_size);
+        std::size_t got = 0;
+        return file.read(page.data(), page.size(), std::uint64_t(n - 1) * h.page_size, got) == 0 && got == page.size();
+    };
+    const auto pages = std::uint32_t(std::min<std::uint64_t>(size / h.page_size, std::uint64_t{1} << 24));
+    return schema_rows_named(read_page, h.page_size, h.page_size - h.bytes[20], "settings", pages);
+}
+
+// The layout the file's own schema gives `settings`. Where its one row can
+// be found by hand, SQLite reads that row alone, in a first page of the
+// store's making: a schema of many other entries is never parsed. Where
+// not, SQLite reads the file's whole schema. Nothing when there is no such
+// real table (a view or a virtual table would run code of the file's own);
+// where the schema cannot be read at all, the store's own layout, where its
+// table always is.
+std::optional<Layout> layout_of(const store_files::File& file, const Header& header, const Deadline& until) {
+    if (const auto named = settings_rows(file, header, until); named && !named->empty()) {
+        if (named->size() != 1 || !is_real_table(named->front())) return std::nullopt;
+        const SalvageFile as_its_row(file,
+                                     first_page_with(header.bytes, header.page_size, named->front(), header.encoding));
+        SqliteDb db;
+        if (open_source(db, as_its_row, until) == SQLITE_OK)
+            if (auto l = layout_in(db, named->front().root)) return l;
+    }
+    const SalvageFile as_is(file);
+    SqliteDb db;
+    if (open_source(db, as_is, until) != SQLITE_OK) return Layout{};
+    SqliteStatement all(db, "SELECT count(*) FROM main.sqlite_schema");
+    if (all.prepared() != SQLITE_OK || all.step() != SQLITE_ROW || all.column_int(0) == 0) return Layout{};
+    const std::int64_t root = table_root(db);
+    if (root == 0) return std::nullopt;
+    return layout_in(db, root);
+}
+
+// The schema of the store's own making: the stored columns under plain
+// names, nothing else.
+std::string plain_table(const Layout& l) {
+    std::string sql = "CREATE TABLE settings(";
+    for (std::size_t i = 0; i < l.columns.size(); ++i) {
+        sql += (i ? ", c" : "c") + std::to_string(i);
+        if (int(i) == l.rowid_column) sql += " INTEGER PRIMARY KEY";
+    }
+    if (l.without_rowid) {
+        sql += ", PRIMARY KEY(";
+        for (int i = 0; i < l.key_columns; ++i) sql += (i ? ", c" : "c") + std::to_string(i);
+        sql += ")";
+    }
+    return sql + (l.without_rowid ? ") WITHOUT ROWID" : ")");
+}
+
 struct Scan {
     int rc = SQLITE_OK;       // how the scan ended: SQLITE_DONE when it read to the end
     std::uint64_t seen = 0;   // rows stepped over, whole or not
@@ -206,8 +249,10 @@ public:
         : insert_(target, carry_sql), target_(target), until_(until), report_(report) {}
 
     // Steps through a query of (app, section, key, value), carrying each
-    // whole row.
-    Scan scan(const SqliteDb& source, const std::string& sql) {
+    // whole row; with `pairing`, a score or a level only once the other
+    // half of its entry has come too (in_pairs).
+    Scan scan(const SqliteDb& source, const std::string& sql, bool pairing = false) {
+        pairing_ = pairing;
         Scan scan;
         SqliteStatement s(source, sql.c_str());
         scan.rc = s.prepared();
@@ -226,22 +271,64 @@ public:
         return scan;
     }
 
+    // After a pairing scan that read the whole table: the halves still
+    // waiting had no other half in the file, and are carried as they are.
+    bool carry_lone_halves() {
+        for (const auto& [key, half] : waiting_)
+            if (!put(name_key("snake"), name_key(half.section), name_key(key), half.value)) return false;
+        waiting_.clear();
+        return true;
+    }
+    // Whether a half was left out for want of room to keep it waiting.
+    bool halves_dropped() const { return dropped_; }
+
 private:
+    struct Half {
+        std::string section, value;
+    };
+
     // A row (app, section, key, value), and where the query gives one, a
     // second value under the same key in another section.
     bool carry(SqliteStatement& s) {
         for (int c = 0; c < 4; ++c)
             if (s.column_type(c) == SQLITE_NULL) return true;   // not an entry: passed over
+        if (pairing_ && column(s, 0) == "snake" && (column(s, 1) == "scores" || column(s, 1) == "level"))
+            return in_pairs(column(s, 1), column(s, 2), column(s, 3));
         const StoredName app = name_key(column(s, 0)), key = name_key(column(s, 2));
-        if (!put(app, name_key(column(s, 1)), key, s, 3)) return false;
+        if (!put(app, name_key(column(s, 1)), key, column(s, 3))) return false;
         const bool second =
             sqlite3_column_count(s.get()) == 6 && s.column_type(4) != SQLITE_NULL && s.column_type(5) != SQLITE_NULL;
-        return !second || put(app, name_key(column(s, 4)), key, s, 5);
+        return !second || put(app, name_key(column(s, 4)), key, column(s, 5));
     }
 
-    bool put(const StoredName& app, const StoredName& section, const StoredName& key, SqliteStatement& s,
-             int value_column) {
-        const StoredName value = stored_value(column(s, value_column));
+    // A score waits for its level, a level for its score (in the file's
+    // order they may be far apart), within a few megabytes; both go in
+    // together.
+    bool in_pairs(const std::string& section, const std::string& key, const std::string& value) {
+        constexpr std::size_t room = 8 << 20;
+        constexpr std::size_t node_cost = 160;   // the map's node and three strings, beside their text
+        const auto other = waiting_.find(key);
+        if (other == waiting_.end()) {
+            const std::size_t cost = key.size() + value.size() + section.size() + node_cost;
+            if (waiting_bytes_ + cost > room) {
+                dropped_ = true;
+                return true;
+            }
+            waiting_bytes_ += cost;
+            waiting_.emplace(key, Half{section, value});
+            return true;
+        }
+        if (other->second.section == section) return true;   // the same half twice: the first stands
+        const Half first = std::move(other->second);
+        waiting_.erase(other);
+        const bool score_first = first.section == "scores";
+        const StoredName app = name_key("snake"), name = name_key(key);
+        return put(app, name_key(score_first ? first.section : section), name, score_first ? first.value : value) &&
+               put(app, name_key(score_first ? section : first.section), name, score_first ? value : first.value);
+    }
+
+    bool put(const StoredName& app, const StoredName& section, const StoredName& key, const std::string& text) {
+        const StoredName value = stored_value(text);
         int rc = insert_.bind(1, app.bytes, app.text);
         if (rc == SQLITE_OK) rc = insert_.bind(2, section.bytes, section.text);
         if (rc == SQLITE_OK) rc = insert_.bind(3, key.bytes, key.text);
@@ -262,6 +349,10 @@ private:
     SqliteDb& target_;
     const Deadline& until_;
     SalvageReport& report_;
+    bool pairing_ = false;
+    std::map<std::string, Half> waiting_;
+    std::size_t waiting_bytes_ = 0;
+    bool dropped_ = false;
 };
 
 // The stored column named so (any letter case), as the plain table names it.
@@ -275,17 +366,17 @@ std::string plain_name(const Layout& l, const char* name) {
 
 SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const Deadline& until) {
     SalvageReport report;
-    const std::optional<Layout> found = layout_of(file, until);
+    const Header header = header_for(file);
+    const std::optional<Layout> found = layout_of(file, header, until);
     if (!found) return report;
     const Layout& layout = *found;
     const std::string app = plain_name(layout, "app"), section = plain_name(layout, "section"),
                       key = plain_name(layout, "key"), value = plain_name(layout, "value");
     if (app.empty() || section.empty() || key.empty() || value.empty()) return report;
 
-    const Header header = header_for(file);
-    const SalvageFile read_plainly(file, first_page_with(header.bytes, header.page_size,
-                                                         {"table", "settings", "settings", plain_table(layout), layout.root},
-                                                         header.encoding));
+    const SalvageFile read_plainly(
+        file, first_page_with(header.bytes, header.page_size,
+                              {"table", "settings", "settings", plain_table(layout), layout.root}, header.encoding));
     SqliteDb source;
     if (open_source(source, read_plainly, until) != SQLITE_OK) return report;
     {
@@ -305,12 +396,18 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
                              ", l." + value + " FROM main.settings AS s LEFT JOIN main.settings AS l ON l." + app +
                              " = s." + app + " AND l." + section + " = 'level' AND l." + key + " = s." + key +
                              " WHERE s." + app + " = 'snake' AND s." + section + " = 'scores'");
+    const bool entries_cut = source.timed_out();
     source.set_deadline(until);
     if (report.target_failure != SQLITE_OK || report.timed_out) return report;
-    const Scan forward = carrier.scan(source, "SELECT " + columns + " FROM main.settings");
+    // Where the entries ran out of their time, the plain scan carries the
+    // rest of them in pairs: in the file's order, a level may come long
+    // before its score, and time may run out in between.
+    const Scan forward = carrier.scan(source, "SELECT " + columns + " FROM main.settings", entries_cut);
     if (report.target_failure != SQLITE_OK) return report;
     if (forward.rc == SQLITE_DONE) {
-        report.complete = true;
+        if (!carrier.carry_lone_halves()) return report;
+        report.complete = !carrier.halves_dropped();
+        report.timed_out = report.timed_out || carrier.halves_dropped();
         return report;
     }
     if (report.timed_out || source.timed_out() || target.timed_out()) {
@@ -325,7 +422,7 @@ SalvageReport carry_rows(const store_files::File& file, SqliteDb& target, const 
     } else {
         for (int i = 0; i < layout.key_columns; ++i) backward += (i ? ", c" : "c") + std::to_string(i) + " DESC";
     }
-    carrier.scan(source, backward);
+    carrier.scan(source, backward, entries_cut);
     report.timed_out = report.timed_out || source.timed_out() || target.timed_out();
     return report;
 }

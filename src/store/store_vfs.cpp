@@ -1,5 +1,7 @@
 #include "store/store_vfs.h"
 
+#include "store/beside_store.h"
+#include "store/journal_policy.h"
 #include "store/vfs_base.h"
 
 #include <cstring>
@@ -77,7 +79,7 @@ Handle& handle(sqlite3_file* f) { return *reinterpret_cast<Handle*>(f); }
 int on_close(sqlite3_file* f) {
     Handle& h = handle(f);
     if (h.role == Handle::Role::main && h.place) h.place->forget_main(h.name);
-    if (h.made) h.place->closed_journals[h.name] = std::move(h.file);
+    if (h.made) h.place->journal_closed(h.name, std::move(h.file));
     h.~Handle();
     return SQLITE_OK;
 }
@@ -175,8 +177,8 @@ int on_unlock(sqlite3_file* f, int level) {
 
 int on_check_reserved(sqlite3_file* f, int* out) {
     Handle& h = handle(f);
-    *out = h.role == Handle::Role::main &&
-           (h.file.lock_level() >= files::Lock::reserved || h.file.reserved_elsewhere());
+    *out =
+        h.role == Handle::Role::main && (h.file.lock_level() >= files::Lock::reserved || h.file.reserved_elsewhere());
     return SQLITE_OK;
 }
 
@@ -193,130 +195,32 @@ int on_sector_size(sqlite3_file*) { return sector_size; }
 int on_characteristics(sqlite3_file*) { return SQLITE_IOCAP_POWERSAFE_OVERWRITE; }
 
 // Version 1: no shared memory, so no write-ahead log either.
-const sqlite3_io_methods methods = {1,
-                                    on_close,
-                                    on_read,
-                                    on_write,
-                                    on_truncate,
-                                    on_sync,
-                                    on_size,
-                                    on_lock,
-                                    on_unlock,
-                                    on_check_reserved,
-                                    on_control,
-                                    on_sector_size,
-                                    on_characteristics,
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    nullptr,
-                                    nullptr};
-
-Why kind_why(const files::Entry& e) {
-    Why why{Why::Cause::kind_of_file};
-    why.kind = int(e.kind);
-    why.value = e.link_target;
-    return why;
-}
+const sqlite3_io_methods methods = {
+    1,         on_close,          on_read,    on_write,       on_truncate,        on_sync, on_size, on_lock,
+    on_unlock, on_check_reserved, on_control, on_sector_size, on_characteristics, nullptr, nullptr, nullptr,
+    nullptr,   nullptr,           nullptr};
 
 // Moves a journal this store will not give SQLite out of its way, and tells.
-bool put_aside(VfsFolder& place, const std::string& name, const Why& why) {
-    const files::Moved moved = files::move_aside(place.folder(), name, {"damaged", ".journal"});
-    StoreMessage m;
-    m.file = place.folder().path_of(main_of_journal(name));
-    m.path = place.folder().path_of(name);
-    m.why = why;
-    if (files::is_missing(moved.error)) return false;   // gone meanwhile: nothing in the way
-    if (moved.error != 0) {
-        m.kind = StoreMessage::Kind::beside_stuck;
-        m.reason = files::reason(moved.error);
-        place.tell(std::move(m));
-        return false;
-    }
-    place.folder().sync();
-    m.kind = StoreMessage::Kind::beside_put_aside;
-    m.aside = moved.name;
-    place.tell(std::move(m));
-    return true;
+void put_aside(VfsFolder& place, const std::string& name, const Why& why) {
+    const files::Folder& folder = place.folder();
+    if (auto m = ::put_aside(folder.path_of(main_of_journal(name)), folder, name, why, ".journal"))
+        place.tell(std::move(*m));
 }
 
-// The file as it is now, for the journal check.
-JournaledFile now_of(const files::File& database) {
-    JournaledFile now;
-    unsigned char head[DatabaseHeader::size] = {};
-    std::size_t got = 0;
-    if (database.read(head, sizeof head, 0, got) == 0 && database.size(now.size) == 0)
-        now.header = check_database_header({head, got}, now.size, true).header;
-    now.read = [&database](unsigned char* into, std::size_t count, std::uint64_t offset) {
-        std::size_t got_here = 0;
-        return database.read(into, count, offset, got_here) == 0 && got_here == count;
-    };
-    return now;
+// Does what the journal policy says of a journal left beside the store.
+void follow(VfsFolder& place, const std::string& name, const JournalFate& fate) {
+    if (fate.action == JournalFate::Action::remove) place.folder().remove(name, fate.identity);
+    if (fate.action == JournalFate::Action::put_aside) put_aside(place, name, fate.why);
 }
 
-// Whether a journal SQLite does not play back is one a save of this store
-// began and never finished: a file of its own, empty or unmarked, for pages
-// of this file's size.
-bool left_by_a_save(VfsFolder& place, const std::string& name, const files::File& database) {
-    const files::Opened o = place.folder().open_file(name, files::Access::read);
-    if (!o.file || o.file->names() > 1) return false;
-    const files::Bytes bytes = files::read_capped(*o.file, largest_journal);
-    if (bytes.over_cap || bytes.error != 0) return false;
-    return check_rollback_journal({reinterpret_cast<const unsigned char*>(bytes.bytes.data()), bytes.bytes.size()},
-                                  now_of(database))
-               .kind == JournalVerdict::Kind::inert;
-}
-
-// The journal SQLite is about to play back, while it holds the exclusive
-// lock: no live save can own it. Read once and checked against the file as
-// it is now: SQLite may play it back (from the bytes checked), or there is
-// none to play; or another program holds it (a lease), and the store is in
-// use until it lets go: the journal may be a real one, and without it the
-// store is torn.
-enum class Left { none, play, held };
-
-Left check_left_journal(VfsFolder& place, const std::string& name, const files::File& database) {
-    files::Opened o = place.folder().open_file(name, files::Access::read);
-    if (o.kind == files::Kind::missing) return Left::none;
-    if (o.in_use) return Left::held;
-    if (!o.file) {
-        files::Entry e = place.folder().look(name);
-        put_aside(place, name,
-                  e.kind == files::Kind::regular ? Why{Why::Cause::sqlite, files::reason(o.error)} : kind_why(e));
-        return Left::none;
-    }
-    if (o.file->names() > 1) {
-        put_aside(place, name, Why{Why::Cause::second_name});
-        return Left::none;
-    }
-    const files::Bytes bytes = files::read_capped(*o.file, largest_journal);
-    const JournaledFile now = now_of(database);
-    const JournalVerdict v =
-        bytes.over_cap ? JournalVerdict{JournalVerdict::Kind::not_ours, Why{Why::Cause::journal_too_large}}
-                       : check_rollback_journal({reinterpret_cast<const unsigned char*>(bytes.bytes.data()),
-                                                 bytes.bytes.size()},
-                                                now);
-    if (v.kind == JournalVerdict::Kind::rollback) {
-        place.checked[name] = {bytes.bytes, o.file->identity()};
-        return Left::play;
-    }
-    if (v.kind == JournalVerdict::Kind::not_ours) put_aside(place, name, v.why);
-    return Left::none;
-}
-
-// A save's own journal: SQLite holds the reserved lock, so a journal
-// already there is no live save's, and SQLite found none to play back. One
-// that SQLite would not play back either (a save stopped before its journal
-// was complete) is left by a save of this store, and goes; anything else is
-// put aside.
+// A save's own journal, made new: SQLite holds the reserved lock, so a
+// journal already there is no live save's (the policy says what goes).
 int make_journal(VfsFolder& place, Handle& h) {
     files::Opened o = place.folder().open_file(h.name, files::Access::create_new);
     if (!o.file && o.kind != files::Kind::missing) {
         const Handle* main = place.main_of(main_of_journal(h.name));
-        const files::Entry e = place.folder().look(h.name);
-        if (main && left_by_a_save(place, h.name, main->file)) place.folder().remove(h.name, e.identity);
-        else put_aside(place, h.name, e.kind == files::Kind::regular ? Why{Why::Cause::not_journal_we_write} : kind_why(e));
+        follow(place, h.name,
+               journal_fate(place.folder(), h.name, JournalMoment::new_save, main ? &main->file : nullptr));
         o = place.folder().open_file(h.name, files::Access::create_new);
     }
     if (!o.file) return failed({o.error, o.error == files::full_disk_error() ? SQLITE_FULL : SQLITE_CANTOPEN});
@@ -324,7 +228,7 @@ int make_journal(VfsFolder& place, Handle& h) {
     h.file = std::move(*o.file);
     h.made = true;
     h.sync_folder = true;
-    place.own_journals[h.name] = h.file.identity();
+    place.own_journal(h.name, h.file.identity());
     return SQLITE_OK;
 }
 
@@ -337,11 +241,10 @@ int open_journal(VfsFolder& place, Handle& h, int flags) {
         h.file = std::move(*o.file);
         return SQLITE_OK;
     }
-    if (auto it = place.checked.find(h.name); it != place.checked.end()) {
+    if (auto checked = place.take_checked(h.name)) {
         h.role = Handle::Role::checked_journal;
-        h.memory = std::move(it->second.bytes);
-        place.own_journals[h.name] = it->second.identity;
-        place.checked.erase(it);
+        h.memory = std::move(checked->bytes);
+        place.own_journal(h.name, checked->identity);
         return SQLITE_OK;
     }
     return flags & SQLITE_OPEN_CREATE ? make_journal(place, h) : SQLITE_CANTOPEN;
@@ -378,18 +281,14 @@ int vfs_delete(sqlite3_vfs*, const char* path, int sync_folder) {
     VfsFolder& place = *w.place;
     // Only a journal this folder's connections made or played back; any
     // other stays where it is (a later save puts it aside).
-    const auto it = place.own_journals.find(w.name);
-    if (it == place.own_journals.end()) return SQLITE_OK;
-    if (auto closed = place.closed_journals.find(w.name); closed != place.closed_journals.end()) {
-        closed->second.truncate(0);
-        place.closed_journals.erase(closed);
-    }
+    const std::optional<files::Identity> own = place.take_own_journal(w.name);
+    if (!own) return SQLITE_OK;
+    if (std::optional<files::File> closed = place.take_closed(w.name)) closed->truncate(0);
     const files::Entry there = place.folder().look(w.name);
     // Someone moved the journal away meanwhile: emptied, it is no journal
     // any more wherever it is, and the name now holds a file this
     // connection did not make, which stays.
-    const int error = there.identity == it->second ? place.folder().remove(w.name, it->second) : 0;
-    place.own_journals.erase(it);
+    const int error = there.identity == *own ? place.folder().remove(w.name, *own) : 0;
     if (sync_folder) place.folder().sync();
     return error == 0 || files::is_missing(error) ? SQLITE_OK : failed({error, SQLITE_IOERR_DELETE});
 }
@@ -403,13 +302,16 @@ int vfs_access(sqlite3_vfs*, const char* path, int, int* out) {
     // SQLite asks under its exclusive lock only when it is about to play a
     // journal back: the moment to read it and check it.
     if (main && main->file.lock_level() == files::Lock::exclusive) {
-        if (place.checked.count(w.name)) {
+        if (place.has_checked(w.name)) {
             *out = 1;
             return SQLITE_OK;
         }
-        const Left left = check_left_journal(place, w.name, main->file);
-        *out = left == Left::play;
-        return left == Left::held ? SQLITE_BUSY : SQLITE_OK;
+        JournalFate fate = journal_fate(place.folder(), w.name, JournalMoment::playback, &main->file);
+        if (fate.action == JournalFate::Action::play)
+            place.keep_checked(w.name, {std::move(fate.bytes), fate.identity});
+        follow(place, w.name, fate);
+        *out = fate.action == JournalFate::Action::play;
+        return fate.action == JournalFate::Action::held ? SQLITE_BUSY : SQLITE_OK;
     }
     *out = place.folder().look(w.name).kind != files::Kind::missing;
     return SQLITE_OK;
@@ -456,8 +358,7 @@ const char* store_vfs() {
 
 const files::File* store_file_of(sqlite3* db) {
     sqlite3_file* f = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
-        f->pMethods != &methods)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || f->pMethods != &methods)
         return nullptr;
     return &handle(f).file;
 }

@@ -30,6 +30,13 @@
 // - once SQLite holds a lock, the store's name must still lead to the file
 //   it has open; otherwise another game replaced the store meanwhile, and
 //   SQLite is told the file is busy (moved() says why).
+//
+// SQLite gives its file layer nothing but a name (and a journal's name is
+// the store's with "-journal" after it). So the name handed over carries
+// this folder's number, which the layer looks up, under a lock, among the
+// folders alive: a number found there is a live folder (numbers are never
+// reused, and a folder leaves the table when it goes), where a pointer
+// written into the name would be trusted from text.
 class VfsFolder {
 public:
     explicit VfsFolder(const store_files::Folder& folder);
@@ -57,24 +64,41 @@ public:
     void tell(StoreMessage m) { told_.push_back(std::move(m)); }
     void set_moved() { moved_ = true; }
     // A journal checked under the exclusive lock, waiting for SQLite to
-    // play it back; and the journals this folder's connections made or
-    // played, the only ones they delete.
+    // play it back (taken once, when SQLite opens it).
     struct Checked {
         std::string bytes;
         store_files::Identity identity;
     };
-    std::map<std::string, Checked> checked;
-    std::map<std::string, store_files::Identity> own_journals;
+    void keep_checked(const std::string& name, Checked checked) { checked_[name] = std::move(checked); }
+    bool has_checked(const std::string& name) const { return checked_.count(name) > 0; }
+    std::optional<Checked> take_checked(const std::string& name) { return take(checked_, name); }
+    // The journals this folder's connections made or played back: the
+    // only ones they delete.
+    void own_journal(const std::string& name, store_files::Identity file) { own_journals_[name] = file; }
+    std::optional<store_files::Identity> take_own_journal(const std::string& name) { return take(own_journals_, name); }
     // A save's journal, closed by SQLite and not yet deleted: emptied
     // through its own handle before its name goes, so that if someone
     // moved it away meanwhile, it cannot come back to undo the save.
-    std::map<std::string, store_files::File> closed_journals;
+    void journal_closed(const std::string& name, store_files::File file) { closed_[name] = std::move(file); }
+    std::optional<store_files::File> take_closed(const std::string& name) { return take(closed_, name); }
 
 private:
+    template <typename T>
+    static std::optional<T> take(std::map<std::string, T>& from, const std::string& name) {
+        const auto it = from.find(name);
+        if (it == from.end()) return std::nullopt;
+        std::optional<T> out(std::move(it->second));
+        from.erase(it);
+        return out;
+    }
+
     const store_files::Folder& folder_;
     int id_;
     std::map<std::string, store_files::File> handed_;
     std::map<std::string, OpenFile*> mains_;
+    std::map<std::string, Checked> checked_;
+    std::map<std::string, store_files::Identity> own_journals_;
+    std::map<std::string, store_files::File> closed_;
     std::vector<StoreMessage> told_;
     bool moved_ = false;
 };

@@ -62,7 +62,8 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 // The cases that the store's time bound decides: they run with the real one.
 // Every other case runs with a roomy one, as what it checks is not time, and
 // a loaded machine (or Wine) can be slower than the real bound allows.
-const QStringList stopped_by_time{"settings an endless view", "generated columns that take long"};
+const QStringList stopped_by_time{"settings an endless view", "generated columns that take long",
+                                  "settings beside 100,000 views"};
 
 StoreLimits limits_for(const QString& kind) {
     StoreLimits limits;
@@ -195,6 +196,15 @@ class HostileFilesTest : public QObject {
             make_file(
                 "CREATE VIEW settings(app, section, key, value) AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                 "SELECT i + 1 FROM n) SELECT 'snake', 'scores', 'p' || i, i FROM n");
+        }
+        if (kind == "settings beside 100,000 views") {
+            // The rows CREATE VIEW writes, written at once: a schema SQLite
+            // would parse whole, longer than a call may take, before it
+            // could tell the table's columns.
+            make_file(std::string(table_sql) + entries_sql(300) +
+                      "PRAGMA writable_schema=ON; BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                      "FROM n WHERE i < 99999) INSERT INTO sqlite_schema(type, name, tbl_name, rootpage, sql) "
+                      "SELECT 'view', 'v' || i, 'v' || i, 0, 'CREATE VIEW v' || i || ' AS SELECT 1' FROM n; COMMIT;");
         }
         if (kind == "text kept as UTF-16")
             make_file("PRAGMA encoding='UTF-16le'; " + std::string(table_sql) + entries_sql(300));
@@ -519,7 +529,12 @@ private slots:
         QTest::newRow("text kept as UTF-16")
             << "text kept as UTF-16"
             << "alice"
-            << "(its text is not encoded as UTF-8). Every score in it could be read: 301 scores were carried over" << false
+            << "(its text is not encoded as UTF-8). Every score in it could be read: 301 scores were carried over"
+            << false << true << true << false;
+        QTest::newRow("settings beside 100,000 views")
+            << "settings beside 100,000 views"
+            << "alice"
+            << "(it holds no score table). Every score in it could be read: 301 scores were carried over" << false
             << true << true << false;
         QTest::newRow("page count in the header changed")
             << "page count in the header changed"
@@ -718,6 +733,42 @@ private slots:
             // What the game did not make is still in the folder, whole.
             for (const QByteArray& theirs : not_the_games_) QVERIFY(in_folder(theirs));
         }
+    }
+
+    // A damaged store too large to read in the time a call has: what the
+    // new store holds is whole entries, each score with its level and
+    // each level with its score, never half of one.
+    void aSalvageStoppedByTimeCarriesEntriesWhole() {
+        std::string sql = table_sql;
+        sql.replace(sql.find("settings("), 9, "settings (");
+        make_file(sql +
+                  "; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399999) "
+                  "INSERT INTO settings SELECT 'snake', s, 'player ' || i, CASE s WHEN 'level' THEN 'Easy' ELSE i END "
+                  "FROM n, (SELECT 'scores' AS s UNION ALL SELECT 'level');");
+        SqliteSettingsStore store(folder(), StoreLimits{});   // the real bound: some of 400,000 entries, never all
+        const Said said = look_up(store, "player 1");
+        QVERIFY2(said.text.contains("could not be read in the time"), qPrintable(said.text));
+        const char* alone =
+            "SELECT count(*) FROM settings AS s WHERE NOT EXISTS (SELECT 1 FROM settings AS t WHERE t.app = s.app "
+            "AND t.key = s.key AND t.section = CASE s.section WHEN 'level' THEN 'scores' ELSE 'level' END)";
+        QVERIFY(sql_number(file(), "SELECT count(*) FROM settings") > 0);
+        QCOMPARE(sql_number(file(), alone), 0);
+    }
+
+    // An earlier version's store holding one name twice, composed ("josé")
+    // and decomposed ("jose" and a combining acute): both have today's one
+    // key. The keys move; the first answers, and neither row is lost.
+    void anEarlierStoreHoldingOneNameTwoWays() {
+        QVERIFY(QDir().mkpath(folder()));
+        const std::string composed = "jos\xc3\xa9", decomposed = "jose\xcc\x81";
+        run_sql(file(), std::string(table_sql) + "; PRAGMA user_version=0; INSERT INTO settings VALUES('snake', " +
+                            "'scores', '" + composed + "', '5'), ('snake', 'scores', '" + decomposed + "', '8');");
+        SqliteSettingsStore store(folder(), limits_for("roomy"));
+        QVERIFY(save_entry(store, "alice", "1", "Easy").empty());   // the keys move
+        QCOMPARE(sql_number(file(), "PRAGMA user_version"), 1);
+        QCOMPARE(sql_number(file(), "SELECT count(*) FROM settings WHERE section = 'scores' AND key LIKE 'jos%'"), 2);
+        const std::string found = read_entry(store, "JOSÉ").score;
+        QVERIFY2(found == "5" || found == "8", found.c_str());
     }
 
     // An earlier version's store whose names take longer to move to their

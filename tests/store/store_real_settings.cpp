@@ -810,8 +810,11 @@ private slots:
             const ScoreEntry entry = read_entry(store, typed);
             QCOMPARE(entry.score + " " + entry.level, std::string(found));
         }
-        // Each entry once, under its key of today, and the file says so.
-        QCOMPARE(sql_number(store.database_file(), "SELECT count(*) FROM settings"), 7);
+        // Each entry under its key of today, and the file says so; "ﬁsh",
+        // whose key of today "fish" holds, stays in the file as it was:
+        // which of the two the player meant, the store cannot tell.
+        QCOMPARE(sql_number(store.database_file(), "SELECT count(*) FROM settings"), 8);
+        QCOMPARE(sql_number(store.database_file(), "SELECT value FROM settings WHERE key = 'ﬁsh'"), 1);
         QCOMPARE(sql_number(store.database_file(), "PRAGMA user_version"), 1);
         QVERIFY(save_entry(store, "Straße", "36", "Easy").empty());
         QCOMPARE(read_entry(store, "strasse").score, std::string("36"));
