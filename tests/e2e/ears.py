@@ -502,7 +502,9 @@ class EarsPlayer:
                     if s.buzz > 0.2:
                         self.trail.append('[warning under the meal]')
                         self.hear_warning(step, wall=True)
-                elif kind == 'crash':
+                elif kind == 'crash' and self.heard_step > 0:
+                    # (Before the first step, a "crash" is the new game's
+                    # cue heard together with another, such as a resume.)
                     self.ended = True
                     return meals
             if self.latency is not None and time.monotonic() - last_heard > SILENCE_S:

@@ -95,7 +95,8 @@ def main():
         with e2e_common.stage('a meal and the loss, steered by ear'):
             # F2 again: a new game at Medium, played by ear until a meal.
             player = ears.EarsPlayer(recorder, press, tick_s=0.1)
-            meals = player.play(limit_s=45)
+            # After the meal it steers no more, so the wall ends the game.
+            meals = player.play(limit_s=45, enough=1)
             check('a meal is heard', meals >= 1, f'{meals} meals')
             check('the loss is heard', player.ended)
     finally:
