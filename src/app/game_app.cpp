@@ -76,10 +76,14 @@ int GameApp::exec(std::future<bool> screen_reader) {
     Game& game = parts_->game;
     QWidget* playfield = parts_->windows->main().playfield();
 #if defined(SNAKE_PULSE_SOUND) || defined(SNAKE_WINMM_SOUND)
-    // The sound system readied once the first frame is out. Installed before
-    // the exit that start-up measurements ask for: Qt runs the filter
-    // installed last first, so a measured run ends before this.
-    after_first_frame(playfield, [this] { parts_->sound.prepare(); });
+    // The sound system readied once the first frame is out, unless the
+    // player has both switches off (read by then, as a rule). Installed before the
+    // exit that start-up measurements ask for: Qt runs the filter installed
+    // last first, so a measured run ends before this.
+    after_first_frame(playfield, [this] {
+        const GameSounds& sounds = parts_->game.sounds;
+        if (sounds.cues_on() || sounds.guide_on()) parts_->sound.prepare();
+    });
 #endif
     exit_after_first_frame_if_asked(playfield);
     game.run([&] { game.Main(); });
