@@ -15,7 +15,9 @@ RUN_PACKAGES="libqt6widgets6 libqt6gui6 libsqlite3-0 libpulse0"
 # Sans CJK); qt6-l10n-tools' lupdate checks that the translations are current.
 # pulseaudio, pulseaudio-utils (parec, pactl) and python3-numpy: the sound
 # test's own sound server, its recording and analysis.
-TEST_PACKAGES="pulseaudio pulseaudio-utils python3-numpy xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim qt6-wayland openbox x11-xkb-utils orca fonts-dejavu-core fonts-noto-cjk"
+# foot (under sway) and x11-utils' xmessage (under X11 and Wine): another
+# program's window, which the journeys activate to leave the game.
+TEST_PACKAGES="pulseaudio pulseaudio-utils python3-numpy xvfb xauth xdotool x11-xserver-utils desktop-file-utils appstream dpkg-dev file lintian python3 python3-dogtail python3-pyatspi at-spi2-core dbus-x11 sway wtype grim foot qt6-wayland openbox x11-utils x11-xkb-utils orca fonts-dejavu-core fonts-noto-cjk"
 # scripts/update-translations: lupdate, through tools/translations.py.
 TRANSLATION_PACKAGES="qt6-l10n-tools python3"
 # clang-tidy over the game's code (a test of the suite).
@@ -36,4 +38,4 @@ WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-b
 # manager, keys through xdotool, screenshots through Gdk; its sound heard
 # through a private PulseAudio (Wine's PulseAudio driver needs only libwine's
 # libpulse0), recorded with parec and analysed with numpy.
-WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool x11-xserver-utils openbox python3 python3-gi gir1.2-gtk-3.0 pulseaudio pulseaudio-utils python3-numpy"
+WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool x11-xserver-utils x11-utils openbox python3 python3-gi gir1.2-gtk-3.0 pulseaudio pulseaudio-utils python3-numpy"

@@ -274,6 +274,11 @@ F2 מתחיל משחק חדש, F10 או Alt פותחים את התפריטים. 
         <extracomment>Level menu: the guide that tells by sound where the food lies, for playing without seeing the screen; F8 does the same.</extracomment>
         <translation>משחק לפי שמיעה</translation>
     </message>
+    <message>
+        <source>menu</source>
+        <extracomment>What a screen reader says of the Level title on the menu bar, after its name: that it opens a menu (the others are commands). The role&apos;s word as your screen reader says it.</extracomment>
+        <translation>תפריט</translation>
+    </message>
 </context>
 <context>
     <name>MoreGames</name>

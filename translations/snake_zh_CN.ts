@@ -274,6 +274,11 @@ F2 开始新游戏，F10 或 Alt 进入菜单。成绩按
         <extracomment>Level menu: the guide that tells by sound where the food lies, for playing without seeing the screen; F8 does the same.</extracomment>
         <translation>听声游戏</translation>
     </message>
+    <message>
+        <source>menu</source>
+        <extracomment>What a screen reader says of the Level title on the menu bar, after its name: that it opens a menu (the others are commands). The role&apos;s word as your screen reader says it.</extracomment>
+        <translation>菜单</translation>
+    </message>
 </context>
 <context>
     <name>MoreGames</name>

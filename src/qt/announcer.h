@@ -19,6 +19,7 @@ public:
 
 private:
     QWidget& window_;
+    QPointer<QWidget> holder_;   // made with the first notification
     // The latest notifications. Each text has one of its own: a screen
     // reader reads the name when it gets to the event, maybe after the next
     // one has come.

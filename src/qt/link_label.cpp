@@ -59,7 +59,7 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;
     QPainter p(this);
-    focus_frame::paint(p, *this, rect());
+    focus_frame::paint(p, *this, rect(), focus_frame::Ground::picture);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

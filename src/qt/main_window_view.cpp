@@ -8,11 +8,11 @@
 
 #include "forms/levels.h"
 #include "game/game.h"
-#include "forms/levels.h"
 #include "qt/game_keyboard.h"
 #include "qt/language/words.h"
 #include "qt/level_action.h"
 #include "qt/menu_bar_style.h"
+#include "qt/menu_title.h"
 #include "qt/pictures.h"
 #include "qt/playfield_widget.h"
 
@@ -97,6 +97,9 @@ void MainWindowView::build_menus() {
         QMenu* level_menu = bar->addMenu(caption);
         level_menu->setObjectName(QStringLiteral("MNUlevel_menu"));
         bind(level_menu->menuAction(), entry.object_name, {nullptr, entry.item}, command_of(entry.command));
+        //: What a screen reader says of the Level title on the menu bar, after its name: that it opens a menu
+        //: (the others are commands). The role's word as your screen reader says it.
+        describe_menu_title(*bar, *level_menu->menuAction(), words(TR("Menu", "menu")));
         for (std::size_t i = 0; i < level_count; ++i) {
             // The model sets the marks, so Qt's own toggling on a click is
             // undone by the next refresh.

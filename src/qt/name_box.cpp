@@ -7,7 +7,10 @@
 
 #include "qt/focus_frame.h"
 
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
+    // Room for the focus frame's two rings: the text starts clear of them.
+    setTextMargins(2, 0, 2, 0);
+}
 
 void NameBox::keyPressEvent(QKeyEvent* event) {
     // The handler may open a modal question; the box may be hidden by then.
@@ -37,5 +40,5 @@ void NameBox::paintEvent(QPaintEvent* event) {
     // On the green box the style's thin outline is hard to see.
     if (!hasFocus()) return;
     QPainter p(this);
-    focus_frame::paint(p, *this, rect());
+    focus_frame::paint(p, *this, rect(), focus_frame::Ground::filled);
 }

@@ -34,7 +34,7 @@ protected:
         QPushButton::paintEvent(event);
         if (!hasFocus()) return;
         QPainter p(this);
-        focus_frame::paint(p, *this, rect());
+        focus_frame::paint(p, *this, rect(), focus_frame::Ground::filled);
     }
 };
 

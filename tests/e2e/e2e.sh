@@ -12,7 +12,7 @@ out=$2
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in xvfb-run xdotool xset dbus-run-session dbus-send setxkbmap openbox "$launcher" "$python"; do
+for tool in xvfb-run xdotool xset xmessage dbus-run-session dbus-send setxkbmap openbox "$launcher" "$python"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77

@@ -20,6 +20,7 @@ RATE = 22050
 BLOCK = 220            # frames per analysis block: 10 ms
 SILENT = 10 ** (-50 / 20)   # below -50 dBFS is silence
 IN_ROW_HZ = 660
+ONSET_BLOCKS = 4       # 40 ms: enough to tell a beacon's ear and pitch, or a buzz
 
 
 class SoundServer:
@@ -126,7 +127,8 @@ def peak(samples):
 class Sound:
     """One sound heard: from silence to silence."""
 
-    def __init__(self, samples, first_block, arrived):
+    def __init__(self, samples, first_block, arrived, early=False):
+        self.early = early   # only its first ONSET_BLOCKS blocks: still sounding
         self.samples = samples
         self.first_block = first_block
         self.arrived = arrived
@@ -153,6 +155,7 @@ class Sound:
         self.chirp = around(1760) / top
         # A warning's low buzz, also under a cue that sounds with it.
         self.buzz = max(around(140), around(262)) / top
+        self.wall_buzz = around(140) > around(262)   # the wall's buzz is lower than the body's
 
     @property
     def kind(self):
@@ -178,15 +181,19 @@ class Sound:
 class Listener:
     """Splits the recording into sounds as it arrives."""
 
-    def __init__(self, recorder):
+    def __init__(self, recorder, onsets=False):
         self.recorder = recorder
+        self.onsets = onsets
         self.next_block = recorder.block_count()
         self.current = []
         self.current_first = 0
         self.quiet = 0
 
     def poll(self):
-        """The sounds that ended since the last poll."""
+        """The sounds that ended since the last poll, and the beginnings
+        (`early`) of those that have sounded ONSET_BLOCKS blocks: a beacon's
+        ear and pitch, or a warning's buzz, are clear by then, as a player
+        hears them before the sound ends."""
         heard = []
         count = self.recorder.block_count()
         if count <= self.next_block:
@@ -204,6 +211,9 @@ class Listener:
                     self.current_arrived = arrived[i]
                 self.current.append(block)
                 self.quiet = 0
+                if self.onsets and len(self.current) == ONSET_BLOCKS:
+                    heard.append(Sound(numpy.concatenate(self.current), self.current_first,
+                                       self.current_arrived, early=True))
             elif self.current:
                 # Two blocks of silence end a sound.
                 self.quiet += 1
@@ -227,106 +237,282 @@ def heard_log(sounds):
 
 
 DIRECTIONS = {'left': (-1, 0), 'right': (1, 0), 'up': (0, -1), 'down': (0, 1)}
+OPPOSITE = {'left': 'right', 'right': 'left', 'up': 'down', 'down': 'up'}
+START_LENGTH = 9          # segments at a new game
+WARNING_STEPS = 2         # the guide warns this many steps ahead
+KEY_TIME = 0.045          # from deciding to the key reaching the game (xdotool)
+SILENCE_S = 3.0           # no guide this long: the game has ended
+
+
+def _ahead(cell, heading, steps=1):
+    dx, dy = DIRECTIONS[heading]
+    return cell[0] + dx * steps, cell[1] + dy * steps
 
 
 class EarsPlayer:
-    """Steers by the guide alone, as its README tells: the beacon's ear says
+    """Steers by the guide alone, as the README tells: the beacon's ear says
     left or right (both ears: the food's column), its pitch above or below
-    (660 Hz: the food's row); a low buzz says the step ahead meets the wall
-    or the body. `press(key)` sends a key to the game."""
+    (660 Hz: the food's row); a low buzz says the wall is ahead, two short
+    buzzes the body. `press(key)` sends a key to the game.
 
-    def __init__(self, recorder, press, tick_s):
+    Like a practised player it remembers its own way: it counts the steps by
+    the pace it hears (every guide sound comes on a step) and keeps the cells
+    its body lies on, so it does not turn into itself; and it learns where
+    the walls stand from their warnings, game after game. It never looks at
+    the screen or the game's state."""
+
+    def __init__(self, recorder, press, tick_s, growth=2):
         self.recorder = recorder
         self.press = press
         self.tick_s = tick_s
-        self.side = None    # where the last beacon put the food
-        self.vert = None
+        self.growth = growth        # segments a meal adds at this level
+        # Where the walls stand, learnt from their warnings: the last safe
+        # cell on each side, counted from where a new game starts.
+        self.walls = {}
 
-    def blocked(self, heading):
-        """A warning came heading this way a few steps ago: the wall or the
-        body is still there."""
-        return time.monotonic() - self.warned.get(heading, -1e9) < self.tick_s * 6
+    # -- memory of the way --------------------------------------------------
 
-    def turn(self, heading, even_if_blocked=False, urgent=False):
-        if heading == self.heading or (self.blocked(heading) and not even_if_blocked):
-            return False
-        dx, dy = DIRECTIONS[heading]
-        hx, hy = DIRECTIONS[self.heading]
-        if dx == -hx and dy == -hy:
-            return False
-        # One turn a step: a second key in the same step would be refused.
-        if not urgent and self.last_key + self.tick_s * 0.9 > time.monotonic():
-            return False
-        self.press(heading.capitalize())
-        self.last_key = time.monotonic()
-        self.trail.append(f'{heading}')
-        self.heading = heading
-        return True
+    def _replay(self):
+        """The cells the head has been on, oldest first, and where it is."""
+        cell = (0, 0)
+        cells = [cell]
+        for step, heading in enumerate(self.moves, start=1):
+            for _ in range(1 + self.meal_steps.get(step, 0)):
+                cell = _ahead(cell, heading)
+                cells.append(cell)
+        self.cells = cells
+        self.cell = cell
+
+    def _alive(self, step):
+        """The guide sounded on this step: the head was alive there, so a
+        wall learnt nearer was learnt wrong."""
+        x, y = self._cell_at(min(step, self.steps))
+        w = self.walls
+        for side, value, further in (('right', x, x > w.get('right', 1e9)), ('left', x, x < w.get('left', -1e9)),
+                                     ('down', y, y > w.get('down', 1e9)), ('up', y, y < w.get('up', -1e9))):
+            if further:
+                w[side] = value
+
+    def _step_to(self, step):
+        while len(self.moves) < step:
+            self.moves.append(self.heading)
+        self._replay()
+
+    def _sync(self, sound):
+        """A guide sound comes on a step: count the steps by it, and follow
+        the game's pace where it drifts from the clock. Returns its step."""
+        at = sound.arrived - self.latency
+        step = max(round((at - self.start) / self.tick_s), 0)
+        if step > len(self.moves):
+            self._step_to(step)
+        drift = at - (self.start + step * self.tick_s)
+        if abs(drift) < self.tick_s / 3:
+            self.start += drift / 2
+        self.heard_step = max(self.heard_step, step)
+        if sound.kind in ('beacon', 'warning', 'meal'):
+            self._alive(step)
+        return step
+
+    @property
+    def steps(self):
+        return len(self.moves)
+
+    @property
+    def moving(self):
+        return self.moves[-1] if self.moves else 'right'
+
+    def _body(self):
+        """The cells the body covers after the next step (the tail moves on)."""
+        return set(self.cells[-(self.length - 1):])
+
+    def _outside(self, cell):
+        x, y = cell
+        w = self.walls
+        return (x > w.get('right', 1e9) or x < w.get('left', -1e9) or
+                y > w.get('down', 1e9) or y < w.get('up', -1e9))
+
+    def _room(self, cell, body, cap):
+        """How many cells can be reached from `cell` (at most `cap`)."""
+        seen = {cell}
+        todo = [cell]
+        while todo and len(seen) < cap:
+            here = todo.pop()
+            for heading in DIRECTIONS:
+                there = _ahead(here, heading)
+                if there in seen or there in body or self._outside(there) or \
+                        max(abs(there[0]), abs(there[1])) > 60:
+                    continue
+                seen.add(there)
+                todo.append(there)
+        return len(seen)
+
+    # -- what it hears --------------------------------------------------------
 
     def hear_beacon(self, s):
         self.side = 'left' if s.balance < -0.25 else 'right' if s.balance > 0.25 else None
         octave = numpy.log2(max(s.hz, 1) / IN_ROW_HZ)
         self.vert = 'up' if octave > 1.5 / 12 else 'down' if octave < -1.5 / 12 else None
-        if self.heading in ('left', 'right'):
-            if self.side != self.heading:
-                if self.vert:
-                    self.turn(self.vert)
-                elif self.side:
-                    # The food behind in this row: round it.
-                    self.turn('up') or self.turn('down')
-        else:
-            if self.vert != self.heading:
-                if self.side:
-                    self.turn(self.side)
-                elif self.vert:
-                    self.turn('left') or self.turn('right')
 
-    def hear_warning(self, s):
-        # A warning that began before the last key was for the step that key
-        # has already turned from.
-        if s.arrived - 0.05 < self.last_key:
+    def hear_warning(self, step, wall):
+        if step < 1 or step > self.steps:
             return
-        self.warned[self.heading] = time.monotonic()
-        if self.heading in ('left', 'right'):
-            first = self.vert or 'up'
-            other = 'down' if first == 'up' else 'up'
-        else:
-            first = self.side or 'left'
-            other = 'right' if first == 'left' else 'left'
-        # Away from where the last warnings came from, if it can.
-        # At once: the step after next is too late.
-        (self.turn(first, urgent=True) or self.turn(other, urgent=True) or self.turn(first, True, True) or
-         self.turn(other, True, True))
+        heading = self.moves[step - 1]
+        # Already turned away from the way it warns of.
+        if self.heading != heading:
+            return
+        run = 0
+        for h in reversed(self.moves[:step]):
+            if h != heading:
+                break
+            run += 1
+        if wall and run > WARNING_STEPS and self.last_warning_step < step - WARNING_STEPS and \
+                not self.meal_steps.keys() & set(range(step - WARNING_STEPS, step + 1)):
+            # The first warning after a straight run: the wall is two steps
+            # ahead, so the step before it is the last safe one.
+            x, y = _ahead(self._cell_at(step), heading, WARNING_STEPS - 1)
+            self.walls[heading] = x if heading in ('left', 'right') else y
+        self.last_warning_step = step
+        self.blocked = (heading, step + 1)
 
-    def play(self, limit_s=120):
-        """One game from F2 to the loss; returns the meals heard."""
-        self.heading = 'right'
-        self.last_key = 0.0
+    def _cell_at(self, step):
+        cell = (0, 0)
+        for k, heading in enumerate(self.moves[:step], start=1):
+            for _ in range(1 + self.meal_steps.get(k, 0)):
+                cell = _ahead(cell, heading)
+        return cell
+
+    def _hear_early(self, s, kind):
+        """The beginning of a sound: a beacon or a warning acted on at once
+        (its end is heard again, to the same effect)."""
+        if kind == 'beacon':
+            self._sync(s)
+            self.hear_beacon(s)
+        elif kind == 'warning' or (kind == 'cue' and s.buzz > 0.2):
+            # A buzz, alone or under a meal's chirp.
+            self.hear_warning(self._sync(s), wall=s.wall_buzz)
+
+    def hear_meal(self, step):
+        # A meal adds segments ahead of the head within its step.
+        if step >= 1:
+            self.meal_steps[step] = self.meal_steps.get(step, 0) + self.growth
+            self._replay()
+        self.length += self.growth
         self.side = self.vert = None
-        self.warned = {}
-        self.ended = False
+
+    # -- what it does -----------------------------------------------------------
+
+    def _ahead_free(self):
+        nxt = _ahead(self.cell, self.moving)
+        blocked = self.blocked[0] == self.moving and self.steps <= self.blocked[1]
+        return not blocked and nxt not in self._body() and not self._outside(nxt)
+
+    def _choose(self):
+        wanted = {self.side, self.vert} - {None}
+        body = self._body()
+        cap = 2 * self.length + 40
+        best = None
+        for heading in DIRECTIONS:
+            if heading == OPPOSITE[self.moving]:
+                continue
+            nxt = _ahead(self.cell, heading)
+            free = nxt not in body and not self._outside(nxt)
+            if self.blocked[0] == heading and self.steps <= self.blocked[1]:
+                free = False
+            room = self._room(nxt, body, cap) if free else 0
+            if heading in wanted:
+                toward = 2
+            elif len(wanted) == 1 and OPPOSITE[self.moving] in wanted and heading != self.moving:
+                toward = 1   # the food behind in this line: round it
+            else:
+                toward = 0
+            score = (free, room >= min(cap, self.length + 4), toward, heading == self.moving, room)
+            if best is None or score > best[0]:
+                best = (score, heading)
+        return best[1]
+
+    def _act(self, now):
+        self._step_to(int((now - self.start) / self.tick_s))
+        # One turn a step, and never so near a step that the key might fall
+        # on either side of it; and after this step's sound where one comes.
+        if self.heading != self.moving:
+            return
+        since = now - (self.start + self.steps * self.tick_s)
+        # Late in a step a key may fall after it; only worth the risk when
+        # the way ahead is shut (a meal beside the wall is heard late).
+        late = since > self.tick_s - KEY_TIME
+        if since < 0.01 or (late and (since > self.tick_s - 0.012 or self._ahead_free())):
+            return
+        # At a slow pace this step's sound comes in time to be heard first.
+        if self.tick_s >= 0.2 and self.heard_step < self.steps and since < self.tick_s * 0.6:
+            return
+        heading = self._choose()
+        if heading == self.moving:
+            return
+        self.press(heading.capitalize())
+        self.heading = heading
+        self.trail.append(heading)
+
+    def play(self, limit_s=120, enough=None):
+        """One game from F2 to the loss; returns the meals heard. After
+        `enough` meals it stops steering and runs into whatever lies ahead."""
+        self.heading = 'right'
+        self.moves = []
+        self.meal_steps = {}
+        self.length = START_LENGTH
+        self.heard_step = 0
+        self.last_warning_step = -10
+        self.blocked = (None, -1)
+        self.side = self.vert = None
+        self.ended = False        # the loss was heard
+        self.fell_silent = False  # the game went silent without a loss heard
         self.trail = []   # what it heard and did, for the log
-        listener = Listener(self.recorder)
+        self._replay()
+        listener = Listener(self.recorder, onsets=True)
         self.press('F2')
+        self.start = time.monotonic()
+        self.latency = None
         meals = 0
-        end = time.monotonic() + limit_s
+        last_heard = self.start
+        end = self.start + limit_s
         while time.monotonic() < end:
             for s in listener.poll():
                 kind = s.kind
-                self.trail.append(f'[{kind} {s.balance:+.1f} {s.hz:.0f}]' if kind == 'beacon' else f'[{kind}]')
+                last_heard = s.arrived
+                if s.early:
+                    if self.latency is not None:
+                        self._hear_early(s, kind)
+                    continue
+                self.trail.append(f'[{kind} {s.balance:+.1f} {s.hz:.0f}]' if kind == 'beacon' else
+                                  f'[{kind} {s.arrived - self.start:.2f} s]')
+                if self.latency is None:
+                    # The new game's cue, heard as F2 starts the game: from
+                    # the key to the ear.
+                    self.latency = min(max(s.arrived - self.start, 0.01), 0.2)
+                    if kind == 'cue':
+                        continue
+                step = self._sync(s)
                 if kind == 'beacon':
                     self.hear_beacon(s)
                 elif kind == 'warning':
-                    self.hear_warning(s)
+                    self.hear_warning(step, wall=s.hz < 200)
                 elif kind == 'meal':
                     meals += 1
+                    self.hear_meal(step)
                     # A meal beside the wall: its warning sounds with it.
                     if s.buzz > 0.2:
                         self.trail.append('[warning under the meal]')
-                        self.hear_warning(s)
+                        self.hear_warning(step, wall=True)
                 elif kind == 'crash':
                     self.ended = True
                     return meals
-            time.sleep(0.005)
+            if self.latency is not None and time.monotonic() - last_heard > SILENCE_S:
+                # The guide sounds at least twice a second while a game
+                # runs: this long a silence is a game that has ended.
+                self.trail.append('[silence]')
+                self.fell_silent = True
+                return meals
+            if self.latency is not None and (enough is None or meals < enough):
+                self._act(time.monotonic())
+            time.sleep(0.003)
         log('  the game did not end in time')
         return meals

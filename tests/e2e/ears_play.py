@@ -3,8 +3,9 @@
 PulseAudio (ears.py), nothing of the screen, the accessibility bus or the
 game's state. It turns the guide on (F8), chooses the level from the menus by
 keys, and plays five games, pressing arrow keys by what it hears; it must eat
-at least five meals in at least four of them. Between games it leaves the
-score window with Escape.
+at least five meals in at least four of them. A game that reaches eight meals
+(SNAKE_EARS_ENOUGH) it ends by running on. Between games it leaves the score
+window with Escape.
 
 Usage: ears_play.py SNAKE_BINARY OUTPUT_FOLDER
 SNAKE_EARS_LEVEL=medium plays Medium instead of Easy (no check: a figure).
@@ -26,6 +27,7 @@ from sound_play import start_game, xdotool  # noqa: E402
 
 LEVELS = {'easy': ('Down', 0.25), 'medium': ('Down Down', 0.1)}
 GAMES = int(os.environ.get('SNAKE_EARS_GAMES', '5'))
+ENOUGH = int(os.environ.get('SNAKE_EARS_ENOUGH', '8'))
 
 
 def main():
@@ -63,8 +65,11 @@ def main():
         for number in range(1, GAMES + 1):
             with e2e_common.stage(f'game {number} at {level}, by ear'):
                 wait_for('the keyboard at the game', main_window_has_keyboard)
-                meals.append(player.play(limit_s=240))
-                log(f'  {meals[-1]} meals' + ('' if player.ended else ', the game did not end'))
+                # Enough to tell a player who steers from one who does not;
+                # more only lengthens the run.
+                meals.append(player.play(limit_s=240, enough=ENOUGH))
+                log(f'  {meals[-1]} meals' + ('' if player.ended else
+                                              ', then silence' if player.fell_silent else ', the game did not end'))
                 log('  heard and pressed: ' + ' '.join(player.trail[-60:]))
                 # The score window has the keyboard after a loss; Escape is Back.
                 wait_for('the score window', lambda: not main_window_has_keyboard())

@@ -36,6 +36,11 @@ how the screen is read and how windows are found there:
                                   game, and the player moving a window in it
   driver.layout(name)             optional: a context with another keyboard
                                   layout
+  driver.other_program()          optional: a context in which another
+                                  program's window has the keyboard
+  driver.minimised(program, title)   optional: a context in which the window
+                                  is minimised; the player picks it again
+                                  at its end
 
 Every wait is for a condition, bounded by e2e_common.PATIENCE; what a driver
 cannot see (the accessible tree under Wine and Wayland) is not checked there.
@@ -876,11 +881,95 @@ def window_manager_run(d):
                 exit_status(program, 'Exit')
 
 
+# Steps on Medium (100 ms each) that take the snake from the start into the
+# right wall, and more: a game that went on while the player was away is
+# lost by then.
+AWAY_STEPS = 30
+MEDIUM_STEP = 0.1
+
+
+def leaving_run(d):
+    """The game waits when the player leaves it: minimised (where the window
+    system minimises), or behind another program's window that has the
+    keyboard, a running game pauses, and it is still paused, not lost, when
+    the player comes back."""
+    with started(d, 'leaving') as program:
+        title_screen(d, program, 'the title screen')
+        manager = d.window_manager(program) if hasattr(d, 'window_manager') else contextlib.nullcontext()
+        with manager:
+            if hasattr(d, 'minimised'):
+                with stage('leaving the game: minimised'):
+                    running_game(d, program)
+                    with d.minimised(program, 'Snake'):
+                        away(d, program)
+                    back_to_the_pause(d, program, 'a game minimised and picked again')
+                    d.choose(program, 'Back')
+                    title_screen(d, program, 'the title screen after Back')
+            with stage('leaving the game: another program'):
+                running_game(d, program)
+                with d.other_program():
+                    screen = away(d, program)
+                    paused = shot_when(d, '"Game paused!" drawn behind the other program',
+                                       lambda s: is_paused(s, screen))
+                    paused.save('14-left-for-another-program.png')
+                    check('the game pauses while another program has the keyboard', not d.window(program, 'Scores'))
+                d.raise_window(program, 'Snake')
+                back_to_the_pause(d, program, 'another program had the keyboard')
+            d.key('space')
+            scores_ready_after_loss(d, program)
+            check('after the pause, a key goes on with the game, into the wall', True)
+            d.choose(program, 'Exit')
+            exit_status(program, 'Exit')
+
+
+def running_game(d, program):
+    """The player picks the main window and starts a game: F2, and the
+    snake moves."""
+    d.raise_window(program, 'Snake')
+    screen, title = title_screen(d, program, 'the title screen')
+    d.key('F2')
+    shot_when(d, 'the snake to move', lambda s: s.differences(title, screen.field.rect(*BELOW_STATUS)) > 0
+              and s.count_colour(screen.field.rect(*BELOW_STATUS), SEGMENT) >= 8 * 49)
+
+
+def is_paused(shot, screen):
+    """"Game paused!" over the snake."""
+    field = screen.field
+    return shot.count(field.rect(*MESSAGE_BAND), dark) > 150 and \
+        shot.count_colour(field.rect(*BELOW_STATUS), SEGMENT) >= 8 * 49
+
+
+def away(d, program):
+    """Away from the game for the time of AWAY_STEPS steps; where the game
+    can be asked, until it says it is paused. Returns the main window's
+    Screen as it was when the player left."""
+    a = program.a11y
+    screen = Screen(window_of(d, program, 'Snake'), d.shot()) if d.window(program, 'Snake') else None
+    left = time.monotonic()
+    wait_for(f'{AWAY_STEPS} steps away', lambda: time.monotonic() - left > AWAY_STEPS * MEDIUM_STEP)
+    a11y_wait(a, '"Game paused!" told while the player is away', lambda: 'Game paused!' in a.description('Playfield'))
+    return screen
+
+
+def back_to_the_pause(d, program, what):
+    """Back in the main window: "Game paused!" over the snake, not a loss,
+    and it stays still."""
+    a = program.a11y
+    screen = menu_bar(d, program)
+    paused = shot_when(d, '"Game paused!" when the player is back', lambda s: is_paused(s, screen))
+    back_at = time.monotonic()
+    still = wait_for('ten steps of a still picture', lambda: (lambda shot: shot if time.monotonic() - back_at
+                     > 10 * MEDIUM_STEP else None)(d.shot()))
+    check(f'{what}: the game is paused, not lost, and stays still',
+          still.differences(paused, screen.field.rect(0, 0, *PLAYFIELD)) == 0 and not d.window(program, 'Scores')
+          and (not a or 'Game paused!' in a.description('Playfield')))
+
+
 def run(d):
     """The whole journey; the driver's exit status."""
     e2e_common.empty_folder(d.out)
     with e2e_common.failures_reported():
-        only = os.environ.get('SNAKE_E2E_ONLY')   # one run of the four, while working on it
+        only = os.environ.get('SNAKE_E2E_ONLY') or None   # one run of the four, while working on it
         if not only:
             score = first_run(d)
             second_run(d, score)
@@ -888,5 +977,7 @@ def run(d):
             keyboard_run(d)
         if only in (None, 'window-manager') and hasattr(d, 'window_manager'):
             window_manager_run(d)
+        if only in (None, 'leaving') and hasattr(d, 'other_program'):
+            leaving_run(d)
     log(f'screenshots in {d.out}')
     return e2e_common.verdict()

@@ -31,7 +31,7 @@ from e2e_common import CELL, FIRST_FOOD, MEAL_ROWS, PLAYFIELD, START, Fatal, che
 # Long enough for a starved machine: Orca, the game and the driver share it.
 HEARD_WITHIN = e2e_common.PATIENCE
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
-TOOLS = ('xvfb-run', 'dbus-run-session', 'dbus-send', 'xdotool', 'pgrep', 'orca', BUS_LAUNCHER)
+TOOLS = ('xvfb-run', 'dbus-run-session', 'dbus-send', 'xdotool', 'xmessage', 'pgrep', 'orca', BUS_LAUNCHER)
 
 
 # ------------------------------------------------------------ the session
@@ -293,13 +293,39 @@ def steer_into_the_food(player, main_wid):
     raise Fatal('the snake could not be steered into its food in three games')
 
 
+def leave_for_another_program(player, main_wid):
+    """Another program takes the keyboard while the snake runs (what Alt+Tab
+    does under a desktop): the game waits, and back in it the player hears
+    that it is paused."""
+    orca = player.orca
+    other = subprocess.Popen(['xmessage', '-geometry', '+700+600', 'another program'],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        since = orca.mark()
+        xdotool('windowfocus', '--sync', window('xmessage'))
+        # Nothing of the game is said while the player is away; the time
+        # of 30 steps on Easy, longer than the way to the wall.
+        left = time.monotonic()
+        e2e_common.wait_for('30 steps away', lambda: time.monotonic() - left > 30 * 0.25)
+        check('nothing of the game is said while another program has the keyboard', orca.said(since) == [],
+              str(orca.said(since)))
+        since = orca.mark()
+        xdotool('windowfocus', '--sync', main_wid)
+        player.hear('back in the game: paused, not lost', since,
+                    ['Snake frame', 'Playfield', 'Score 0, level Easy. Game paused!', 'notification Game paused!'])
+        check('the game was not lost while the player was away', visible_window('Scores') is None)
+    finally:
+        other.terminate()
+        other.wait(10)
+
+
 def journey(player, binary_env):
     orca, game = player.orca, player.game
     main_wid = window('Snake')
     # What a desktop does for a new window; there is no window manager here.
     xdotool('windowfocus', '--sync', main_wid)
     player.step('F10, at the title screen', ['F10'], ['New'])
-    player.step('Right', ['Right'], ['Level'])
+    player.step('Right: the title that opens a menu says so', ['Right'], ['Level', 'menu'])
     player.step('Down opens the Level menu', ['Down'], ['Easy'])
     player.step('Enter chooses Easy', ['Return'], ['Playfield', 'Score 0, level Easy. Press F2 or choose New to play. Arrow keys steer, P pauses'])
     player.step('Tab, with nothing to go to, says where the player is', ['Tab'],
@@ -342,8 +368,9 @@ def journey(player, binary_env):
 
     for name, found in (('alice', True), ('Bob', False)):
         player.step('F10', ['F10'], ['New'])
-        player.step('Right', ['Right'], ['Level'])
+        player.step('Right', ['Right'], ['Level', 'menu'])
         player.step('Right', ['Right'], ['my score'])
+        opened = orca.mark()
         player.step(f'Enter: "my score" (for {name}), the focus on Back and the heading of a look-up', ['Return'],
                     ['Scores dialog', 'notification What is your name?', 'Back push button'])
         e2e_common.wait_for('the main window to hide', lambda: visible_window('Snake') is None,
@@ -356,6 +383,9 @@ def journey(player, binary_env):
         else:
             player.step(f'"{name}" and Enter: not found', [f'type:{name}', 'Return'],
                         [f'notification No score saved for {name}'])
+        named = [line for line in orca.said(opened) if line.rstrip('.') == 'Scores dialog']
+        check('the score window is named once, when it opens, not again before the result', len(named) == 1,
+              str(orca.said(opened)))
         player.step('Escape is Back', ['Escape'],
                     ['Playfield', 'Score 0, level Easy. You lost! (F2 for a new game)'])
 
@@ -368,6 +398,8 @@ def journey(player, binary_env):
     player.step('F10 in the pause: it stays paused, the greyed first title', ['F10'], ['New grayed'])
     player.step('Escape: still paused', ['Escape'], ['Playfield', 'Score 0, level Easy. Game paused!'])
     check('F10 and Alt keep the pause', 'notification Game resumed' not in orca.said(since), str(orca.said(since)))
+    player.step('Space resumes', ['space'], ['notification Game resumed'])
+    leave_for_another_program(player, main_wid)
     player.step('Space resumes', ['space'], ['notification Game resumed'])
     player.step('F10 while the snake runs pauses it first', ['F10'], ['notification Game paused!', 'New grayed'])
     player.step('Right reaches Back', ['Right'], ['Back'])

@@ -10,7 +10,7 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
-for tool in sway swaymsg wtype grim setpriv "$python"; do
+for tool in sway swaymsg wtype grim foot setpriv "$python"; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -55,7 +55,7 @@ fi
 
 # Never the player's own scores, display or session.
 run=("${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config"
-     XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch")
+     XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch" SNAKE_E2E_ONLY="${SNAKE_E2E_ONLY:-}")
 
 # No GPU, no input devices: a headless output drawn in software; wtype and
 # the driver bring their own keyboard and pointer. setpriv and env replace

@@ -49,6 +49,23 @@ def views(pid):
     return found
 
 
+def swaymsg_ok(*args):
+    return subprocess.run(['swaymsg', *args], capture_output=True, timeout=PATIENCE).returncode == 0
+
+
+def focused_app():
+    """The app_id of the window that has the keyboard."""
+    found = []
+
+    def walk(node):
+        if node.get('focused'):
+            found.append(node.get('app_id'))
+        for child in node.get('nodes', []) + node.get('floating_nodes', []):
+            walk(child)
+    walk(json.loads(swaymsg('-t', 'get_tree')))
+    return found[0] if found else None
+
+
 def client_rect(node):
     """The window's own surface on the screen, without sway's frame."""
     r, w = node['rect'], node['window_rect']
@@ -305,6 +322,22 @@ class Wayland(journey.Driver):
 
     def has_keyboard(self, program, title):
         return bool((self.node(program, title) or {}).get('focused'))
+
+    @contextlib.contextmanager
+    def other_program(self):
+        """A terminal, focused through sway (as a desktop's keys to switch
+        windows do), for the block. sway tiles it; the game's windows float
+        above it, in sight."""
+        with open(os.path.join(self.out, 'foot.log'), 'w') as output:
+            # Its own command: the login shell of the user the run has may be none.
+            other = subprocess.Popen(['foot', 'cat'], stdout=output, stderr=subprocess.STDOUT)
+        try:
+            wait_for('the terminal\'s window', lambda: swaymsg_ok('[app_id=foot] focus'))
+            wait_for('the terminal to take the focus', lambda: focused_app() == 'foot')
+            yield
+        finally:
+            other.terminate()
+            other.wait(PATIENCE)
 
     def key(self, *names):
         for name in names:

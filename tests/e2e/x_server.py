@@ -92,6 +92,34 @@ class XServer(journey.Driver):
     def move_window(self, program, title, x, y):
         xdotool('windowmove', '--sync', self.window_id(title), str(x), str(y))
 
+    # Under a window manager only (it minimises and activates windows).
+
+    @contextlib.contextmanager
+    def minimised(self, program, title):
+        """The window minimised by the window manager, as its title bar's
+        button does, for the block; then the player picks it again."""
+        wid = self.window_id(title)
+        xdotool('windowminimize', '--sync', wid)
+        try:
+            yield
+        finally:
+            xdotool('windowactivate', '--sync', wid)
+
+    @contextlib.contextmanager
+    def other_program(self):
+        """Another program's window, activated by the window manager (as
+        Alt+Tab does), for the block; the player's way back is
+        raise_window."""
+        with open(os.path.join(self.out, 'xmessage.log'), 'w') as output:
+            other = subprocess.Popen(['xmessage', '-geometry', '+700+600', 'another program'], stdout=output,
+                                     stderr=subprocess.STDOUT)
+        try:
+            xdotool('windowactivate', '--sync', self.window_id('xmessage'))
+            yield
+        finally:
+            other.terminate()
+            other.wait(PATIENCE)
+
     # -------------------------------------------------------------- input
 
     def key(self, *names):

@@ -348,6 +348,32 @@ private slots:
         QVERIFY(item->state().checked);
     }
 
+    // The Level title says it opens a menu (Qt tells a menu's title as it
+    // tells a command), and is otherwise what Qt's own item is: a menu item
+    // of the menu bar, over its menu, that opens it when a screen reader
+    // presses it.
+    void levelTitleSaysItOpensAMenu() {
+        QtTestGame t;
+        t.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.main()));
+        auto* level_menu = t.main().findChild<QMenu*>("MNUlevel_menu");
+        QAccessibleInterface* title = accessible(level_menu->menuAction());
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        QCOMPARE(title->text(QAccessible::Name), QString("Level"));
+        QCOMPARE(title->text(QAccessible::Description), QString("menu"));
+        QAccessibleInterface* bar = title->parent();
+        QVERIFY(bar && bar->object() == t.main().menuBar());
+        QCOMPARE(bar->child(bar->indexOfChild(title)), title);
+        QCOMPARE(title->childCount(), 1);
+        QCOMPARE(title->child(0)->object(), level_menu);
+        QCOMPARE(accessible(level_menu)->parent(), title);
+        QVERIFY(title->rect().intersects(bar->rect()));
+        title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(level_menu->isVisible());
+        title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!level_menu->isVisible());
+    }
+
     // What the game announces reaches a screen reader as notifications of
     // the window on the screen, told once: a window that comes back does
     // not tell them again.
@@ -385,6 +411,16 @@ private slots:
         // Each told once, and not on the screen: shown again with its
         // window, it would be heard again.
         for (QWidget* w : t.main().findChildren<QWidget*>("Announcer")) QVERIFY(!w->isVisible());
+        // Each in a window of its own inside the game's: a screen reader
+        // names no dialog before each (the score window's name is said once,
+        // when it opens).
+        for (const QWidget* window : {static_cast<QWidget*>(&t.main()), static_cast<QWidget*>(&t.scores())}) {
+            for (QWidget* w : window->findChildren<QWidget*>("Announcer")) {
+                QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(w)->parent();
+                QCOMPARE(holder->role(), QAccessible::Window);
+                QCOMPARE(holder->parent()->object(), window);
+            }
+        }
     }
 
     void escapeOnTheScoreWindowIsBack_data() {
@@ -404,6 +440,48 @@ private slots:
         QTest::keyClick(target, Qt::Key_Escape);
         QVERIFY(!t.scores().isVisible());
         QVERIFY(t.main().isVisible());
+    }
+
+    // The control that has the keyboard shows it as the menus' highlight
+    // does: the highlight's colour round it, and on a filled control its
+    // text colour inside that, which stands out also on the green name box,
+    // whose darkness is the highlight's.
+    void focusFrameStandsOut_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("Back") << "back" << true;
+        QTest::newRow("name box") << "name box" << true;
+        QTest::newRow("link") << "link" << false;
+    }
+    void focusFrameStandsOut() {
+        QFETCH(QString, control);
+        QFETCH(bool, filled);
+        QtTestGame t;
+        lose(t);
+        ScoreWindowView& w = t.scores();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* widget = control == "back"       ? static_cast<QWidget*>(w.back_button())
+                          : control == "name box" ? static_cast<QWidget*>(w.name_box())
+                                                  : static_cast<QWidget*>(w.link());
+        const QPoint outer(0, widget->height() / 2), inner(2, widget->height() / 2);
+        w.back_button()->setFocus(Qt::OtherFocusReason);
+        w.name_box()->setFocus(Qt::OtherFocusReason);
+        w.link()->setFocus(Qt::OtherFocusReason);
+        widget->setFocus(Qt::OtherFocusReason);
+        QVERIFY(widget->hasFocus());
+        const QImage focused = widget->grab().toImage();
+        const QPalette& palette = widget->palette();
+        QCOMPARE(focused.pixelColor(outer), palette.color(QPalette::Active, QPalette::Highlight));
+        (widget == w.link() ? static_cast<QWidget*>(w.back_button()) : w.link())->setFocus(Qt::OtherFocusReason);
+        const QImage plain = widget->grab().toImage();
+        QVERIFY(plain.pixelColor(outer) != focused.pixelColor(outer));
+        if (filled) {
+            QCOMPARE(focused.pixelColor(inner), palette.color(QPalette::Active, QPalette::HighlightedText));
+            QVERIFY(plain.pixelColor(inner) != focused.pixelColor(inner));
+        } else {
+            QCOMPARE(focused.pixelColor(inner), plain.pixelColor(inner));
+        }
     }
 
     // Reached by Tab, the name box leaves its text and caret as they are:

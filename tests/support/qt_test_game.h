@@ -63,7 +63,7 @@ struct QtTestGame : FakeServices {
 // first (it keeps the latest few): what a screen reader speaks as they come.
 inline QStringList notifications_of(const QWidget& window) {
     QStringList said;
-    for (QWidget* w : window.findChildren<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : window.findChildren<QWidget*>(QStringLiteral("Announcer"))) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         if (i && i->role() == QAccessible::Notification) said << i->text(QAccessible::Name);
     }
