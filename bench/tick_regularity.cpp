@@ -2,20 +2,28 @@
 // between ticks over a stretch of play, with a key held down all the time
 // (auto-repeat presses arrive about 30 times a second). Run under a display,
 // e.g. xvfb-run -a tick_regularity [seconds].
+// With --guide the guide is on and its sounds are played by the game's own
+// output (on Linux through PULSE_SERVER's sound server), as in the game:
+// bench/with_null_sink.py xvfb-run -a tick_regularity 10 --guide
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <vector>
 
+#include "audio/threaded_output.h"
 #include "game/checked_arith.h"
 #include "qt/game_windows.h"
 #include "qt/main_window_view.h"
 #include "qt/playfield_widget.h"
 #include "qt/services/qt_timer_service.h"
 #include "support/fakes.h"
+#ifdef SNAKE_PULSE_SOUND
+#include "audio/pulse_device.h"
+#endif
 
 namespace {
 
@@ -40,6 +48,20 @@ private:
     int bound_ = 0;
 };
 
+// Counts the clips the game plays, and plays them.
+class CountedOutput : public SoundOutput {
+public:
+    explicit CountedOutput(SoundOutput& out) : out_(out) {}
+    void play(const Clip& clip) override {
+        ++played;
+        out_.play(clip);
+    }
+    int played = 0;
+
+private:
+    SoundOutput& out_;
+};
+
 void post_key(QWidget* to, QEvent::Type type, Qt::Key key, bool repeat) {
     QCoreApplication::postEvent(to, new QKeyEvent(type, key, Qt::NoModifier, QString(), repeat));
 }
@@ -49,13 +71,21 @@ void post_key(QWidget* to, QEvent::Type type, Qt::Key key, bool repeat) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const bool guide = argc > 2 && std::strcmp(argv[2], "--guide") == 0;
 
     TimedTimers timers;
     FakeServices fakes;
-    Game game{fakes.services({.timers = &timers})};
+#ifdef SNAKE_PULSE_SOUND
+    ThreadedOutput sound{open_pulse_device, prepare_pulse_device};
+#else
+    SilentOutput& sound = SilentOutput::instance();
+#endif
+    CountedOutput counted{sound};
+    Game game{fakes.services({.timers = &timers, .sound = guide ? &counted : nullptr})};
     GameWindows windows{game};
     game.run([&] { game.Main(); });
     game.run([&] { game.form1.MNUlevels_Click(2); });   // Hard
+    if (guide) game.sounds.set_guide(true);
     game.run([&] { game.form1.MNUnew_Click(); });
     QWidget* playfield = windows.main().playfield();
 
@@ -103,6 +133,7 @@ int main(int argc, char** argv) {
     const double span_ms =
         std::chrono::duration<double, std::milli>(timers.ticks.back() - timers.ticks.front()).count();
     const long expected = std::lround(span_ms / 10.0) + 1;
+    if (guide) std::printf("guide on; sounds played: %d\n", counted.played);
     std::printf("ticks %zu in %.0f ms (run %.0f ms); still playing: %s\n", timers.ticks.size(), span_ms, elapsed_ms,
                 is_true(game.form1.playing) ? "yes" : "no");
     std::printf("interval median %.3f ms (goal 10 +- 0.3)   p99 %.3f ms (goal <= 12)   max %.3f ms\n", median, p99,

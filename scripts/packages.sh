@@ -35,5 +35,7 @@ FRESH_ROOT_PACKAGES="debootstrap"
 # for Linux.
 WINDOWS_BUILD_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build make gcc dpkg-dev tcl qt6-base-dev qt6-base-dev-tools unicode-data icoutils nsis qt6-l10n-tools qt6-translations-l10n python3"
 # Its tests (scripts/test-windows): Wine on a virtual X server under a window
-# manager, keys through xdotool, screenshots through Gdk.
-WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool x11-xserver-utils x11-utils openbox python3 python3-gi gir1.2-gtk-3.0"
+# manager, keys through xdotool, screenshots through Gdk; its sound heard
+# through a private PulseAudio (Wine's PulseAudio driver needs only libwine's
+# libpulse0), recorded with parec and analysed with numpy.
+WINDOWS_TEST_PACKAGES="wine wine64 xvfb xauth xdotool x11-xserver-utils x11-utils openbox python3 python3-gi gir1.2-gtk-3.0 pulseaudio pulseaudio-utils python3-numpy"

@@ -23,6 +23,7 @@
 #ifdef SNAKE_WINMM_SOUND
 #include "audio/winmm_device.h"
 #endif
+#include "qt/after_first_frame.h"
 #include "qt/drawn_ahead.h"
 #include "qt/first_frame_exit.h"
 #include "qt/fonts.h"
@@ -50,9 +51,9 @@ struct GameApp::Parts {
     ClockRandom random;
     QtProgramControl program;
 #if defined(SNAKE_PULSE_SOUND)
-    ThreadedOutput sound{open_pulse_device};
+    ThreadedOutput sound{open_pulse_device, prepare_pulse_device};
 #elif defined(SNAKE_WINMM_SOUND)
-    ThreadedOutput sound{open_winmm_device};
+    ThreadedOutput sound{open_winmm_device, prepare_winmm_device};
 #else
     SilentOutput sound;
 #endif
@@ -73,7 +74,18 @@ GameApp::~GameApp() = default;
 
 int GameApp::exec(std::future<bool> screen_reader) {
     Game& game = parts_->game;
-    exit_after_first_frame_if_asked(parts_->windows->main().playfield());
+    QWidget* playfield = parts_->windows->main().playfield();
+#if defined(SNAKE_PULSE_SOUND) || defined(SNAKE_WINMM_SOUND)
+    // The sound system readied once the first frame is out, unless the
+    // player has both switches off (read by then, as a rule). Installed before the
+    // exit that start-up measurements ask for: Qt runs the filter installed
+    // last first, so a measured run ends before this.
+    after_first_frame(playfield, [this] {
+        const GameSounds& sounds = parts_->game.sounds;
+        if (sounds.cues_on() || sounds.guide_on()) parts_->sound.prepare();
+    });
+#endif
+    exit_after_first_frame_if_asked(playfield);
     game.run([&] { game.Main(); });
     mark_stage("shown");
     if (game.ended()) return 0;

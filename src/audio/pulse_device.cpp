@@ -56,6 +56,12 @@ private:
 
 }   // namespace
 
+void prepare_pulse_device() {
+    // Loading the library and the ones it needs (a few tens of ms, most of
+    // the first sound's delay before).
+    (void)pulse_simple();
+}
+
 std::unique_ptr<SoundDevice> open_pulse_device(std::string& why) {
     const PulseSimple& lib = pulse_simple();
     if (!lib.loaded) {

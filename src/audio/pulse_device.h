@@ -6,5 +6,6 @@
 
 // A playback stream on the desktop's sound server (PulseAudio, or
 // PipeWire's PulseAudio service), through libpulse-simple, which is loaded
-// when the first sound is played.
+// by prepare_pulse_device() or when the first sound is played.
 std::unique_ptr<SoundDevice> open_pulse_device(std::string& why);
+void prepare_pulse_device();

@@ -21,9 +21,18 @@ void ThreadedOutput::play(const Clip& clip) {
         // A game that cannot be heard keeps no backlog.
         if (incoming_.size() >= 16) incoming_.pop_front();
         incoming_.push_back(clip);
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        start_thread();
     }
     wake_.notify_one();
+}
+
+void ThreadedOutput::prepare() {
+    const std::lock_guard lock(mutex_);
+    start_thread();
+}
+
+void ThreadedOutput::start_thread() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
 }
 
 void ThreadedOutput::say_once(const std::string& why) {
@@ -35,6 +44,7 @@ void ThreadedOutput::say_once(const std::string& why) {
 void ThreadedOutput::run() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point retry_after{};
+    if (prepare_) prepare_();
     for (;;) {
         {
             std::unique_lock lock(mutex_);

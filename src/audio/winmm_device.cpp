@@ -72,6 +72,13 @@ private:
 
 }   // namespace
 
+void prepare_winmm_device() {
+    // Asking for the devices loads the system's audio stack behind waveOut
+    // (under Wine its sound driver and the sound server's library), which
+    // the first stream would otherwise wait for.
+    (void)waveOutGetNumDevs();
+}
+
 std::unique_ptr<SoundDevice> open_winmm_device(std::string& why) {
     WAVEFORMATEX format{};
     format.wFormatTag = WAVE_FORMAT_PCM;

@@ -20,7 +20,7 @@ Clip constant(float left, float right, size_t frames) {
 // What the fake devices saw, shared with the output's thread.
 struct Seen {
     std::mutex mutex;
-    int opened = 0, closed = 0, drained = 0;
+    int prepared = 0, opened = 0, closed = 0, drained = 0;
     long sounding_frames = 0;   // frames written that were not silence
     bool fail_writes = false;
     bool no_device = false;
@@ -57,6 +57,15 @@ std::unique_ptr<SoundDevice> open_fake(std::string& why) {
     return std::make_unique<FakeDevice>();
 }
 
+void prepare_fake() {
+    const std::lock_guard lock(seen.mutex);
+    ++seen.prepared;
+}
+
+int prepared() {
+    const std::lock_guard lock(seen.mutex);
+    return seen.prepared;
+}
 int opened() {
     const std::lock_guard lock(seen.mutex);
     return seen.opened;
@@ -71,7 +80,7 @@ long sounding() {
 }
 void reset() {
     const std::lock_guard lock(seen.mutex);
-    seen.opened = seen.closed = seen.drained = 0;
+    seen.prepared = seen.opened = seen.closed = seen.drained = 0;
     seen.sounding_frames = 0;
     seen.fail_writes = seen.no_device = false;
 }
@@ -113,6 +122,21 @@ private slots:
             QCOMPARE(sounding(), 2305L);
         }
         QCOMPARE(opened(), 2);
+    }
+
+    void preparedAheadOpensNothing() {
+        {
+            ThreadedOutput out(open_fake, prepare_fake);
+            QCOMPARE(prepared(), 0);   // not at its making: after the first frame
+            out.prepare();
+            QTRY_COMPARE_WITH_TIMEOUT(prepared(), 1, 30000);
+            out.prepare();
+            QCOMPARE(opened(), 0);   // no stream on the title screen
+            out.play(constant(0.5f, 0.5f, 100));
+            QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 30000);
+        }
+        QCOMPARE(prepared(), 1);
+        QCOMPARE(sounding(), 100L);
     }
 
     void aDeviceThatFailsIsLetGo() {

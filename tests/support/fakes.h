@@ -119,13 +119,14 @@ struct RealServices {
     TimerService* timers = nullptr;
     SettingsStore* store = nullptr;
     RandomSource* random = nullptr;
+    SoundOutput* sound = nullptr;
 };
 
 // Every service as a fake, the clock virtual: the one way a test makes the
 // game's services. A test that needs a real one (Qt's timers, a store on
-// disk, the game's own random numbers) hands it to services(), which puts it
-// in the fake's place. A new service: its fake here, and its line in
-// services().
+// disk, the game's own random numbers, a benchmark's sound output) hands it
+// to services(), which puts it in the fake's place. A new service: its fake
+// here, and its line in services().
 struct FakeServices {
     VirtualClock clock;
     FakeMessageBox message_box;
@@ -136,8 +137,8 @@ struct FakeServices {
     FakeSound sound{clock};
 
     Services services(RealServices real = {}) {
-        return {real.timers ? *real.timers : clock,   message_box, real.store ? *real.store : store, browser,
-                real.random ? *real.random : random, program,     sound};
+        return {real.timers ? *real.timers : clock,  message_box, real.store ? *real.store : store, browser,
+                real.random ? *real.random : random, program,     real.sound ? *real.sound : sound};
     }
 };
 

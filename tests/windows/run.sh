@@ -1,8 +1,9 @@
 #!/bin/bash
 # The Windows build's tests under Wine, on the virtual X server that
 # scripts/test-windows starts: the tests by label (ctest, each test
-# program run by wine), the journey of snake.exe (tests/e2e/wine_driver.py)
-# and the installer (installer.sh), in a new Wine prefix in the build folder.
+# program run by wine), the journey of snake.exe (tests/e2e/wine_driver.py),
+# its sound (wine_sound.py) and the installer (installer.sh), in a new Wine
+# prefix in the build folder.
 # Usage: run.sh BUILD_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -57,6 +58,9 @@ unit_tests() (
 stage "tests by label" unit_tests
 stage "journey of snake.exe" timeout 1200 /usr/bin/python3 -B "$here/../e2e/wine_driver.py" "${exes[0]}" \
     "$build/screenshots"
+# Heard as well: the cues and the guide through Wine's PulseAudio driver.
+stage "sound of snake.exe" timeout 300 /usr/bin/python3 -B "$here/../e2e/wine_sound.py" "${exes[0]}" \
+    "$build/sound"
 stage "installer" timeout 600 "$here/installer.sh" "${setups[0]}" "$build/installer-test"
 echo "windows: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
