@@ -176,6 +176,9 @@ class Orca:
         self.output.close()
 
 
+FINAL_SCORE = re.compile(r'notification You lost! Final score (\d+)\.')
+
+
 def speech(text):
     """A line as Orca speaks it: the text, with the full stop Orca may add."""
     return re.compile(re.escape(text) + r'\.?$')
@@ -343,9 +346,13 @@ def journey(player, binary_env):
           str(orca.said(since)))
     player.step('a key resumes', ['space'], ['notification Game resumed'])
     since = orca.mark()
+    # The food's new place may lie on the way to the wall: a second meal on
+    # the way is part of the game, and the score is what Orca says it is.
+    score = orca.wait_for('the loss', lambda heard: next(
+        (m.group(1) for kind, line in heard[since:] if kind == 'said' for m in [FINAL_SCORE.match(line)] if m), None))
     player.hear('the loss, then the score window and its heading', since, [
-        'notification You lost! Final score 3. (F2 for a new game)', 'Scores dialog', 'notification enter you name',
-        'Back push button'])
+        f'notification You lost! Final score {score}. (F2 for a new game)', 'Scores dialog',
+        'notification enter you name', 'Back push button'])
     scores_wid = window('Scores')
     check('the score window lies clear of the main window',
           not overlaps(geometry(scores_wid), geometry(main_wid)),
@@ -353,7 +360,7 @@ def journey(player, binary_env):
 
     player.step('Tab, the first after the window first opened', ['Tab'], ['Name text'])
     player.step('a name and Enter: the question, with the entry', ['type:Alice', 'Return'],
-                ['alert save score?', 'Alice: 3, Easy. Would you like to save this score?', 'Yes push button'])
+                ['alert save score?', f'Alice: {score}, Easy. Would you like to save this score?', 'Yes push button'])
     question = geometry(window(r'save score\?'))
     check('the question lies clear of the score window and its entry',
           not overlaps(question, geometry(scores_wid)), f'question {question}, scores {geometry(scores_wid)}')
@@ -364,7 +371,7 @@ def journey(player, binary_env):
     store = os.path.join(binary_env['XDG_CONFIG_HOME'], 'snake-game', 'snake.db')
     stored = e2e_common.wait_for('the entry in the store', lambda: e2e_common.entries_in(store))
     # The store keeps names as it matches them, without regard to case.
-    check('the score is saved with its level', stored == {'alice': ('3', 'Easy')}, str(stored))
+    check('the score is saved with its level', stored == {'alice': (score, 'Easy')}, str(stored))
 
     for name, found in (('alice', True), ('Bob', False)):
         player.step('F10', ['F10'], ['New'])
@@ -378,7 +385,7 @@ def journey(player, binary_env):
         player.step('Tab', ['Tab'], ['Name text'])
         if found:
             player.step(f'"{name}" and Enter: found', [f'type:{name}', 'Return'],
-                        [f'notification {name}: 3, Easy', 'Back push button'])
+                        [f'notification {name}: {score}, Easy', 'Back push button'])
             player.step('Tab reaches the link', ['Tab'], ['Play More Games link'])
         else:
             player.step(f'"{name}" and Enter: not found', [f'type:{name}', 'Return'],
