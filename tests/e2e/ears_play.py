@@ -23,7 +23,7 @@ except ImportError:
     print('SKIP: python3-numpy is not installed')
     sys.exit(e2e_common.SKIPPED)
 
-from sound_play import start_game, xdotool  # noqa: E402
+from sound_play import heard_game, xdotool  # noqa: E402
 
 LEVELS = {'easy': ('Down', 0.25), 'medium': ('Down Down', 0.1)}
 GAMES = int(os.environ.get('SNAKE_EARS_GAMES', '5'))
@@ -39,16 +39,8 @@ def main():
         return e2e_common.SKIPPED
     level = os.environ.get('SNAKE_EARS_LEVEL', 'easy')
     keys, tick_s = LEVELS[level]
-    server = ears.SoundServer(os.environ.get('TMPDIR', '/tmp'))
-    recorder = ears.Recorder(server.server)
-    game = None
     meals = []
-    try:
-        game, window = start_game(snake, server.server)
-
-        def press(key):
-            xdotool('key', key)
-
+    with heard_game(snake) as (_, recorder, window, press):
         def main_window_has_keyboard():
             return xdotool('getwindowfocus') == [window]
 
@@ -78,12 +70,6 @@ def main():
         if level == 'easy':
             check('at least five meals in at least four of five games by ear',
                   sum(m >= 5 for m in meals) >= 4, meals)
-    finally:
-        if game:
-            game.terminate()
-            game.wait(timeout=e2e_common.PATIENCE)
-        recorder.stop()
-        server.stop()
     return e2e_common.verdict()
 
 

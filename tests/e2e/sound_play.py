@@ -11,6 +11,7 @@ PULSE_SERVER pointing at it, the sink's monitor recorded and analysed.
 
 Usage: sound_play.py SNAKE_BINARY OUTPUT_FOLDER
 """
+import contextlib
 import os
 import subprocess
 import sys
@@ -47,6 +48,25 @@ def start_game(snake, server):
     return process, found[0]
 
 
+@contextlib.contextmanager
+def heard_game(snake):
+    """A private sound server, its sink's recording, and the game playing
+    into it; all stopped after the block. Gives (server, recorder, window,
+    press)."""
+    server = ears.SoundServer(os.environ.get('TMPDIR', '/tmp'))
+    recorder = ears.Recorder(server.server)
+    game = None
+    try:
+        game, window = start_game(snake, server.server)
+        yield server.server, recorder, window, lambda key: xdotool('key', key)
+    finally:
+        if game:
+            game.terminate()
+            game.wait(timeout=e2e_common.PATIENCE)
+        recorder.stop()
+        server.stop()
+
+
 def main():
     snake, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -54,18 +74,10 @@ def main():
     if missing:
         print(f'SKIP: {missing} not installed')
         return e2e_common.SKIPPED
-    server = ears.SoundServer(os.environ.get('TMPDIR', '/tmp'))
-    recorder = ears.Recorder(server.server)
-    game = None
-    try:
-        game, window = start_game(snake, server.server)
-
-        def press(key):
-            xdotool('key', key)
-
+    with heard_game(snake) as (server, recorder, _, press):
         with e2e_common.stage('the title screen'):
             check('the title screen is silent', ears.clear_of_sound(recorder, 1.5) < ears.SILENT)
-            check('no stream is held on the title screen', streams(server.server) == [])
+            check('no stream is held on the title screen', streams(server) == [])
 
         with e2e_common.stage('a game with the guide'):
             press('F8')
@@ -88,9 +100,9 @@ def main():
             heard = []
             wait_for('the pause', lambda: heard.extend(listener.poll()) or any(s.kind == 'pause' for s in heard))
             ears.heard_log(heard)
-            wait_for('the stream let go', lambda: streams(server.server) == [])
+            wait_for('the stream let go', lambda: streams(server) == [])
             check('a pause is silent', ears.clear_of_sound(recorder, 1.5) < ears.SILENT)
-            check('no stream is held in a pause', streams(server.server) == [])
+            check('no stream is held in a pause', streams(server) == [])
 
         with e2e_common.stage('a meal and the loss, steered by ear'):
             # F2 again: a new game at Medium, played by ear until a meal.
@@ -99,12 +111,6 @@ def main():
             meals = player.play(limit_s=45, enough=1)
             check('a meal is heard', meals >= 1, f'{meals} meals')
             check('the loss is heard', player.ended)
-    finally:
-        if game:
-            game.terminate()
-            game.wait(timeout=e2e_common.PATIENCE)
-        recorder.stop()
-        server.stop()
     return e2e_common.verdict()
 
 

@@ -283,14 +283,7 @@ private slots:
 
     void bodyCollisionEndsAfterOneSecond() {
         TestGame t;
-        t.new_game();
-        t.ticks(9);
-        t.key_down(vk::up);
-        t.ticks(1);
-        t.key_down(vk::left);
-        t.ticks(1);
-        t.key_down(vk::down);
-        t.ticks(1);
+        t.turn_into_the_body();
         QVERIFY(!t.c().Timer1.enabled());
         QVERIFY(t.c().Timer2.enabled());
         QCOMPARE(t.f.playing, kTrue);

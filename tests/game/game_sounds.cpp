@@ -65,14 +65,7 @@ private slots:
 
     void bodyLossHasItsOwnCue() {
         TestGame t;
-        t.new_game();
-        t.ticks(9);
-        t.key_down(vk::up);
-        t.ticks(1);
-        t.key_down(vk::left);
-        t.ticks(1);
-        t.key_down(vk::down);
-        t.ticks(1);
+        t.turn_into_the_body();
         t.clock.advance(1000);
         QCOMPARE(t.f.playing, kFalse);
         QCOMPARE(t.sound.names().back(), std::string("lost: body"));

@@ -9,6 +9,7 @@
 
 #include "forms/controls.h"
 #include "game/game.h"
+#include "game/key_codes.h"
 #include "platform/services.h"
 
 // Fires the game's timers in time order without real waiting.
@@ -178,6 +179,16 @@ struct TestGame : FakeServices {
     void level(const std::string& caption);
     // Runs whole ticks of the current interval.
     void ticks(int n) { clock.advance(static_cast<int64_t>(n) * c().Timer1.interval()); }
+    // From a new game, a tight turn back into the body: up, left, down after
+    // nine steps right. The step into the body is the last tick run.
+    void turn_into_the_body() {
+        new_game();
+        ticks(9);
+        for (const int16_t key : {vk::up, vk::left, vk::down}) {
+            key_down(key);
+            ticks(1);
+        }
+    }
     // Types into the score window's name box and presses a key there.
     void type_name(const std::string& name) { game.save.controls.name_txt.text = name; }
     void score_key(int16_t code, int16_t shift = 0) {
