@@ -53,6 +53,9 @@ def main():
         for key in keys.split()[1:]:
             press(key)
         press('Return')
+        # With no window manager the keyboard may stay with the menu's
+        # closed popup; a desktop gives it back to the window.
+        xdotool('windowfocus', '--sync', window)
         player = ears.EarsPlayer(recorder, press, tick_s=tick_s)
         for number in range(1, GAMES + 1):
             with e2e_common.stage(f'game {number} at {level}, by ear'):
